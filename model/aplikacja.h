@@ -8,6 +8,7 @@ class TOgolne;
 class TMiniEdi;
 class TPozycje;
 class TStrItemy;
+class TRaportBledow;
 
 struct Aplikacja {
     TOpcje* opcje = nullptr;
@@ -15,6 +16,7 @@ struct Aplikacja {
     TMiniEdi* miniedi = nullptr; // Dumvel only
     TPozycje* pozycje = nullptr;
     TStrItemy* slowniki[11] = {};
+    TRaportBledow* raport_bledow = nullptr; // shows numbered errors (the error window; tests record them)
 };
 
 Aplikacja& aplikacja();
