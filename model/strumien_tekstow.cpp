@@ -20,7 +20,6 @@ bool czytaj_tekst1(rtl::Stream& s, std::string& tekst) {
 }
 
 bool zapisz_tekst1(rtl::Stream& s, std::string_view tekst) {
-    if (tekst == "0") tekst = {};
     if (tekst.size() > 255) tekst = tekst.substr(0, 255);
     return s.writeU8(static_cast<std::uint8_t>(tekst.size())) && s.writeBytes(tekst);
 }
