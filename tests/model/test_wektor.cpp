@@ -1,0 +1,199 @@
+#include "model/amort.h"
+#include "model/aplikacja.h"
+#include "model/opcje.h"
+#include "model/wektor.h"
+#include "platform/rtl/daty.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Lista = TWektor<unsigned short>;
+
+Lista lista(std::initializer_list<unsigned short> v) {
+    Lista w;
+    for (auto x : v) w.dodaj(x);
+    return w;
+}
+
+std::vector<unsigned short> el(const Lista& w) { return w.elementy; }
+
+struct Przypadek {
+    const char* nazwa;
+    std::vector<unsigned short> przed;
+    std::function<void(Lista&)> operacja;
+    std::vector<unsigned short> po;
+};
+
+TEST(TWektor, EdgeRulesOfTheOperations) {
+    const Przypadek przypadki[] = {
+        {"usun past the end", {1, 2}, [](Lista& w) { w.usun(2); }, {1, 2}},
+        {"usun first", {1, 2, 3}, [](Lista& w) { w.usun(0); }, {2, 3}},
+        {"wstaw past the end appends", {1, 2}, [](Lista& w) { w.wstaw(5, 9); }, {1, 2, 9}},
+        {"wstaw at size appends", {1, 2}, [](Lista& w) { w.wstaw(2, 9); }, {1, 2, 9}},
+        {"wstaw before an element", {1, 2}, [](Lista& w) { w.wstaw(1, 9); }, {1, 9, 2}},
+        {"zamien one index out of range", {1, 2}, [](Lista& w) { w.zamien(0, 2); }, {1, 2}},
+        {"zamien", {1, 2, 3}, [](Lista& w) { w.zamien(0, 2); }, {3, 2, 1}},
+        {"wypelnij an empty list", {}, [](Lista& w) { w.wypelnij(3, 32000); }, {32000, 32000, 32000}},
+        {"wypelnij shorter", {1, 2, 3, 4}, [](Lista& w) { w.wypelnij(2, 7); }, {7, 7}},
+        {"ustaw_rozmiar grows with zeros", {5}, [](Lista& w) { w.ustaw_rozmiar(3); }, {5, 0, 0}},
+        {"ustaw_rozmiar cuts", {5, 6, 7}, [](Lista& w) { w.ustaw_rozmiar(1); }, {5}},
+        {"wyczysc", {5, 6}, [](Lista& w) { w.wyczysc(); }, {}},
+        {"wypelnij_kolejnymi", {9}, [](Lista& w) { w.wypelnij_kolejnymi(3, 4); }, {4, 5, 6}},
+        {"wypelnij_kolejnymi 0", {9}, [](Lista& w) { w.wypelnij_kolejnymi(0, 4); }, {}},
+    };
+    for (const auto& p : przypadki) {
+        Lista w;
+        for (auto x : p.przed) w.dodaj(x);
+        p.operacja(w);
+        EXPECT_EQ(el(w), p.po) << p.nazwa;
+    }
+}
+
+TEST(TWektor, SearchesAndRemovalsByValue) {
+    Lista w = lista({3, 32000, 5, 32000});
+    EXPECT_EQ(w.usun_wartosc(32000), 2u);
+    EXPECT_EQ(el(w), (std::vector<unsigned short>{3, 5}));
+
+    EXPECT_FALSE(w.dodaj_unikalny(5));
+    EXPECT_EQ(el(w), (std::vector<unsigned short>{3, 5}));
+    EXPECT_TRUE(w.dodaj_unikalny(7));
+    EXPECT_TRUE(w.zawiera(7));
+    EXPECT_FALSE(w.zawiera(8));
+
+    TWektor<TYPozIndeksu> p;
+    p.wypelnij_kolejnymi(3, 7);
+    p.usun(1);
+    p.dodaj(7);                                  // 7, 9, 7
+    EXPECT_EQ(p.usun_ostatnie_wystapienie(7), 0);
+    ASSERT_EQ(p.rozmiar(), 2u);
+    EXPECT_EQ(p[0].indeks, 7);
+    EXPECT_EQ(p[1].indeks, 9);
+    EXPECT_EQ(p.usun_ostatnie_wystapienie(8), -1);
+    EXPECT_EQ(p.rozmiar(), 2u);
+}
+
+TEST(TWektor, CounterFollowsClearAndRemove) {
+    Lista w = lista({1, 2, 3});
+    w.licznik = 3;
+    w.usun(3); // past the end: licznik stays
+    EXPECT_EQ(w.licznik, 3);
+    w.usun(0);
+    EXPECT_EQ(w.licznik, 2);
+    w.licznik = 10;
+    w.usun_ostatnie_wystapienie(3);
+    EXPECT_EQ(w.licznik, 10);
+    w.wyczysc();
+    EXPECT_EQ(w.licznik, 0);
+}
+
+TEST(TWektor, AssignmentCopiesElementsOnly) {
+    Lista a = lista({1, 2});
+    a.licznik = 5;
+    Lista b = lista({9});
+    b.licznik = 1;
+    b.domyslny = 4;
+    b = a;
+    EXPECT_EQ(el(b), el(a));
+    EXPECT_EQ(b.licznik, 1);
+    EXPECT_EQ(b.domyslny, 4);
+    b = b;
+    EXPECT_EQ(el(b), el(a));
+}
+
+TEST(TWektor, StreamFormatIsCountThenElements) {
+    Lista w = lista({1, 0x1234, 32000});
+    rtl::MemoryStream s;
+    ASSERT_TRUE(w.zapisz(s));
+    const std::string oczekiwane("\x03\x00\x00\x00\x01\x00\x34\x12\x00\x7d", 10);
+    EXPECT_EQ(s.data(), oczekiwane);
+
+    Lista r = lista({7, 7, 7, 7, 7});
+    rtl::MemoryStream we(oczekiwane);
+    ASSERT_TRUE(r.odczytaj(we));
+    EXPECT_EQ(el(r), el(w));
+
+    Lista pusta;
+    rtl::MemoryStream sp;
+    ASSERT_TRUE(pusta.zapisz(sp));
+    EXPECT_EQ(sp.data(), std::string(4, '\0'));
+}
+
+TEST(TWektor, ReadingRefusesCountsTheStreamCannotHold) {
+    const std::string przypadki[] = {
+        std::string("\xff\xff\xff\xff", 4),          // four billion indexes in no bytes
+        std::string("\x02\x00\x00\x00\x01\x00", 6),  // two announced, one present
+        std::string("\x01\x00", 2),                  // the count itself is cut
+    };
+    for (const auto& dane : przypadki) {
+        Lista w;
+        rtl::MemoryStream s(dane);
+        EXPECT_FALSE(w.odczytaj(s));
+        EXPECT_LE(w.rozmiar(), 2u);
+    }
+    TWektor<TAmort> raty;
+    rtl::MemoryStream s(std::string("\x00\x00\x00\x10", 4) + std::string(100, '\0'));
+    EXPECT_FALSE(raty.odczytaj(s));
+    EXPECT_TRUE(raty.pusty());
+}
+
+TEST(TWektor, ScheduleGrowsWithPlannedInstalmentsOfToday) {
+    TOpcje opcje;
+    opcje.kolor_raty_zaplanowanej = 0x123456;
+    aplikacja().opcje = &opcje;
+    rtl::setToday(rtl::encodeDate(2025, 6, 15));
+
+    TWektor<TAmort> raty;
+    raty.dodaj(TAmort(1, 2, 3, 4, 5, "x", 6));
+    raty.ustaw_rozmiar(3);
+    ASSERT_EQ(raty.rozmiar(), 3u);
+    EXPECT_EQ(raty[0].komentarz, "x");
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(raty[i].data, rtl::encodeDate(2025, 6, 15));
+        EXPECT_EQ(raty[i].kolor, 0x123456u);
+        EXPECT_EQ(raty[i].rata, 0);
+    }
+
+    rtl::MemoryStream s;
+    ASSERT_TRUE(raty.zapisz(s));
+    EXPECT_EQ(s.size(), 4 + 3 * 45 + 1u); // the "x" comment takes one byte more
+    TWektor<TAmort> odczytane;
+    rtl::MemoryStream we(s.data());
+    ASSERT_TRUE(odczytane.odczytaj(we));
+    EXPECT_EQ(odczytane.elementy, raty.elementy);
+
+    raty.ustaw_rozmiar(0);
+    EXPECT_TRUE(raty.pusty());
+    aplikacja().opcje = nullptr;
+    rtl::resetClock();
+}
+
+TEST(TAmort, CellTexts) {
+    rtl::setShortDateFormat("yyyy-MM-dd");
+    TAmort zero(0, 0, 0, 0, 0, "uwagi", 0);
+    TAmort a(rtl::encodeDate(2025, 3, 31), 12000, 1000, 2500000.5, 0.004, "", 0);
+    const struct {
+        const TAmort& rata;
+        int kolumna;
+        const char* tekst;
+    } przypadki[] = {
+        {zero, 0, ""},          {zero, 1, ""},
+        {zero, 2, "0,00"},      {zero, 3, "0,00"},
+        {zero, 4, "0,00"},      {zero, 5, "uwagi"},
+        {zero, 6, ""},          {zero, -1, ""},
+        {a, 0, "2025-03-31"},   {a, 1, "12 000,00"},
+        {a, 2, "1 000,00"},     {a, 3, "2 500 000,50"},
+        {a, 4, "0,00"},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(p.rata.tekst(p.kolumna), p.tekst) << p.kolumna;
+}
+
+TEST(TAmort, DefaultWithoutOptionsUsesThePlannedColour) {
+    aplikacja().opcje = nullptr;
+    EXPECT_EQ(TAmort().kolor, 0x9696FAu);
+}
+
+} // namespace
