@@ -169,11 +169,14 @@ void TOpcje::ustaw_kolejnosc() {
 }
 
 int TOpcje::liczba_widocznych(int rodzaj) const {
-    return static_cast<int>(widoczne[numer_tabeli(rodzaj)].size());
+    const int t = numer_tabeli(rodzaj);
+    return t < 0 ? 0 : static_cast<int>(widoczne[t].size());
 }
 
 int TOpcje::widoczny(int rodzaj, int i) const {
-    return widoczne[numer_tabeli(rodzaj)][static_cast<std::size_t>(i)];
+    const int t = numer_tabeli(rodzaj);
+    if (t < 0 || i < 0 || static_cast<std::size_t>(i) >= widoczne[t].size()) return -1;
+    return widoczne[t][static_cast<std::size_t>(i)];
 }
 
 bool TOpcje::odczytaj(rtl::Stream& s, int wersja) {

@@ -92,8 +92,9 @@ public:
     TOpcje();
 
     void ustaw_kolejnosc();
+    // Visible columns of a list kind 0..31 (0 for any other kind).
     int liczba_widocznych(int rodzaj) const;
-    // The id shown in display column i of a list kind; the caller keeps i in range.
+    // The id shown in display column i of a list kind; -1 for a column or kind out of range.
     int widoczny(int rodzaj, int i) const;
     // The option table number (0..11) of a list kind 0..31; -1 for any other kind.
     static int numer_tabeli(int rodzaj);

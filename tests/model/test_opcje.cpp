@@ -86,6 +86,9 @@ TEST(TOpcje, KindsShareTablesAndPositionsSortAsBytes) {
     EXPECT_EQ(o.widoczny(tab_baza, o.liczba_widocznych(tab_baza) - 1), 0); // 200 after 100
     EXPECT_EQ(o.widoczny(tab_baza, o.liczba_widocznych(tab_baza) - 2), 1);
     EXPECT_EQ(o.liczba_widocznych(tab_katalog), 0);
+    EXPECT_EQ(o.widoczny(tab_katalog, 0), -1);
+    EXPECT_EQ(o.liczba_widocznych(32), 0);
+    EXPECT_EQ(o.widoczny(-1, 0), -1);
     EXPECT_TRUE(o.porownaj_kolejnosc(0, 1, 0));
     EXPECT_FALSE(o.porownaj_kolejnosc(0, 0, 1));
     EXPECT_FALSE(o.porownaj_kolejnosc(0, 0, 0));
