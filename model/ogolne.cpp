@@ -21,6 +21,20 @@ std::string istniejacy(const std::string& folder) {
     return rtl::directoryExists(folder) ? rtl::withSlash(folder) : std::string();
 }
 
+// The first existing folder of a colon-separated list such as XDG_DATA_DIRS.
+std::string pierwszy_istniejacy(const char* zmienna, const char* domyslna) {
+    const char* wartosc = std::getenv(zmienna);
+    std::string lista = wartosc && *wartosc ? wartosc : domyslna;
+    for (std::size_t od = 0; od <= lista.size();) {
+        auto koniec = lista.find(':', od);
+        if (koniec == std::string::npos) koniec = lista.size();
+        const std::string folder = lista.substr(od, koniec - od);
+        if (!folder.empty() && rtl::directoryExists(folder)) return rtl::withSlash(folder);
+        od = koniec + 1;
+    }
+    return {};
+}
+
 std::string albo(const std::string& folder, const std::string& zastepczy) {
     return folder.empty() ? zastepczy : folder;
 }
@@ -32,16 +46,18 @@ TParametryUruchomieniowe::TParametryUruchomieniowe(const std::vector<std::string
     for (const auto& argument : argumenty) przetworz_argument(argument);
 }
 
-// The Linux counterparts of the system's known folders; each falls back to the program
-// folder where the system has none.
+// The Linux counterparts of the system's known folders (the XDG data folders and /opt);
+// each falls back to the program folder where the system has none. Linux has no folder of
+// documents shared by all users: that one is the program folder.
 void TParametryUruchomieniowe::ustaw_foldery() {
     folder_programu = rtl::withSlash(rtl::programFolder());
     folder_dokumentow = albo(rtl::documentsFolder(), folder_programu);
-    folder_dokumentow_wspolnych = albo(istniejacy("/srv"), folder_programu);
+    folder_dokumentow_wspolnych = folder_programu;
     std::string lokalne = folder_ze_zmiennej("XDG_DATA_HOME");
     if (lokalne.empty()) lokalne = folder_ze_zmiennej("HOME", ".local/share");
     folder_danych_lokalnych = albo(lokalne, folder_programu);
-    folder_danych_wspolnych = albo(istniejacy("/usr/local/share"), folder_programu);
+    folder_danych_wspolnych =
+        albo(pierwszy_istniejacy("XDG_DATA_DIRS", "/usr/local/share:/usr/share"), folder_programu);
     folder_programow = albo(istniejacy("/opt"), folder_programu);
     folder_tymczasowy = albo(rtl::privateTempFolder(), folder_programu);
 }

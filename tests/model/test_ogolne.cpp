@@ -9,6 +9,27 @@
 
 namespace {
 
+// Sets (or, given nullptr, removes) an environment variable for one scope.
+class Zmienna {
+public:
+    Zmienna(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
+        const char* stara = std::getenv(nazwa);
+        if (stara) stara_ = stara;
+        byla_ = stara != nullptr;
+        if (wartosc) setenv(nazwa, wartosc, 1);
+        else unsetenv(nazwa);
+    }
+    ~Zmienna() {
+        if (byla_) setenv(nazwa_, stara_.c_str(), 1);
+        else unsetenv(nazwa_);
+    }
+
+private:
+    const char* nazwa_;
+    std::string stara_;
+    bool byla_ = false;
+};
+
 TEST(TOgolne, InitialState) {
     TOgolne o;
     EXPECT_FALSE(o.zmodyfikowano);
@@ -32,12 +53,27 @@ TEST(TParametryUruchomieniowe, FoldersEndWithSlashAndFallBackToTheProgramFolder)
     EXPECT_TRUE(rtl::directoryExists(p.folder_tymczasowy));
 
     // Without a home there is no documents folder: the configuration goes to the program folder.
-    const char* home = std::getenv("HOME");
-    const std::string stary = home ? home : "";
-    unsetenv("HOME");
+    Zmienna bez_home("HOME", nullptr);
+    Zmienna bez_xdg("XDG_CONFIG_HOME", nullptr);
     TParametryUruchomieniowe bez_domu;
-    if (home) setenv("HOME", stary.c_str(), 1);
     EXPECT_EQ(bez_domu.folder_dokumentow, bez_domu.folder_programu);
+}
+
+TEST(TParametryUruchomieniowe, DataFoldersFollowTheXdgVariables) {
+    const std::string tmp = TParametryUruchomieniowe().folder_tymczasowy;
+    {
+        Zmienna lokalne("XDG_DATA_HOME", tmp.c_str());
+        Zmienna wspolne("XDG_DATA_DIRS", ("/brak-takiego-folderu:" + tmp).c_str());
+        TParametryUruchomieniowe p;
+        EXPECT_EQ(p.folder_danych_lokalnych, tmp);
+        EXPECT_EQ(p.folder_danych_wspolnych, tmp);
+    }
+    Zmienna lokalne("XDG_DATA_HOME", "/brak-takiego-folderu");
+    Zmienna wspolne("XDG_DATA_DIRS", "/brak-takiego-folderu");
+    Zmienna bez_home("HOME", nullptr);
+    TParametryUruchomieniowe bez;
+    EXPECT_EQ(bez.folder_danych_lokalnych, bez.folder_programu);
+    EXPECT_EQ(bez.folder_danych_wspolnych, bez.folder_programu);
 }
 
 TEST(TParametryUruchomieniowe, CommandLine) {
