@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // One 32-bit index; the entries not chosen in the choice dialog.
@@ -80,9 +81,14 @@ public:
 
     TWektor() = default;
     TWektor(const TWektor& inny) : elementy(inny.elementy) {}
-    // Assignment copies the elements only; licznik and domyslny keep their own values.
+    TWektor(TWektor&& inny) noexcept : elementy(std::move(inny.elementy)) {}
+    // Assignment takes the elements only; licznik and domyslny keep their own values.
     TWektor& operator=(const TWektor& inny) {
         if (this != &inny) elementy = inny.elementy;
+        return *this;
+    }
+    TWektor& operator=(TWektor&& inny) noexcept {
+        if (this != &inny) elementy = std::move(inny.elementy);
         return *this;
     }
 

@@ -102,6 +102,12 @@ TEST(TWektor, AssignmentCopiesElementsOnly) {
     EXPECT_EQ(b.domyslny, 4);
     b = b;
     EXPECT_EQ(el(b), el(a));
+
+    Lista c;
+    c.licznik = 7;
+    c = std::move(a);
+    EXPECT_EQ(el(c), el(b));
+    EXPECT_EQ(c.licznik, 7);
 }
 
 TEST(TWektor, StreamFormatIsCountThenElements) {
