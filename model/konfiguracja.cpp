@@ -1,0 +1,43 @@
+#include "model/konfiguracja.h"
+
+#include "model/ogolne.h"
+#include "model/strumien_tekstow.h"
+#include "platform/rtl/pliki.h"
+#include "platform/rtl/tekst.h"
+
+std::string nazwa_pliku_konfiguracji(const std::string& folder_dokumentow) {
+    return folder_dokumentow + "Dumvel" + "2025" + ".cfg";
+}
+
+WynikKonfiguracji czytaj_konfiguracje(const std::string& plik, TKonfiguracja& k) {
+    std::string bajty;
+    if (!rtl::readFile(plik, bajty)) return WynikKonfiguracji::brak;
+    rtl::MemoryStream s(std::move(bajty));
+    std::uint8_t wersja = 0;
+    if (!s.readU8(wersja)) return WynikKonfiguracji::uszkodzona;
+    if (wersja != wersja_konfiguracji) return WynikKonfiguracji::zla_wersja;
+    std::string sciezka;
+    if (!czytaj_tekst4(s, sciezka)) return WynikKonfiguracji::uszkodzona;
+    std::string reszta;
+    if (!s.readBytes(reszta, static_cast<std::size_t>(s.left()))) return WynikKonfiguracji::uszkodzona;
+    k.sciezka = rtl::toUtf8(sciezka);
+    k.reszta = std::move(reszta);
+    return WynikKonfiguracji::ok;
+}
+
+bool zapisz_konfiguracje(const std::string& plik, const std::string& sciezka,
+                         const std::function<void(rtl::Stream&)>& dopisz) {
+    rtl::MemoryStream s;
+    if (!s.writeU8(wersja_konfiguracji) || !zapisz_tekst4(s, rtl::fromUtf8(sciezka))) return false;
+    if (dopisz) dopisz(s);
+    return rtl::writeFileAtomic(plik, s.data());
+}
+
+WynikKonfiguracji czytaj_konfiguracje_startowa(const TParametryUruchomieniowe& p, TKonfiguracja& k) {
+    TKonfiguracja wynik;
+    const WynikKonfiguracji w = czytaj_konfiguracje(nazwa_pliku_konfiguracji(p.folder_dokumentow), wynik);
+    if (w != WynikKonfiguracji::ok) return w;
+    wynik.sciezka = p.plik_startowy(wynik.sciezka);
+    k = std::move(wynik);
+    return w;
+}

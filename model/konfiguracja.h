@@ -1,0 +1,37 @@
+// The configuration file "Dumvel2025.cfg" in the Documents folder: a version byte (103),
+// the current data file's path as an S4 text, then the intro window's tick byte.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/rtl/strumien.h"
+
+class TParametryUruchomieniowe;
+
+inline constexpr std::uint8_t wersja_konfiguracji = 103;
+
+// folder_dokumentow + "Dumvel2025.cfg".
+std::string nazwa_pliku_konfiguracji(const std::string& folder_dokumentow);
+
+enum class WynikKonfiguracji { ok, brak, zla_wersja, uszkodzona };
+
+// What the configuration file holds: the data file's path (UTF-8; stored as Windows-1250)
+// and the bytes after it, which the intro window reads (its tick).
+struct TKonfiguracja {
+    std::string sciezka;
+    std::string reszta;
+};
+
+// Reads the file; k changes only on success.
+WynikKonfiguracji czytaj_konfiguracje(const std::string& plik, TKonfiguracja& k);
+// Writes 103, the path and whatever dopisz writes (the intro window's tick); the previous
+// file stays as it was when the write fails.
+bool zapisz_konfiguracje(const std::string& plik, const std::string& sciezka,
+                         const std::function<void(rtl::Stream&)>& dopisz);
+
+// The start-up read: the configuration file of the Documents folder; on success the data
+// file to open is the command line's when one was named (plik_startowy), otherwise the
+// stored one. So a command-line file is opened only when the configuration file exists
+// and is valid.
+WynikKonfiguracji czytaj_konfiguracje_startowa(const TParametryUruchomieniowe& p, TKonfiguracja& k);

@@ -1,0 +1,92 @@
+// The register data file (".inw", also the catalogue file "Inwentarz.kat"): a version byte,
+// the items, the eleven dictionaries, the options and the state blocks of the windows.
+// Reading goes into fresh objects that replace the register in memory only when the whole
+// read succeeded; every count and length is checked against the bytes left first.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/opcje.h"
+#include "model/pozycje.h"
+#include "model/slowniki.h"
+#include "platform/rtl/strumien.h"
+
+struct Aplikacja;
+
+inline constexpr std::uint8_t wersja_zapisu = 103;
+inline constexpr int najstarsza_wersja = 60;
+
+// Whether a version byte (taken as a signed byte) can be read: 60 to 103.
+bool wersja_obslugiwana(std::uint8_t bajt);
+
+// The state blocks of the windows, in file order after the options.
+enum bloki_okien : int {
+    blok_glowne = 0,      // main window: bounds
+    blok_pozycje,         // item grid: bounds, grid layout
+    blok_amortyzacja,     // depreciation table: bounds, grid layout
+    blok_ewidencja,       // registers: bounds, grid layout
+    blok_slowniki,        // dictionary editor: bounds, grid layout
+    blok_wybor,           // choice dialog: bounds, two grid layouts
+    blok_filtr,           // filter dialog: bounds
+    blok_karta,           // item card: bounds, grid layout
+    blok_inwentaryzacja,  // stocktaking (from version 93): bounds, grid layout
+};
+inline constexpr int liczba_blokow_okien = 9;
+
+// How many grid layout blocks follow the bounds rectangle in a window's state block.
+int liczba_ukladow_bloku(int blok);
+// Skips one grid layout block, checking every count and length against the bytes left;
+// false when the block is cut short or malformed (the position is then undefined).
+bool przeskocz_uklad_siatki(rtl::Stream& s);
+
+// A window that keeps its state in the data file takes its block over with these two.
+struct TObslugaBloku {
+    std::function<void(rtl::Stream&)> zapisz;   // writes the window's block
+    std::function<void(rtl::Stream&)> odczytaj; // applies a whole block read from a file
+};
+
+// The window state blocks of the register. A block that no window has taken over is kept
+// as its bytes were read and written back unchanged, so no save loses a layout.
+class TStanyOkien {
+public:
+    std::array<std::string, liczba_blokow_okien> surowe; // "" = none known yet
+    std::array<TObslugaBloku, liczba_blokow_okien> obsluga;
+
+    void przejmij(int blok, TObslugaBloku o);
+    void zwolnij(int blok);
+    // The bytes of a block as they would be written now ("" when none is known).
+    std::string blok(int numer) const;
+};
+
+// A register read from a file, before it replaces the one in memory.
+struct TRejestr {
+    std::int8_t wersja = 103;
+    TPozycje pozycje;
+    std::array<TStrItemy, liczba_slownikow> slowniki;
+    std::optional<TOpcje> opcje;                                    // full read only
+    std::array<std::optional<std::string>, liczba_blokow_okien> bloki; // blocks found in the file
+};
+
+enum class WynikOdczytu { ok, zla_wersja, uszkodzony };
+
+// Reads a whole data file from the stream into r. In a full read r.opcje must hold the
+// options in memory (the settings that older versions lack keep their values). Import
+// mode reads the items and the dictionaries only.
+WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r);
+
+// The bytes of a complete version-103 data file of the register in memory.
+std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany);
+
+// Reads the data file into the program-wide objects. A wrong version reports error 4 and
+// then error 1, any other failure error 1; memory is then left exactly as it was. A full
+// read sets TOgolne::wersja, applies the window blocks and clears the modified flag.
+bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany);
+// Writes the register (through a temporary file renamed over the target). A failure
+// reports error 3 and leaves the previous file intact. Unless zachowaj_zmiane is set a
+// successful write clears the modified flag.
+bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
+                        const TStanyOkien* stany);

@@ -1,0 +1,41 @@
+#include "model/slownik_slo.h"
+
+#include "platform/rtl/pliki.h"
+
+std::string eksport_slo(const TStrItemy& slownik) {
+    std::string bajty;
+    for (const TStrItem& w : slownik.wpisy) {
+        bajty += w.brzmienie;
+        bajty += '\r';
+    }
+    return bajty;
+}
+
+int import_slo(std::string_view bajty, TStrItemy& slownik) {
+    int dodane = 0;
+    auto przyjmij = [&](std::string_view tekst) {
+        bool dodano = false;
+        slownik.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany);
+        if (dodano) ++dodane;
+    };
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i < bajty.size(); ++i) {
+        if (bajty[i] != '\r') continue;
+        przyjmij(bajty.substr(poczatek, i - poczatek));
+        poczatek = i + 1;
+    }
+    // A file written by another program may lack the final carriage return.
+    if (poczatek < bajty.size()) przyjmij(bajty.substr(poczatek));
+    return dodane;
+}
+
+bool eksportuj_slo(const std::string& plik, const TStrItemy& slownik) {
+    return rtl::writeFileAtomic(plik, eksport_slo(slownik));
+}
+
+bool importuj_slo(const std::string& plik, TStrItemy& slownik) {
+    std::string bajty;
+    if (!rtl::readFile(plik, bajty)) return false;
+    import_slo(bajty, slownik);
+    return true;
+}

@@ -1,0 +1,11 @@
+# Data file format, numbered errors, configuration and exchange files, backups (Qt-free).
+add_library(inw_model_storage STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/bledy.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/strumienie.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plik_danych.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asundo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/slownik_slo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zdjecia.cpp)
+target_link_libraries(inw_model_storage PUBLIC inw_model_items)
+target_include_directories(inw_model_storage PUBLIC ${PROJECT_SOURCE_DIR})

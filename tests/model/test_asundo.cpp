@@ -1,0 +1,142 @@
+// Rotating backups: month tags, slots, rotation after the tenth copy, and the order of
+// writing the new copy before dropping the oldest.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/asundo.h"
+#include "platform/rtl/daty.h"
+#include "platform/rtl/pliki.h"
+
+namespace {
+
+// Writes "copy N" into each file it is given; can be told to fail.
+class PisarzTestowy : public TCelKopii {
+public:
+    int numer = 0;
+    bool awaria = false;
+    bool wyjatek = false;
+    std::vector<std::string> nazwy;
+    void odczytaj_z_pliku(const std::string&) override {}
+    bool zapisz_do_pliku(const std::string& nazwa) override {
+        nazwy.push_back(nazwa);
+        if (wyjatek) throw std::runtime_error("x");
+        if (awaria) return false;
+        return rtl::writeFileAtomic(nazwa, "kopia " + std::to_string(++numer));
+    }
+};
+
+class Kopie : public ::testing::Test {
+protected:
+    std::string folder;
+    PisarzTestowy pisarz;
+    Tfasundo asundo;
+
+    void SetUp() override {
+        std::string wzor = (std::filesystem::temp_directory_path() / "inw_kopie_XXXXXX").string();
+        ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+        folder = wzor + "/";
+        rtl::setToday(rtl::encodeDate(2025, 12, 3));
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        rtl::resetClock();
+    }
+    std::string tresc(const std::string& nazwa) {
+        std::string t;
+        return rtl::readFile(folder + nazwa, t) ? t : "-";
+    }
+    std::vector<std::string> pliki() {
+        std::vector<std::string> w;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) w.push_back(e.path().filename().string());
+        std::sort(w.begin(), w.end());
+        return w;
+    }
+};
+
+TEST(ZnacznikMiesiaca, TwelveTagsJulyAndNovemberShareOne) {
+    const char* oczekiwane[] = {"st", "lu", "ma", "kw", "mj", "cz", "li", "si", "wr", "pa", "li", "gr"};
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(znacznik_miesiaca(m), oczekiwane[m - 1]);
+    EXPECT_EQ(znacznik_miesiaca(0), "");
+    EXPECT_EQ(znacznik_miesiaca(13), "");
+}
+
+TEST_F(Kopie, NothingBeforeInicjuj) {
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_TRUE(pisarz.nazwy.empty());
+}
+
+TEST_F(Kopie, ElevenCopiesInDecemberRotate) {
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    EXPECT_EQ(asundo.nazwa_kopii(3), folder + "gr3.inw");
+    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 1));
+    // The eleventh: gr0 is dropped, the others move down, the new copy is gr9.
+    ASSERT_TRUE(asundo.zapamietaj());
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 2));
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(tresc("gr0.inw"), "kopia 3");
+    EXPECT_EQ(tresc("gr9.inw"), "kopia 12");
+    EXPECT_EQ(pliki().size(), 10u);
+    // A new run starts again at slot 0 and overwrites from there.
+    Tfasundo nowy;
+    nowy.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    ASSERT_TRUE(nowy.zapamietaj());
+    EXPECT_EQ(tresc("gr0.inw"), "kopia 13");
+    EXPECT_EQ(tresc("gr1.inw"), "kopia 4");
+}
+
+TEST_F(Kopie, MonthTagIsTakenOnceAtInicjuj) {
+    rtl::setToday(rtl::encodeDate(2025, 7, 31));
+    asundo.inicjuj(1, 10, folder, "k", "inw", true, &pisarz);
+    rtl::setToday(rtl::encodeDate(2025, 8, 1));
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(pisarz.nazwy.back(), folder + "kli0.inw");
+    Tfasundo bez;
+    bez.inicjuj(1, 10, folder, "", "bak", false, &pisarz);
+    EXPECT_EQ(bez.nazwa_kopii(0), folder + "0.bak");
+}
+
+TEST_F(Kopie, EveryThirdCallWritesWithCoIle3) {
+    asundo.inicjuj(3, 10, folder, "", "inw", true, &pisarz);
+    std::vector<std::size_t> zapisy;
+    for (int i = 1; i <= 9; ++i) {
+        ASSERT_TRUE(asundo.zapamietaj());
+        zapisy.push_back(pisarz.nazwy.size());
+    }
+    EXPECT_EQ(zapisy, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2, 2, 2, 3}));
+}
+
+// Once ten copies exist, a copy that cannot be written must not cost the oldest one.
+TEST_F(Kopie, FailedCopyDropsNothingAndIsReported) {
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
+    const auto przed = pliki();
+    pisarz.awaria = true;
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(pliki(), przed);
+    EXPECT_EQ(tresc("gr0.inw"), "kopia 1");
+    pisarz.awaria = false;
+    pisarz.wyjatek = true;
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(pliki(), przed);
+    pisarz.wyjatek = false;
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(tresc("gr0.inw"), "kopia 2");
+    EXPECT_EQ(tresc("gr9.inw"), "kopia 11");
+}
+
+// A missing slot: its own move fails, the slots above still move down, so the gap moves
+// down by one.
+TEST_F(Kopie, MissingSlotMovesTheGapDown) {
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
+    std::filesystem::remove(folder + "gr5.inw");
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(tresc("gr3.inw"), "kopia 5");
+    EXPECT_EQ(tresc("gr4.inw"), "-");
+    EXPECT_EQ(tresc("gr5.inw"), "kopia 7");
+    EXPECT_EQ(tresc("gr9.inw"), "kopia 11");
+}
+
+} // namespace

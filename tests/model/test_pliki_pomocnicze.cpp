@@ -1,0 +1,184 @@
+// Numbered errors, bounds rectangles, whole files, the configuration file with the
+// command-line rule, dictionary exchange files and photo names.
+#include "otoczenie_plikow.h"
+
+#include "model/konfiguracja.h"
+#include "model/slownik_slo.h"
+#include "model/strumienie.h"
+#include "model/zdjecia.h"
+
+namespace {
+
+using Pomocnicze = OtoczeniePlikow;
+
+TEST_F(Pomocnicze, NumberedErrorsHaveMessagesHelpContextsAndGoThroughTheReporter) {
+    EXPECT_EQ(komunikat_bledu(bl_odczyt), pl(" Odczyt danych z archiwum nie powiódł się"));
+    EXPECT_EQ(komunikat_bledu(bl_wersja), pl(" Niewłaściwa wersja pliku z danymi"));
+    EXPECT_EQ(komunikat_bledu(bl_nieznany), pl(" Nieznany błąd"));
+    for (int n = 0; n < liczba_bledow; ++n) {
+        const bool bez = n == 5 || n == 11 || n == 13;
+        EXPECT_EQ(komunikat_bledu(n).empty(), bez) << n;
+        if (!bez) {
+            EXPECT_EQ(komunikat_bledu(n)[0], ' ') << n;
+        }
+    }
+    EXPECT_EQ(komunikat_bledu(-1), "");
+    EXPECT_EQ(komunikat_bledu(15), "");
+    EXPECT_EQ(kontekst_pomocy(bl_zapis), 630);
+    EXPECT_EQ(kontekst_pomocy(bl_pamiec), 600);
+
+    try {
+        throw EOrvanError(bl_numery);
+    } catch (const EOrvanError& e) {
+        EXPECT_EQ(e.numer(), bl_numery);
+    }
+    zglos_blad(bl_skaner);
+    EXPECT_EQ(bledy.numery, (std::vector<int>{bl_numery, bl_skaner}));
+    aplikacja().raport_bledow = nullptr;
+    zglos_blad(bl_zapis); // no error window: nothing happens
+    EXPECT_EQ(bledy.numery.size(), 2u);
+}
+
+TEST(Granice, ReadWriteAndMoveBackOntoTheDesktop) {
+    rtl::MemoryStream m;
+    ASSERT_TRUE(zapisz_granice(m, {1, -2, 300, 400}));
+    EXPECT_EQ(m.data().size(), 16u);
+    TGranice g{9, 9, 9, 9};
+    m.seek(0);
+    EXPECT_TRUE(czytaj_granice(m, g));
+    EXPECT_EQ(g, (TGranice{1, -2, 300, 400}));
+    rtl::MemoryStream krotki(std::string(15, '\1'));
+    EXPECT_FALSE(czytaj_granice(krotki, g));
+    EXPECT_EQ(g, (TGranice{1, -2, 300, 400}));
+
+    const TGranice pulpit{0, 0, 1920, 1080};
+    struct {
+        TGranice zapisane, oczekiwane;
+    } przypadki[] = {
+        {{100, 50, 500, 450}, {100, 50, 500, 450}},
+        {{1911, 50, 2311, 450}, {0, 50, 400, 450}},     // past the right edge minus 10
+        {{1910, 50, 2310, 450}, {1910, 50, 2310, 450}}, // exactly at it
+        {{-5, 1075, 395, 1475}, {0, 0, 400, 400}},      // both edges out
+        {{INT32_MIN, 0, INT32_MAX, 10}, {0, 0, INT32_MAX, 10}}, // no overflow
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(dopasuj_do_pulpitu(p.zapisane, pulpit), p.oczekiwane);
+}
+
+TEST_F(Pomocnicze, WholeFilesAndTrim) {
+    std::string t;
+    EXPECT_FALSE(czytaj_plik(plik("brak"), t));
+    EXPECT_TRUE(zapisz_plik(std::string("a\0b\xFF", 4), plik("f.rtf")));
+    EXPECT_TRUE(czytaj_plik(plik("f.rtf"), t));
+    EXPECT_EQ(t, std::string("a\0b\xFF", 4));
+    EXPECT_FALSE(zapisz_plik("x", plik("brak/f.rtf")));
+    std::string p = "\t\r\n  a b \x01\x1F";
+    przytnij(p);
+    EXPECT_EQ(p, "a b");
+}
+
+TEST_F(Pomocnicze, ConfigurationFileRoundTripAndVersion) {
+    const std::string cfg = nazwa_pliku_konfiguracji(folder);
+    EXPECT_EQ(cfg, folder + "Dumvel2025.cfg");
+    const std::string sciezka = "/dane/Inwentarz " + std::string("żółw") + ".inw"; // UTF-8 path
+    ASSERT_TRUE(zapisz_konfiguracje(cfg, sciezka, [](rtl::Stream& s) { s.writeU8(1); }));
+    const std::string bajty = czytaj(cfg);
+    EXPECT_EQ(bajty[0], 103);
+    EXPECT_EQ(bajty.substr(5, bajty.size() - 6), rtl::fromUtf8(sciezka)); // stored as Windows-1250
+    EXPECT_EQ(bajty.back(), 1);
+
+    TKonfiguracja k;
+    ASSERT_EQ(czytaj_konfiguracje(cfg, k), WynikKonfiguracji::ok);
+    EXPECT_EQ(k.sciezka, sciezka);
+    EXPECT_EQ(k.reszta, "\1");
+
+    TKonfiguracja nic{"stare", "x"};
+    EXPECT_EQ(czytaj_konfiguracje(plik("brak.cfg"), nic), WynikKonfiguracji::brak);
+    zapisz(cfg, std::string("\x66\0\0\0\0", 5));
+    EXPECT_EQ(czytaj_konfiguracje(cfg, nic), WynikKonfiguracji::zla_wersja);
+    zapisz(cfg, std::string("\x67\x05\0\0\0ab", 7));
+    EXPECT_EQ(czytaj_konfiguracje(cfg, nic), WynikKonfiguracji::uszkodzona);
+    zapisz(cfg, std::string("\x67\xFF\xFF\xFF\xFF", 5));
+    EXPECT_EQ(czytaj_konfiguracje(cfg, nic), WynikKonfiguracji::uszkodzona);
+    EXPECT_EQ(nic.sciezka, "stare");
+    // An empty name (after "Nowy") is stored empty; the tick byte may be missing.
+    zapisz(cfg, std::string("\x67\0\0\0\0", 5));
+    ASSERT_EQ(czytaj_konfiguracje(cfg, k), WynikKonfiguracji::ok);
+    EXPECT_EQ(k.sciezka, "");
+    EXPECT_EQ(k.reszta, "");
+}
+
+TEST_F(Pomocnicze, CommandLineFileIsTakenOnlyWithAValidConfiguration) {
+    TParametryUruchomieniowe z_plikiem(std::vector<std::string>{"dane.inw"});
+    z_plikiem.folder_dokumentow = folder;
+    TParametryUruchomieniowe bez(std::vector<std::string>{});
+    bez.folder_dokumentow = folder;
+    TKonfiguracja k{"nic", ""};
+
+    EXPECT_EQ(czytaj_konfiguracje_startowa(z_plikiem, k), WynikKonfiguracji::brak);
+    EXPECT_EQ(k.sciezka, "nic");
+    ASSERT_TRUE(zapisz_konfiguracje(nazwa_pliku_konfiguracji(folder), "/dane/stary.inw", {}));
+    ASSERT_EQ(czytaj_konfiguracje_startowa(z_plikiem, k), WynikKonfiguracji::ok);
+    EXPECT_EQ(k.sciezka, z_plikiem.folder_programu + "dane.inw");
+    ASSERT_EQ(czytaj_konfiguracje_startowa(bez, k), WynikKonfiguracji::ok);
+    EXPECT_EQ(k.sciezka, "/dane/stary.inw");
+    zapisz(nazwa_pliku_konfiguracji(folder), std::string("\x68\0\0\0\0", 5));
+    EXPECT_EQ(czytaj_konfiguracje_startowa(z_plikiem, k), WynikKonfiguracji::zla_wersja);
+}
+
+TEST_F(Pomocnicze, ExchangeFileExportBytes) {
+    TStrItemy& s = slownik(slo_formy_nabycia);
+    EXPECT_EQ(eksport_slo(s), pl("Zakup\rPrzejęcie bezpłatne\rDar\r"));
+    EXPECT_EQ(eksport_slo(TStrItemy{}), "");
+    ASSERT_TRUE(eksportuj_slo(plik("f.slo"), s));
+    EXPECT_EQ(czytaj(plik("f.slo")), eksport_slo(s));
+    EXPECT_FALSE(eksportuj_slo(plik("brak/f.slo"), s));
+}
+
+TEST_F(Pomocnicze, ExchangeFileImport) {
+    struct {
+        const char* bajty;
+        std::vector<std::string> wpisy;
+    } przypadki[] = {
+        {"a\rb\rc", {"a", "b", "c"}},              // no final carriage return: c is kept
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb\r\n", {"a", "b"}},                // line feeds are trimmed away
+        {"", {}},
+        {"\r\r  \r", {}},                          // empty texts add nothing
+        {"x\rX\r x \r", {"x"}},                    // found again, case and blanks ignored
+    };
+    for (const auto& p : przypadki) {
+        TStrItemy s;
+        import_slo(p.bajty, s);
+        std::vector<std::string> wpisy;
+        for (const auto& w : s.wpisy) {
+            wpisy.push_back(w.brzmienie);
+            EXPECT_EQ(w.kolor, 0xC0C0C0u);
+        }
+        EXPECT_EQ(wpisy, p.wpisy) << p.bajty;
+    }
+    // A fixed list adds nothing; existing entries are found, not doubled.
+    EXPECT_EQ(import_slo("Nowa\r", slownik(slo_typy_amort)), 0);
+    EXPECT_EQ(import_slo("szt.\rkg\r", slownik(slo_jedn_miary)), 1);
+    EXPECT_EQ(slownik(slo_jedn_miary).wpisy.size(), 2u);
+    // Whole files: export then import into an empty dictionary gives the same entries.
+    TStrItemy pusty;
+    ASSERT_TRUE(eksportuj_slo(plik("j.slo"), slownik(slo_jedn_miary)));
+    ASSERT_TRUE(importuj_slo(plik("j.slo"), pusty));
+    EXPECT_EQ(eksport_slo(pusty), eksport_slo(slownik(slo_jedn_miary)));
+    EXPECT_FALSE(importuj_slo(plik("brak.slo"), pusty));
+}
+
+TEST(Zdjecia, OnlyPlainFileNamesInsideThePhotoFolder) {
+    EXPECT_TRUE(nazwa_zdjecia_poprawna("a.jpg"));
+    EXPECT_TRUE(nazwa_zdjecia_poprawna("abcd"));
+    for (const char* zla : {"abc", "", "..", "../../etc/passwd", "a/b.jpg", "a\\b.jpg", "/x.jpg"})
+        EXPECT_FALSE(nazwa_zdjecia_poprawna(zla)) << zla;
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "foto", "pc.jpg"), "/prog/foto/pc.jpg");
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "foto/", "pc.jpg"), "/prog/foto/pc.jpg");
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "foto", "../pc.jpg"), "");
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "../foto", "pc.jpg"), "");
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "/etc", "passwd"), "");
+    EXPECT_EQ(sciezka_zdjecia("/prog/", "a/../../b", "pc.jpg"), "");
+}
+
+} // namespace
