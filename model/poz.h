@@ -1,0 +1,112 @@
+// TPoz: one inventory item with its 42 attributes (ids 0 to 41, by which options, grid
+// columns, filters, the comparator and the field editor address them), its row colour,
+// its depreciation schedule and its depreciation status as of the day it was last planned.
+// A plain value class: the item collection holds items by value and copies them whole.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/amort.h"
+#include "model/opcje.h"
+#include "model/slowniki.h"
+#include "model/wektor.h"
+
+// Depreciation types and periods: the places of the fixed entries of their dictionaries.
+enum rodzaje_amortyzacji : unsigned short { am_liniowa = 0, am_degresywna = 1, am_jednorazowa = 2 };
+enum okresy_amortyzacji : unsigned short { ok_miesieczny = 0, ok_kwartalny = 1, ok_roczny = 2 };
+
+class TPoz {
+public:
+    // Planning scratch, never saved: the yearly write-off and the monthly instalment of
+    // the instalment being planned.
+    double odpis_roboczy = 0;
+    double rata_robocza = 0;
+
+    std::string nazwa;                                      // 0
+    TWektor<unsigned short> rodzaje;                        // 1  slo_rodzaje
+    TWektor<unsigned short> klucze;                         // 2  slo_klucze
+    double ilosc = 1;                                       // 3
+    unsigned short jednostka_miary = brak_indeksu;          // 4  slo_jedn_miary
+    std::string fotografia;                                 // 5  file name without folder
+    unsigned short placowka = brak_indeksu;                 // 6  slo_placowki
+    unsigned short lokalizacja = brak_indeksu;              // 7  slo_lokalizacje
+    unsigned short odpowiada = brak_indeksu;                // 8  slo_odpowiedzialni
+    std::string numer_inwentarzowy;                         // 9
+    unsigned short dzial = brak_indeksu;                    // 10 slo_dzialy
+    std::string numer_fabryczny;                            // 11
+    std::string numer_kpir;                                 // 12
+    double data_nabycia = 0;                                // 13 today for a new item
+    std::string dowod_nabycia;                              // 14
+    unsigned short forma_nabycia = brak_indeksu;            // 15 slo_formy_nabycia
+    double data_likwidacji = 0;                             // 16
+    std::string numer_likwidacji;                           // 17
+    std::string dowod_likwidacji;                           // 18
+    unsigned short powod_likwidacji = brak_indeksu;         // 19 slo_powody_likwid
+    std::string opis;                                       // 20
+    double cena = 0;                                        // 21
+    bool przed_denominacja = false;                         // 22 price in pre-1995 units
+    double wartosc = 0;                                     // 23
+    std::int32_t znacznik_inwentaryzacyjny = 0;             // 24 1 = found by stocktaking
+    double dowolna_liczba = 0;                              // 25
+    std::string dowolny_tekst;                              // 26
+    double dowolna_data = 0;                                // 27
+    bool srodek_trwaly = false;                             // 28 fixed asset
+    std::string klasyfikacja;                               // 29
+    double poczatek_amortyzacji = 0;                        // 30 date of the first instalment
+    double koniec_amortyzacji = 0;                          // 31 date of the last one
+    double wartosc_koncowa = 0;                             // 32 residual value
+    double stawka_roczna = 20;                              // 33 percent
+    double podwyzszenie_stawki = 1;                         // 34 degressive factor
+    unsigned short rodzaj_amortyzacji = am_liniowa;         // 35 slo_typy_amort
+    unsigned short okres_amortyzacji = ok_miesieczny;       // 36 slo_okresy_amort
+    std::string komentarz_amortyzacji;                      // 41
+    TWektor<TAmort> raty;                                   // 40 is its entry count
+    std::uint32_t kolor = kolor_niewybrany;                 // own row colour
+    double data_stanu = 0;                                  // the day the status last changed
+    double wartosc_pozostala = 0;                           // 37
+    double wartosc_zamortyzowana = 0;                       // 38
+    double liczba_rat_odpisanych = 0;                       // 39
+
+    // Every attribute takes its default; the acquisition date is today and the start of
+    // depreciation the last day of the next month.
+    TPoz();
+    TPoz(const TPoz&) = default;
+    TPoz& operator=(const TPoz&) = default;
+
+    // Derived values (poz.cpp).
+    std::string tytul() const;
+    bool numery_liczbowe() const;
+    double cena_efektywna() const;
+    void przelicz_wartosc();
+    bool w_uzyciu() const;
+    bool istniala_w_dniu(double dzien, bool& brak_daty_nabycia, bool& numer_bez_daty) const;
+    bool nabyta_w_okresie(double od, double do_) const;
+    void przeszacuj(double procent);
+    bool jest_srodkiem_trwalym() const { return srodek_trwaly; }
+    bool do_amortyzacji() const;
+    int biezaca_rata() const;
+    // A liquidation number that is not empty and not "0" after trimming.
+    bool ma_numer_likwidacji() const;
+
+    // Attribute texts and the data check (poz_teksty.cpp).
+    std::string tekst(int atrybut) const;
+    int kontrola(std::string& komunikat);
+
+    // The depreciation planner (planowanie.cpp).
+    double koniec_okresu(double data, bool nastepny) const;
+    double odpis_roczny(double podstawa, double pozostalo) const;
+    double rata_miesieczna() const;
+    double odpis_w_roku(double data, double limit) const;
+    double rata_okresu(double data, double limit) const;
+    int planuj_amortyzacje(bool& zmieniono, int od_indeksu);
+    bool aktualizuj_stan();
+    bool dodaj_rate(double data, double odpis_roczny, double rata, double pozostalosc,
+                    double umorzenie, const std::string& komentarz, std::uint32_t kolor);
+    bool usun_ostatnia_rate();
+};
+
+// Less-than of two items by the sort column in TOgolne::kolumna_sortu (poz_teksty.cpp).
+bool porownaj_pozycje(const TPoz& a, const TPoz& b);
+// The leading integer of a number text: blanks skipped, optional sign, digits up to the
+// first other character; 0 when there is none. Saturates at the int range.
+long long wiodaca_liczba(std::string_view tekst);

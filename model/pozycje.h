@@ -1,0 +1,31 @@
+// TPozycje: the register's item table. Items are addressed everywhere by their index in
+// it; list windows keep lists of such indexes as their rows.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "model/poz.h"
+
+class TPozycje {
+public:
+    std::vector<TPoz> elementy;
+
+    int rozmiar() const { return static_cast<int>(elementy.size()); }
+    TPoz& operator[](int i) { return elementy[static_cast<std::size_t>(i)]; }
+    const TPoz& operator[](int i) const { return elementy[static_cast<std::size_t>(i)]; }
+
+    // Appends a new item (zrodlo -1) or an exact copy of the item at zrodlo; sets the
+    // data-modified flag. False, with nothing added, for a source index out of range.
+    bool dodaj(int zrodlo);
+    // Removes the item at the index; later items move one place forward. Sets the
+    // data-modified flag. False, with nothing removed, for an index out of range.
+    bool usun(int indeks);
+    // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
+    // any other: liquidation numbers), searching only up to the largest one in use.
+    int nastepny_numer(int rodzaj, int ostatni) const;
+    // True when every item's inventory and liquidation numbers are integers or empty.
+    bool numery_liczbowe() const;
+    // The data check of every item; the total of repairs. The message ends up holding the
+    // last repair's text (untouched when nothing was repaired).
+    int kontrola(std::string& komunikat);
+};

@@ -1,0 +1,172 @@
+#include "model/slowniki.h"
+
+#include "model/aplikacja.h"
+#include "model/liczba.h"
+#include "model/ogolne.h"
+#include "model/porownanie.h"
+#include "model/poz.h"
+#include "platform/rtl/tekst.h"
+
+namespace {
+
+struct OpisSlownika {
+    const char* rdzen;         // file stem of the exchange file (UTF-8)
+    int atrybut;               // the item attribute that refers to it
+    const char* domyslne[3];   // default entries (UTF-8), nullptr where none
+    bool staly;                // fixed list
+};
+
+const OpisSlownika opisy[liczba_slownikow] = {
+    {"rodzaje", 1, {}, false},
+    {"klucze", 2, {}, false},
+    {"jedn_miary", 4, {"szt."}, false},
+    {"placowki", 6, {}, false},
+    {"lokalizacje", 7, {}, false},
+    {"odpowiedzialni", 8, {}, false},
+    {"formy_nabycia", 15, {"Zakup", "Przejęcie bezpłatne", "Dar"}, false},
+    {"powody_likwid", 19, {"Zużycie", "Zagubienie", "Nieaktualne"}, false},
+    {"Działy", 10, {}, false},
+    {"typy_amort", 35, {"Liniowa", "Degresywna", "Jednorazowa"}, true},
+    {"okresy_amort", 36, {"Miesięczna", "Kwartalna", "Roczna"}, true},
+};
+
+// The average of a sum over the uses; 0 for an entry nobody uses.
+double srednia(double suma, std::int32_t ile) { return ile > 0 ? suma / ile : 0.0; }
+
+void oznacz_zmiane() {
+    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
+}
+
+} // namespace
+
+std::string rdzen_pliku_slownika(int kod) {
+    if (kod < 0 || kod >= liczba_slownikow) return {};
+    return rtl::pl(opisy[kod].rdzen);
+}
+
+int atrybut_slownika(int kod) {
+    if (kod < 0 || kod >= liczba_slownikow) return -1;
+    return opisy[kod].atrybut;
+}
+
+void wypelnij_domyslnymi(TStrItemy& slownik, int kod) {
+    if (kod < 0 || kod >= liczba_slownikow) return;
+    bool dodano = false;
+    for (const char* w : opisy[kod].domyslne)
+        if (w) slownik.znajdz_lub_dodaj(dodano, rtl::pl(w), kolor_niewybrany);
+    slownik.zablokowany = opisy[kod].staly;
+}
+
+std::string TStrItem::tekst(int kolumna) const {
+    switch (kolumna) {
+    case 0: return brzmienie;
+    case 1: return TLiczba(liczba_wystapien).tekst_calkowity();
+    case 2: return TLiczba(cena).tekst(2);
+    case 3: return TLiczba(wartosc).tekst(2);
+    default: return {};
+    }
+}
+
+bool porownaj_wpisy_wg_kolumny(const TStrItem& a, const TStrItem& b) {
+    const TOgolne* o = aplikacja().ogolne;
+    switch (o ? o->kolumna_sortu : 0) {
+    case 0: return rtl::compareText(a.brzmienie, b.brzmienie) < 0;
+    case 1: return a.liczba_wystapien < b.liczba_wystapien;
+    case 2: return liczba_mniejsza(a.cena, b.cena);
+    case 3: return liczba_mniejsza(a.wartosc, b.wartosc);
+    // The summaries' averages: by the average price and value of one use.
+    case 4: return liczba_mniejsza(srednia(a.cena, a.liczba_wystapien), srednia(b.cena, b.liczba_wystapien));
+    case 5: return liczba_mniejsza(srednia(a.wartosc, a.liczba_wystapien), srednia(b.wartosc, b.liczba_wystapien));
+    default: return false;
+    }
+}
+
+std::string TStrItemy::tekst_wpisu(unsigned short indeks) const {
+    if (indeks == brak_indeksu) return {};
+    if (indeks >= wpisy.size()) return "?";
+    return wpisy[indeks].brzmienie;
+}
+
+unsigned short TStrItemy::znajdz(std::string_view tekst) const {
+    const std::string szukany = rtl::trim(tekst);
+    for (std::size_t i = 0; i < wpisy.size() && i < brak_indeksu; ++i)
+        if (rtl::sameText(rtl::trim(wpisy[i].brzmienie), szukany))
+            return static_cast<unsigned short>(i);
+    return brak_indeksu;
+}
+
+unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
+    dodano = false;
+    if (zablokowany) return brak_indeksu;
+    const std::string t = rtl::trim(tekst);
+    if (t.empty()) return brak_indeksu;
+    const unsigned short i = znajdz(t);
+    if (i != brak_indeksu) return i;
+    if (!dodaj(t, kolor)) return brak_indeksu;
+    dodano = true;
+    return static_cast<unsigned short>(wpisy.size() - 1);
+}
+
+bool TStrItemy::dodaj(std::string_view tekst, std::uint32_t kolor) {
+    if (wpisy.size() >= maks_wpisow) return false;
+    TStrItem w{std::string(tekst)};
+    w.kolor = kolor;
+    wpisy.push_back(std::move(w));
+    oznacz_zmiane();
+    return true;
+}
+
+bool TStrItemy::usun(int indeks) {
+    if (zablokowany) return false;
+    if (indeks < 0 || static_cast<std::size_t>(indeks) >= wpisy.size()) return false;
+    wpisy.erase(wpisy.begin() + indeks);
+    oznacz_zmiane();
+    return true;
+}
+
+std::string TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista) const {
+    std::string wynik;
+    bool pierwszy = true;
+    for (unsigned short i : lista.elementy) {
+        if (!pierwszy) wynik += ", ";
+        pierwszy = false;
+        wynik += i < wpisy.size() ? wpisy[i].brzmienie : std::string("?");
+    }
+    return wynik;
+}
+
+TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {
+    TWektor<unsigned short> wynik;
+    auto wez = [&](std::string_view czesc) {
+        const std::string t = rtl::trim(czesc);
+        if (t.empty()) return;
+        bool dodano = false;
+        const unsigned short i = znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+        if (i < brak_indeksu) wynik.dodaj_unikalny(i);
+    };
+    std::size_t poczatek = 0;
+    for (std::size_t p = 0; p < tekst.size(); ++p) {
+        if (tekst[p] == ',') {
+            wez(tekst.substr(poczatek, p - poczatek));
+            poczatek = p + 1;
+        }
+    }
+    wez(tekst.substr(poczatek));
+    return wynik;
+}
+
+void TStrItemy::zeruj_statystyke() {
+    for (TStrItem& w : wpisy) {
+        w.liczba_wystapien = 0;
+        w.cena = 0;
+        w.wartosc = 0;
+    }
+}
+
+void TStrItemy::dolicz(int indeks, const TPoz& poz) {
+    if (indeks < 0 || static_cast<std::size_t>(indeks) >= wpisy.size()) return;
+    TStrItem& w = wpisy[indeks];
+    ++w.liczba_wystapien;
+    w.cena += poz.cena;
+    w.wartosc += poz.wartosc;
+}

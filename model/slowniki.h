@@ -1,0 +1,90 @@
+// The eleven dictionaries that items refer to by index, their entries with usage
+// statistics, and the dictionary codes with their default entries.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/wektor.h"
+
+class TPoz;
+
+// An index that names no entry; also the cap on a dictionary's size.
+inline constexpr unsigned short brak_indeksu = 32000;
+inline constexpr std::uint32_t kolor_niewybrany = 0xC0C0C0;
+
+// The dictionary codes (slowniki), also the places of the dictionaries in
+// Aplikacja::slowniki. Plain ints, as list kinds are computed from them (tab_slownik + code).
+inline constexpr int slo_rodzaje = 0;
+inline constexpr int slo_klucze = 1;
+inline constexpr int slo_jedn_miary = 2;
+inline constexpr int slo_placowki = 3;
+inline constexpr int slo_lokalizacje = 4;
+inline constexpr int slo_odpowiedzialni = 5;
+inline constexpr int slo_formy_nabycia = 6;
+inline constexpr int slo_powody_likwid = 7;
+inline constexpr int slo_dzialy = 8;
+inline constexpr int slo_typy_amort = 9;
+inline constexpr int slo_okresy_amort = 10;
+inline constexpr int liczba_slownikow = 11;
+
+// The file stem of a dictionary's exchange file (Windows-1250), "" for a bad code.
+std::string rdzen_pliku_slownika(int kod);
+// The attribute id of the item that refers to the dictionary, -1 for a bad code.
+int atrybut_slownika(int kod);
+
+// One dictionary entry. Only the text and the colour are saved; the statistics are a
+// cache filled by TOgolne::licz_statystyke.
+struct TStrItem {
+    std::string brzmienie;
+    std::uint32_t kolor = kolor_niewybrany;
+    std::int32_t liczba_wystapien = 0;
+    double cena = 0;
+    double wartosc = 0;
+
+    TStrItem() = default;
+    explicit TStrItem(std::string tekst) : brzmienie(std::move(tekst)) {}
+
+    // Column text of the dictionary editor and the summaries: 0 text, 1 uses,
+    // 2 price sum, 3 value sum; empty for any other column.
+    std::string tekst(int kolumna) const;
+};
+
+// Less-than of two entries by the sort column in TOgolne::kolumna_sortu.
+bool porownaj_wpisy_wg_kolumny(const TStrItem& a, const TStrItem& b);
+
+// One dictionary.
+class TStrItemy {
+public:
+    static constexpr std::size_t maks_wpisow = 31999;
+
+    std::vector<TStrItem> wpisy;
+    bool zablokowany = false; // fixed list: nothing is added or removed
+
+    int rozmiar() const { return static_cast<int>(wpisy.size()); }
+    // The entry's text, "" for brak_indeksu and "?" for any other index out of range.
+    std::string tekst_wpisu(unsigned short indeks) const;
+
+    // Index of the first entry equal to the text (both trimmed, case ignored);
+    // brak_indeksu when none is.
+    unsigned short znajdz(std::string_view tekst) const;
+    // The entry for the trimmed text, added with the colour when absent. brak_indeksu
+    // for an empty text, a fixed list or a full dictionary.
+    unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
+                                    std::uint32_t kolor = kolor_niewybrany);
+    bool dodaj(std::string_view tekst, std::uint32_t kolor);
+    bool usun(int indeks);
+
+    // The entries' texts of an index list joined with ", ".
+    std::string lista_tekstow(const TWektor<unsigned short>& lista) const;
+    // Comma-separated texts to an index list, adding unknown texts as entries.
+    TWektor<unsigned short> parsuj_liste(std::string_view tekst);
+
+    void zeruj_statystyke();
+    void dolicz(int indeks, const TPoz& poz);
+};
+
+// Gives a new dictionary the default entries of its code (Dumvel at start and at
+// "Nowy"); the depreciation types and periods then become fixed lists.
+void wypelnij_domyslnymi(TStrItemy& slownik, int kod);

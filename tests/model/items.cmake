@@ -1,0 +1,9 @@
+inw_test(test_model_items
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_filtr.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_slowniki.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_poz.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_planowanie.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_poz_teksty.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_pozycje.cpp
+  LIBS inw_model_items)

@@ -1,0 +1,107 @@
+// The item collection: adding, copying, deleting, next free numbers, the number check and
+// the data check over all items.
+#include <gtest/gtest.h>
+
+#include "model/pozycje.h"
+#include "otoczenie_pozycji.h"
+
+namespace {
+
+class Pozycje : public OtoczeniePozycji {
+protected:
+    void numery(std::vector<std::string> inw, std::vector<std::string> likw = {}) {
+        pozycje.elementy.clear();
+        for (std::size_t i = 0; i < std::max(inw.size(), likw.size()); ++i) {
+            pozycje.dodaj(-1);
+            if (i < inw.size()) pozycje.elementy.back().numer_inwentarzowy = inw[i];
+            if (i < likw.size()) pozycje.elementy.back().numer_likwidacji = likw[i];
+        }
+    }
+};
+
+TEST_F(Pozycje, AddNewAndCopiesDelete) {
+    EXPECT_TRUE(pozycje.dodaj(-1));
+    EXPECT_TRUE(ogolne.zmodyfikowano);
+    EXPECT_TRUE(pozycje.dodaj(-1));
+    ASSERT_EQ(pozycje.rozmiar(), 2);
+    pozycje[0].nazwa = "pierwsza";
+    pozycje[0].dodaj_rate(d(2025, 2, 28), 1, 2, 3, 4, "r", 5);
+    pozycje[0].kolor = 0x010203;
+    pozycje[0].wartosc_pozostala = 8;
+    pozycje[0].rata_robocza = 9;
+    pozycje[1].nazwa = "druga";
+    EXPECT_TRUE(pozycje.dodaj(0));
+    ASSERT_EQ(pozycje.rozmiar(), 3);
+    const TPoz& k = pozycje[2];
+    EXPECT_EQ(k.nazwa, "pierwsza");
+    EXPECT_EQ(k.raty.elementy, pozycje[0].raty.elementy);
+    EXPECT_EQ(k.kolor, 0x010203u);
+    EXPECT_EQ(k.wartosc_pozostala, 8);
+    EXPECT_EQ(k.rata_robocza, 9);
+    EXPECT_FALSE(pozycje.dodaj(3));
+    EXPECT_FALSE(pozycje.dodaj(-2));
+
+    ogolne.zmodyfikowano = false;
+    EXPECT_TRUE(pozycje.usun(0));
+    EXPECT_TRUE(ogolne.zmodyfikowano);
+    EXPECT_EQ(pozycje[0].nazwa, "druga");
+    EXPECT_EQ(pozycje[1].nazwa, "pierwsza");
+    EXPECT_FALSE(pozycje.usun(2));
+    EXPECT_EQ(pozycje.rozmiar(), 2);
+}
+
+TEST_F(Pozycje, NextFreeNumber) {
+    struct Przypadek {
+        std::vector<std::string> numery;
+        int ostatni, wynik;
+    } przypadki[] = {
+        {{"1", "2", "4", "10"}, 0, 3},
+        {{"1", "2", "4", "10"}, 4, 5},
+        {{"1", "2", "4", "10"}, 10, 11},
+        {{}, 7, 8},
+        {{"", " "}, 0, 1},
+        {{"7", "8", "9"}, 6, 10},
+        {{"abc", "x1"}, 0, 1},
+        {{"12/A", " 13-B", "15"}, 11, 14},
+        {{"-3", "1"}, -5, -4},
+    };
+    for (const Przypadek& c : przypadki) {
+        numery(c.numery);
+        // The numbers-as-numbers option does not change what counts as a number here.
+        for (std::uint8_t opcja : {1, 0}) {
+            opcje.numery_jako_liczby = opcja;
+            EXPECT_EQ(pozycje.nastepny_numer(0, c.ostatni), c.wynik) << c.ostatni;
+        }
+        numery({}, c.numery);
+        EXPECT_EQ(pozycje.nastepny_numer(1, c.ostatni), c.wynik) << "liquidation " << c.ostatni;
+        EXPECT_EQ(pozycje.nastepny_numer(0, c.ostatni), c.ostatni + 1);
+    }
+}
+
+TEST_F(Pozycje, NumberCheckStopsAtFirstFailure) {
+    EXPECT_TRUE(pozycje.numery_liczbowe());
+    numery({"1", " 2 ", ""}, {"", "3"});
+    EXPECT_TRUE(pozycje.numery_liczbowe());
+    numery({"1", "2a"});
+    EXPECT_FALSE(pozycje.numery_liczbowe());
+    numery({"1"}, {"", "", "x"});
+    EXPECT_FALSE(pozycje.numery_liczbowe());
+}
+
+TEST_F(Pozycje, DataCheckOverAllItems) {
+    pozycje.dodaj(-1);
+    pozycje.dodaj(-1);
+    pozycje.dodaj(-1);
+    std::string komunikat = "bez zmian";
+    EXPECT_EQ(pozycje.kontrola(komunikat), 0);
+    EXPECT_EQ(komunikat, "bez zmian");
+    pozycje[0].placowka = 4;
+    pozycje[0].jednostka_miary = 1;
+    pozycje[2].lokalizacja = 0;
+    ogolne.zmodyfikowano = false;
+    EXPECT_EQ(pozycje.kontrola(komunikat), 3);
+    EXPECT_EQ(rtl::toUtf8(komunikat), "Niewłaściwe oznaczenie lokalizacji - naprawiono");
+    EXPECT_FALSE(ogolne.zmodyfikowano);
+}
+
+} // namespace
