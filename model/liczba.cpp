@@ -14,6 +14,23 @@ namespace {
 // A tie (exactly half) moves away from zero when `remis_od_zera`, else towards plus infinity.
 double zaokraglij_dziesietnie(double x, int n, bool remis_od_zera) {
     if (!std::isfinite(x) || x == 0) return x;
+    // Quick path: when the scaled amount lies clearly away from a half, the nearest whole
+    // unit is the same whichever way the tie rule goes, and the binary error of x (a few
+    // units in the 16th digit) cannot move it across the half.
+    static constexpr double potegi[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n >= 0 && n <= 8) {
+        const double skala = potegi[n];
+        const double y = std::fabs(x) * skala;
+        if (y < 1e12) {
+            const double calosc = std::floor(y);
+            const double ulamek = y - calosc;
+            if (std::fabs(ulamek - 0.5) > y * 1e-13 + 1e-300) {
+                const double wynik = (calosc + (ulamek > 0.5 ? 1 : 0)) / skala;
+                if (wynik == 0) return 0.0;
+                return x < 0 ? -wynik : wynik;
+            }
+        }
+    }
     char buf[64];
     const double modul = std::fabs(x);
     auto wynik = std::to_chars(buf, buf + sizeof buf, modul, std::chars_format::scientific);
