@@ -103,6 +103,20 @@ TEST(Zaokraglij, HalvesOfDecimalAmountsRoundUp) {
     EXPECT_EQ(zaokraglij(INFINITY, 2), INFINITY);
 }
 
+// Every amount of three decimals rounds to two as integer arithmetic on its thousandths says.
+TEST(Zaokraglij, AgreesWithIntegerArithmeticOnThousandths) {
+    auto sprawdz = [](long long k) {
+        const long long modul = k < 0 ? -k : k;
+        const long long od_zera = (modul + 5) / 10 * (k < 0 ? -1 : 1);
+        const long long w_gore = k >= 0 ? (k + 5) / 10 : -((-k - 5 + 9) / 10);
+        const double x = static_cast<double>(k) / 1000;
+        ASSERT_EQ(zaokraglij(x, 2), static_cast<double>(w_gore) / 100) << k;
+        ASSERT_EQ(TLiczba::zaokraglij(x, 2), static_cast<double>(od_zera) / 100) << k;
+    };
+    for (long long k = -200000; k <= 200000; ++k) sprawdz(k);
+    for (long long k = 123456789000LL; k < 123456789000LL + 20000; ++k) sprawdz(k);
+}
+
 TEST(TLiczba, NormalisesTypedText) {
     const struct {
         const char* we;
