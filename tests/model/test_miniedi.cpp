@@ -92,7 +92,7 @@ TEST(TMiniEdi, DigitsTypedIntoOneCellBuildOneText) {
             1, 0, 50000000, 2, &okno, 3, 4);
 }
 
-TEST(TMiniEdi, NumberKeysRespectDecimalsAndBounds) {
+TEST(TMiniEdi, NumberKeysKeepToDecimalsAndBounds) {
     TMiniEdi edi;
     int okno = 0;
     double v = 12;
