@@ -1,5 +1,7 @@
 // The display text of an attribute, the item comparator of every item list and the data
 // check that repairs dictionary indexes pointing nowhere.
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "model/aplikacja.h"
@@ -74,16 +76,28 @@ const AtrybutSlownikowy indeksy[] = {
     {36, slo_okresy_amort, &TPoz::okres_amortyzacji, "Niewłaściwe oznaczenie okresów amortyzacji - naprawiono"},
 };
 
+// Per attribute id, its place in `teksty` and in `indeksy` (-1 where it has none), so that
+// the comparator finds a column's kind in one step.
+struct Mapa {
+    signed char tekst[liczba_atrybutow];
+    signed char indeks[liczba_atrybutow];
+    Mapa() {
+        std::fill(std::begin(tekst), std::end(tekst), -1);
+        std::fill(std::begin(indeks), std::end(indeks), -1);
+        for (std::size_t i = 0; i < std::size(teksty); ++i) tekst[teksty[i].id] = static_cast<signed char>(i);
+        for (std::size_t i = 0; i < std::size(indeksy); ++i) indeks[indeksy[i].id] = static_cast<signed char>(i);
+    }
+};
+const Mapa mapa;
+
 const std::string* pole_tekstowe(const TPoz& p, int id) {
-    for (const AtrybutTekstowy& a : teksty)
-        if (a.id == id) return &(p.*a.pole);
-    return nullptr;
+    if (id < 0 || id >= liczba_atrybutow || mapa.tekst[id] < 0) return nullptr;
+    return &(p.*teksty[mapa.tekst[id]].pole);
 }
 
 const AtrybutSlownikowy* atrybut_slownikowy(int id) {
-    for (const AtrybutSlownikowy& a : indeksy)
-        if (a.id == id) return &a;
-    return nullptr;
+    if (id < 0 || id >= liczba_atrybutow || mapa.indeks[id] < 0) return nullptr;
+    return &indeksy[mapa.indeks[id]];
 }
 
 // The numbers of the numeric columns, the dates and the whole numbers as doubles.
