@@ -71,7 +71,7 @@ std::string formatGeneral(double x, int significant) {
         while (!f.empty() && f.back() == '0') f.pop_back();
         if (!f.empty() && f.back() == '.') f.pop_back();
     }
-    if (f == "-0") f = "0";
+    if (f.size() == 2 && f[0] == '-' && f[1] == '0') return std::string(1, '0');
     return f;
 }
 
