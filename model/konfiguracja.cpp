@@ -12,6 +12,10 @@ std::string nazwa_pliku_konfiguracji(const std::string& folder_dokumentow) {
 WynikKonfiguracji czytaj_konfiguracje(const std::string& plik, TKonfiguracja& k) {
     std::string bajty;
     if (!rtl::readFile(plik, bajty)) return WynikKonfiguracji::brak;
+    return czytaj_konfiguracje_z(std::move(bajty), k);
+}
+
+WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k) {
     rtl::MemoryStream s(std::move(bajty));
     std::uint8_t wersja = 0;
     if (!s.readU8(wersja)) return WynikKonfiguracji::uszkodzona;

@@ -23,6 +23,8 @@ struct TKonfiguracja {
     std::string reszta;
 };
 
+// Reads the file's bytes; k changes only on success.
+WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k);
 // Reads the file; k changes only on success.
 WynikKonfiguracji czytaj_konfiguracje(const std::string& plik, TKonfiguracja& k);
 // Writes 103, the path and whatever dopisz writes (the intro window's tick); the previous
