@@ -46,10 +46,18 @@ void sortuj(benchmark::State& state, int kolumna) {
     }
     state.counters["wiersze"] = static_cast<double>(wiersze.size());
 }
-void BM_SortujPoNazwie(benchmark::State& state) { sortuj(state, 0); }
-void BM_SortujPoWartosci(benchmark::State& state) { sortuj(state, 23); }
-void BM_SortujPoLokalizacji(benchmark::State& state) { sortuj(state, 7); }
-void BM_SortujPoNumerze(benchmark::State& state) { sortuj(state, 9); }
+void BM_SortujPoNazwie(benchmark::State& state) {
+    sortuj(state, 0);
+}
+void BM_SortujPoWartosci(benchmark::State& state) {
+    sortuj(state, 23);
+}
+void BM_SortujPoLokalizacji(benchmark::State& state) {
+    sortuj(state, 7);
+}
+void BM_SortujPoNumerze(benchmark::State& state) {
+    sortuj(state, 9);
+}
 BENCHMARK(BM_SortujPoNazwie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujPoWartosci)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujPoLokalizacji)->Unit(benchmark::kMillisecond);
@@ -65,15 +73,20 @@ void filtruj(benchmark::State& state, int kolumna, const char* filtr, bool zlozo
         wiersze.clear();
         for (int i = 0; i < r.pozycje.rozmiar(); ++i) {
             const std::string komorka = r.pozycje[i].tekst(kolumna);
-            if (zlozone ? TOgolne::spelnia_zapytanie(komorka, zapytanie, 0) : TOgolne::pasuje(komorka, wzorzec, 0))
+            if (zlozone ? TOgolne::spelnia_zapytanie(komorka, zapytanie, 0)
+                        : TOgolne::pasuje(komorka, wzorzec, 0))
                 wiersze.push_back(i);
         }
         benchmark::DoNotOptimize(wiersze.data());
     }
     state.counters["trafienia"] = static_cast<double>(wiersze.size());
 }
-void BM_FiltrujNazwe(benchmark::State& state) { filtruj(state, 0, "krzesło", false); }
-void BM_FiltrujRodzajeZlozone(benchmark::State& state) { filtruj(state, 1, "biurko lub szafa i gr. 1", true); }
+void BM_FiltrujNazwe(benchmark::State& state) {
+    filtruj(state, 0, "krzesło", false);
+}
+void BM_FiltrujRodzajeZlozone(benchmark::State& state) {
+    filtruj(state, 1, "biurko lub szafa i gr. 1", true);
+}
 BENCHMARK(BM_FiltrujNazwe)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiltrujRodzajeZlozone)->Unit(benchmark::kMillisecond);
 

@@ -11,37 +11,55 @@
 namespace {
 
 const char* const rzeczowniki[] = {
-    "Krzesło", "Biurko", "Szafa", "Regał", "Komputer", "Monitor", "Drukarka", "Laptop", "Telefon",
-    "Stół", "Fotel", "Lampa", "Projektor", "Tablica", "Skaner", "Serwer", "Router", "Kserokopiarka",
-    "Niszczarka", "Sejf", "Czajnik", "Lodówka", "Mikrofalówka", "Wentylator", "Klimatyzator",
-    "Samochód", "Przyczepa", "Kosiarka", "Agregat", "Piła", "Wiertarka", "Spawarka", "Sprężarka",
-    "Regał magazynowy", "Wózek", "Drabina", "Gablota", "Zegar", "Ekspres", "Głośnik",
+    "Krzesło",      "Biurko",
+    "Szafa",        "Regał",
+    "Komputer",     "Monitor",
+    "Drukarka",     "Laptop",
+    "Telefon",      "Stół",
+    "Fotel",        "Lampa",
+    "Projektor",    "Tablica",
+    "Skaner",       "Serwer",
+    "Router",       "Kserokopiarka",
+    "Niszczarka",   "Sejf",
+    "Czajnik",      "Lodówka",
+    "Mikrofalówka", "Wentylator",
+    "Klimatyzator", "Samochód",
+    "Przyczepa",    "Kosiarka",
+    "Agregat",      "Piła",
+    "Wiertarka",    "Spawarka",
+    "Sprężarka",    "Regał magazynowy",
+    "Wózek",        "Drabina",
+    "Gablota",      "Zegar",
+    "Ekspres",      "Głośnik",
 };
 const char* const przymiotniki[] = {
-    "biurowy", "drewniany", "metalowy", "obrotowy", "przenośny", "stacjonarny", "szary", "czarny",
-    "biały", "duży", "mały", "składany", "laserowy", "atramentowy", "nowy", "używany", "elektryczny",
+    "biurowy",  "drewniany",   "metalowy", "obrotowy", "przenośny",   "stacjonarny",
+    "szary",    "czarny",      "biały",    "duży",     "mały",        "składany",
+    "laserowy", "atramentowy", "nowy",     "używany",  "elektryczny",
 };
 const char* const marki[] = {"Orion", "Bałtyk", "Tatra", "Wisła", "Mazur", "Sokół", "Żubr", "Kraków"};
 const char* const jednostki[] = {"kg", "m", "m2", "kpl.", "op.", "l", "mb", "para", "zestaw", "rolka"};
-const char* const imiona[] = {"Anna", "Piotr", "Katarzyna", "Tomasz", "Małgorzata", "Paweł", "Ewa",
-                              "Łukasz", "Zofia", "Jerzy", "Agnieszka", "Grzegorz"};
-const char* const nazwiska[] = {"Nowak", "Kowalski", "Wiśniewski", "Wójcik", "Kamiński", "Lewandowski",
-                                "Zieliński", "Szymański", "Woźniak", "Dąbrowski", "Kozłowski", "Jankowski",
-                                "Mazur", "Krawczyk", "Piotrowski", "Grabowski", "Nowakowski", "Pawłowski",
-                                "Michalski", "Król", "Wieczorek", "Jabłoński", "Wróbel", "Majewski", "Olszewski"};
+const char* const imiona[] = {"Anna", "Piotr",  "Katarzyna", "Tomasz", "Małgorzata", "Paweł",
+                              "Ewa",  "Łukasz", "Zofia",     "Jerzy",  "Agnieszka",  "Grzegorz"};
+const char* const nazwiska[] = {"Nowak",       "Kowalski",   "Wiśniewski", "Wójcik",    "Kamiński",
+                                "Lewandowski", "Zieliński",  "Szymański",  "Woźniak",   "Dąbrowski",
+                                "Kozłowski",   "Jankowski",  "Mazur",      "Krawczyk",  "Piotrowski",
+                                "Grabowski",   "Nowakowski", "Pawłowski",  "Michalski", "Król",
+                                "Wieczorek",   "Jabłoński",  "Wróbel",     "Majewski",  "Olszewski"};
 
 class Los {
-public:
+  public:
     explicit Los(std::uint32_t ziarno) : gen_(ziarno) {}
     int ile(int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(gen_); }
     bool szansa(double p) { return std::uniform_real_distribution<double>(0, 1)(gen_) < p; }
-    template <class T, std::size_t N>
-    const T& jeden(const T (&t)[N]) { return t[ile(0, static_cast<int>(N) - 1)]; }
+    template <class T, std::size_t N> const T& jeden(const T (&t)[N]) {
+        return t[ile(0, static_cast<int>(N) - 1)];
+    }
     double kwota(double od, double do_) {
         return std::round(std::uniform_real_distribution<double>(od, do_)(gen_) * 100) / 100;
     }
 
-private:
+  private:
     std::mt19937 gen_;
 };
 
@@ -53,22 +71,29 @@ void dodaj(TStrItemy& s, const std::string& tekst_utf8) {
 void wypelnij_slowniki(TStrItemy* const (&s)[liczba_slownikow], Los& los) {
     for (int i = 1; i <= 300; ++i)
         dodaj(*s[slo_rodzaje], std::string(los.jeden(rzeczowniki)) + " gr. " + std::to_string(i));
-    for (int i = 1; i <= 200; ++i) dodaj(*s[slo_klucze], "K" + std::to_string(1000 + i));
-    for (const char* j : jednostki) dodaj(*s[slo_jedn_miary], j);
-    for (int i = 1; i <= 40; ++i) dodaj(*s[slo_placowki], "Placówka nr " + std::to_string(i));
+    for (int i = 1; i <= 200; ++i)
+        dodaj(*s[slo_klucze], "K" + std::to_string(1000 + i));
+    for (const char* j : jednostki)
+        dodaj(*s[slo_jedn_miary], j);
+    for (int i = 1; i <= 40; ++i)
+        dodaj(*s[slo_placowki], "Placówka nr " + std::to_string(i));
     for (int i = 1; i <= 400; ++i)
         dodaj(*s[slo_lokalizacje], "Budynek " + std::string(1, static_cast<char>('A' + i % 8)) + ", pokój " +
                                        std::to_string(100 + i));
     for (const char* n : nazwiska)
-        for (const char* i : imiona) dodaj(*s[slo_odpowiedzialni], std::string(n) + " " + i);
-    for (const char* f : {"Leasing", "Darowizna gminy", "Przeniesienie"}) dodaj(*s[slo_formy_nabycia], f);
-    for (const char* p : {"Sprzedaż", "Kradzież", "Zniszczenie"}) dodaj(*s[slo_powody_likwid], p);
-    for (int i = 1; i <= 60; ++i) dodaj(*s[slo_dzialy], "Dział " + std::to_string(i));
+        for (const char* i : imiona)
+            dodaj(*s[slo_odpowiedzialni], std::string(n) + " " + i);
+    for (const char* f : {"Leasing", "Darowizna gminy", "Przeniesienie"})
+        dodaj(*s[slo_formy_nabycia], f);
+    for (const char* p : {"Sprzedaż", "Kradzież", "Zniszczenie"})
+        dodaj(*s[slo_powody_likwid], p);
+    for (int i = 1; i <= 60; ++i)
+        dodaj(*s[slo_dzialy], "Dział " + std::to_string(i));
 }
 
 std::string tekst(Los& los) {
-    return rtl::pl(std::string(los.jeden(rzeczowniki)) + " " + los.jeden(przymiotniki) + " " + los.jeden(marki) +
-                   " " + std::to_string(los.ile(10, 999)));
+    return rtl::pl(std::string(los.jeden(rzeczowniki)) + " " + los.jeden(przymiotniki) + " " +
+                   los.jeden(marki) + " " + std::to_string(los.ile(10, 999)));
 }
 
 void wypelnij_pozycje(TPozycje& pozycje, int ile, TStrItemy* const (&s)[liczba_slownikow], Los& los) {
@@ -78,8 +103,10 @@ void wypelnij_pozycje(TPozycje& pozycje, int ile, TStrItemy* const (&s)[liczba_s
     for (int i = 0; i < ile; ++i) {
         TPoz& p = pozycje.elementy.emplace_back();
         p.nazwa = tekst(los);
-        for (int k = los.ile(1, 3); k > 0; --k) p.rodzaje.dodaj_unikalny(indeks(slo_rodzaje));
-        for (int k = los.ile(0, 2); k > 0; --k) p.klucze.dodaj_unikalny(indeks(slo_klucze));
+        for (int k = los.ile(1, 3); k > 0; --k)
+            p.rodzaje.dodaj_unikalny(indeks(slo_rodzaje));
+        for (int k = los.ile(0, 2); k > 0; --k)
+            p.klucze.dodaj_unikalny(indeks(slo_klucze));
         p.jednostka_miary = los.szansa(0.8) ? 0 : indeks(slo_jedn_miary);
         p.ilosc = los.szansa(0.85) ? 1 : los.ile(2, 50);
         p.placowka = indeks(slo_placowki);

@@ -13,7 +13,7 @@
 #include "model/slowniki.h"
 
 class GenerowanyRejestr {
-public:
+  public:
     explicit GenerowanyRejestr(int liczba_pozycji = 50000, std::uint32_t ziarno = 2025);
     ~GenerowanyRejestr();
     GenerowanyRejestr(const GenerowanyRejestr&) = delete;

@@ -6,7 +6,7 @@
 // where at least one character follows them; a text that ends in " i " is one word.
 TFiltrParser::TFiltrParser(std::string_view t) {
     const std::size_t n = t.size();
-    char oczekujacy = 'i';   // the conjunction of the next word appended
+    char oczekujacy = 'i';    // the conjunction of the next word appended
     std::size_t poczatek = 0; // start of the current word (0-based)
     for (std::size_t p = 0; p < n; ++p) {
         std::string slowo;

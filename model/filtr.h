@@ -9,8 +9,8 @@
 
 // One word of a query with the conjunction that stands before it.
 struct TSpojnikSlowo {
-    char spojnik = 'i';  // 'i' and, 'l' or
-    std::string slowo;   // the trimmed word (Windows-1250)
+    char spojnik = 'i'; // 'i' and, 'l' or
+    std::string slowo;  // the trimmed word (Windows-1250)
 
     TSpojnikSlowo() = default;
     TSpojnikSlowo(char s, std::string w) : spojnik(s), slowo(std::move(w)) {}
@@ -19,7 +19,7 @@ struct TSpojnikSlowo {
 
 // A parsed filter text: its words in the order of the text, the first with 'i'.
 class TFiltrParser : public TWektor<TSpojnikSlowo> {
-public:
+  public:
     TFiltrParser() = default;
     explicit TFiltrParser(std::string_view tekst);
 };

@@ -12,20 +12,31 @@
 
 namespace {
 
-const unsigned short TPoz::* const indeks_atrybutu[liczba_slownikow] = {
-    nullptr, nullptr, &TPoz::jednostka_miary, &TPoz::placowka, &TPoz::lokalizacja,
-    &TPoz::odpowiada, &TPoz::forma_nabycia, &TPoz::powod_likwidacji, &TPoz::dzial,
-    &TPoz::rodzaj_amortyzacji, &TPoz::okres_amortyzacji,
+const unsigned short TPoz::*const indeks_atrybutu[liczba_slownikow] = {
+    nullptr,
+    nullptr,
+    &TPoz::jednostka_miary,
+    &TPoz::placowka,
+    &TPoz::lokalizacja,
+    &TPoz::odpowiada,
+    &TPoz::forma_nabycia,
+    &TPoz::powod_likwidacji,
+    &TPoz::dzial,
+    &TPoz::rodzaj_amortyzacji,
+    &TPoz::okres_amortyzacji,
 };
 
-bool data_z_tekstu(std::string_view t, double& d) { return rtl::strToDate(rtl::trim(t), d); }
+bool data_z_tekstu(std::string_view t, double& d) {
+    return rtl::strToDate(rtl::trim(t), d);
+}
 
 } // namespace
 
 void TOgolne::licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_uzyciu,
                               bool zlikwidowane) const {
     int kod = -1;
-    if (rodzaj >= tab_slownik && rodzaj < tab_slownik + liczba_slownikow) kod = rodzaj - tab_slownik;
+    if (rodzaj >= tab_slownik && rodzaj < tab_slownik + liczba_slownikow)
+        kod = rodzaj - tab_slownik;
     else if (rodzaj >= tab_zestawienie && rodzaj < tab_zestawienie + liczba_slownikow)
         kod = rodzaj - tab_zestawienie;
     if (kod < 0) return;
@@ -64,10 +75,14 @@ bool TOgolne::pasuje(std::string_view komorka, std::string_view wzorzec, int try
     std::size_t poz = std::string::npos;
     if (!w.empty()) poz = rtl::upperCase(komorka).find(rtl::upperCase(w));
     switch (tryb) {
-    case 0: return poz != std::string::npos;
-    case 1: return poz == 0;
-    case 2: return poz == 0 && komorka.size() == w.size();
-    default: return true;
+    case 0:
+        return poz != std::string::npos;
+    case 1:
+        return poz == 0;
+    case 2:
+        return poz == 0 && komorka.size() == w.size();
+    default:
+        return true;
     }
 }
 
@@ -95,7 +110,8 @@ bool TOgolne::spelnia_zapytanie(std::string_view komorka, const TFiltrParser& za
     bool wynik = true;
     for (const TSpojnikSlowo& e : zapytanie) {
         bool c = !czesci.empty() && pasuje(komorka, e.slowo, tryb);
-        for (std::size_t i = 0; !c && i < czesci.size(); ++i) c = pasuje(czesci[i], e.slowo, tryb);
+        for (std::size_t i = 0; !c && i < czesci.size(); ++i)
+            c = pasuje(czesci[i], e.slowo, tryb);
         wynik = e.spojnik == 'l' ? (wynik || c) : (wynik && c);
     }
     return wynik;

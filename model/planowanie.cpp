@@ -17,11 +17,19 @@ struct Miesiac {
     int miesiac;
 };
 
-bool po(Miesiac a, Miesiac b) { return a.rok > b.rok || (a.rok == b.rok && a.miesiac > b.miesiac); }
+bool po(Miesiac a, Miesiac b) {
+    return a.rok > b.rok || (a.rok == b.rok && a.miesiac > b.miesiac);
+}
 
-Miesiac nastepny(Miesiac m) { return m.miesiac == 12 ? Miesiac{m.rok + 1, 1} : Miesiac{m.rok, m.miesiac + 1}; }
-Miesiac poprzedni(Miesiac m) { return m.miesiac == 1 ? Miesiac{m.rok - 1, 12} : Miesiac{m.rok, m.miesiac - 1}; }
-int kwartal(int miesiac) { return (miesiac - 1) / 3; }
+Miesiac nastepny(Miesiac m) {
+    return m.miesiac == 12 ? Miesiac{m.rok + 1, 1} : Miesiac{m.rok, m.miesiac + 1};
+}
+Miesiac poprzedni(Miesiac m) {
+    return m.miesiac == 1 ? Miesiac{m.rok - 1, 12} : Miesiac{m.rok, m.miesiac - 1};
+}
+int kwartal(int miesiac) {
+    return (miesiac - 1) / 3;
+}
 
 // The last day of a month; 0 (no date) when it lies outside 0001-01-01..9999-12-31, so
 // that a step past the last representable date ends the planning with its error.
@@ -42,9 +50,13 @@ Miesiac miesiac_daty(double d) {
     return {r, m};
 }
 
-int rok_daty(double d) { return miesiac_daty(d).rok; }
+int rok_daty(double d) {
+    return miesiac_daty(d).rok;
+}
 
-[[noreturn]] void blad(int kod) { throw kod; }
+[[noreturn]] void blad(int kod) {
+    throw kod;
+}
 
 } // namespace
 
@@ -53,8 +65,8 @@ double TPoz::koniec_okresu(double data, bool nastepny_okres) const {
     int r, m, d;
     rtl::decodeDate(data, r, m, d);
     const Miesiac biezacy{r, m};
-    const Miesiac nabycie = data_nabycia != 0 && data_poprawna(data_nabycia) ? miesiac_daty(data_nabycia)
-                                                                           : miesiac_daty(0);
+    const Miesiac nabycie =
+        data_nabycia != 0 && data_poprawna(data_nabycia) ? miesiac_daty(data_nabycia) : miesiac_daty(0);
     switch (okres_amortyzacji) {
     case ok_miesieczny:
         if (nastepny_okres) return ostatni_dzien(nastepny(biezacy));
@@ -86,17 +98,24 @@ double TPoz::koniec_okresu(double data, bool nastepny_okres) const {
 double TPoz::odpis_roczny(double podstawa, double pozostalo) const {
     double x = 0;
     switch (rodzaj_amortyzacji) {
-    case am_liniowa: x = podstawa * stawka_roczna / 100; break;
+    case am_liniowa:
+        x = podstawa * stawka_roczna / 100;
+        break;
     case am_degresywna:
         x = std::max(pozostalo * stawka_roczna * podwyzszenie_stawki / 100, podstawa * stawka_roczna / 100);
         break;
-    case am_jednorazowa: x = podstawa; break;
-    default: return 0;
+    case am_jednorazowa:
+        x = podstawa;
+        break;
+    default:
+        return 0;
     }
     return zaokraglij(x, 2);
 }
 
-double TPoz::rata_miesieczna() const { return zaokraglij(odpis_roboczy / 12, 2); }
+double TPoz::rata_miesieczna() const {
+    return zaokraglij(odpis_roboczy / 12, 2);
+}
 
 double TPoz::odpis_w_roku(double data, double limit) const {
     double x = odpis_roboczy;
@@ -120,10 +139,17 @@ double TPoz::rata_okresu(double data, double limit) const {
     double x = 0;
     if (rodzaj_amortyzacji == am_jednorazowa) return odpis_w_roku(data, limit);
     switch (okres_amortyzacji) {
-    case ok_miesieczny: x = rata_robocza; break;
-    case ok_kwartalny: x = miesiace_kwartalu(*this, data) * rata_robocza; break;
-    case ok_roczny: x = odpis_w_roku(data, limit); break;
-    default: return 0;
+    case ok_miesieczny:
+        x = rata_robocza;
+        break;
+    case ok_kwartalny:
+        x = miesiace_kwartalu(*this, data) * rata_robocza;
+        break;
+    case ok_roczny:
+        x = odpis_w_roku(data, limit);
+        break;
+    default:
+        return 0;
     }
     if (x > limit) x = limit;
     return zaokraglij(x, 2);
@@ -141,7 +167,8 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
 
     const double podstawa = wartosc - wartosc_koncowa;
     const TOpcje* opcje = aplikacja().opcje;
-    const std::uint32_t kolor_planu = opcje ? opcje->kolor_raty_zaplanowanej : TOpcje().kolor_raty_zaplanowanej;
+    const std::uint32_t kolor_planu =
+        opcje ? opcje->kolor_raty_zaplanowanej : TOpcje().kolor_raty_zaplanowanej;
 
     raty.ustaw_rozmiar(static_cast<std::size_t>(s));
     if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
@@ -199,8 +226,8 @@ bool TPoz::aktualizuj_stan() {
     return true;
 }
 
-bool TPoz::dodaj_rate(double data, double odpis_roczny, double rata, double pozostalosc,
-                      double umorzenie, const std::string& komentarz, std::uint32_t kolor) {
+bool TPoz::dodaj_rate(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
+                      const std::string& komentarz, std::uint32_t kolor) {
     raty.dodaj(TAmort(data, odpis_roczny, rata, pozostalosc, umorzenie, komentarz, kolor));
     return true;
 }

@@ -51,7 +51,9 @@ bool TPoz::numery_liczbowe() const {
     return true;
 }
 
-double TPoz::cena_efektywna() const { return przed_denominacja ? cena * 0.0001 : cena; }
+double TPoz::cena_efektywna() const {
+    return przed_denominacja ? cena * 0.0001 : cena;
+}
 
 void TPoz::przelicz_wartosc() {
     const TOpcje* o = aplikacja().opcje;
@@ -66,20 +68,23 @@ bool TPoz::ma_numer_likwidacji() const {
     return !t.empty() && t != "0";
 }
 
-bool TPoz::w_uzyciu() const { return !(data_likwidacji > 0 || ma_numer_likwidacji()); }
+bool TPoz::w_uzyciu() const {
+    return !(data_likwidacji > 0 || ma_numer_likwidacji());
+}
 
 bool TPoz::istniala_w_dniu(double dzien, bool& brak_daty_nabycia, bool& numer_bez_daty) const {
     brak_daty_nabycia = data_nabycia == 0;
     numer_bez_daty = data_likwidacji == 0 && ma_numer_likwidacji();
-    return (data_nabycia == 0 || data_nabycia <= dzien) &&
-           (data_likwidacji == 0 || data_likwidacji > dzien);
+    return (data_nabycia == 0 || data_nabycia <= dzien) && (data_likwidacji == 0 || data_likwidacji > dzien);
 }
 
 bool TPoz::nabyta_w_okresie(double od, double do_) const {
     return od <= data_nabycia && data_nabycia < do_;
 }
 
-void TPoz::przeszacuj(double procent) { wartosc = zaokraglij((100 + procent) * wartosc / 100, 2); }
+void TPoz::przeszacuj(double procent) {
+    wartosc = zaokraglij((100 + procent) * wartosc / 100, 2);
+}
 
 bool TPoz::do_amortyzacji() const {
     if (!srodek_trwaly) return false;
@@ -97,7 +102,8 @@ int TPoz::biezaca_rata() const {
 
 long long wiodaca_liczba(std::string_view t) {
     std::size_t p = 0;
-    while (p < t.size() && static_cast<unsigned char>(t[p]) <= 0x20) ++p;
+    while (p < t.size() && static_cast<unsigned char>(t[p]) <= 0x20)
+        ++p;
     bool ujemna = false;
     if (p < t.size() && (t[p] == '-' || t[p] == '+')) ujemna = t[p++] == '-';
     long long v = 0;

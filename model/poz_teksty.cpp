@@ -16,7 +16,9 @@
 
 namespace {
 
-const TStrItemy* slownik(int kod) { return aplikacja().slowniki[kod]; }
+const TStrItemy* slownik(int kod) {
+    return aplikacja().slowniki[kod];
+}
 
 std::size_t liczba_wpisow(int kod) {
     const TStrItemy* s = slownik(kod);
@@ -43,24 +45,36 @@ std::string_view tekst_do_sortu(int kod, unsigned short i) {
     return s->wpisy[i].brzmienie;
 }
 
-std::string pieniadze(double x) { return TLiczba(x).tekst(2); }
-std::string tak(bool b) { return b ? "Tak" : ""; }
+std::string pieniadze(double x) {
+    return TLiczba(x).tekst(2);
+}
+std::string tak(bool b) {
+    return b ? "Tak" : "";
+}
 
 struct AtrybutTekstowy {
     int id;
-    std::string TPoz::* pole;
+    std::string TPoz::*pole;
 };
 const AtrybutTekstowy teksty[] = {
-    {0, &TPoz::nazwa}, {5, &TPoz::fotografia}, {9, &TPoz::numer_inwentarzowy},
-    {11, &TPoz::numer_fabryczny}, {12, &TPoz::numer_kpir}, {14, &TPoz::dowod_nabycia},
-    {17, &TPoz::numer_likwidacji}, {18, &TPoz::dowod_likwidacji}, {20, &TPoz::opis},
-    {26, &TPoz::dowolny_tekst}, {29, &TPoz::klasyfikacja}, {41, &TPoz::komentarz_amortyzacji},
+    {0, &TPoz::nazwa},
+    {5, &TPoz::fotografia},
+    {9, &TPoz::numer_inwentarzowy},
+    {11, &TPoz::numer_fabryczny},
+    {12, &TPoz::numer_kpir},
+    {14, &TPoz::dowod_nabycia},
+    {17, &TPoz::numer_likwidacji},
+    {18, &TPoz::dowod_likwidacji},
+    {20, &TPoz::opis},
+    {26, &TPoz::dowolny_tekst},
+    {29, &TPoz::klasyfikacja},
+    {41, &TPoz::komentarz_amortyzacji},
 };
 
 struct AtrybutSlownikowy {
     int id;
     int kod;
-    unsigned short TPoz::* pole;
+    unsigned short TPoz::*pole;
     const char* komunikat; // the data check's message (UTF-8)
 };
 // In the order in which the data check repairs them.
@@ -72,8 +86,10 @@ const AtrybutSlownikowy indeksy[] = {
     {10, slo_dzialy, &TPoz::dzial, "Niewłaściwe oznaczenie działu - naprawiono"},
     {15, slo_formy_nabycia, &TPoz::forma_nabycia, "Niewłaściwe oznaczenie formy nabycia - naprawiono"},
     {19, slo_powody_likwid, &TPoz::powod_likwidacji, "Niewłaściwe oznaczenie powodu likwidacji - naprawiono"},
-    {35, slo_typy_amort, &TPoz::rodzaj_amortyzacji, "Niewłaściwe oznaczenie rodzaju amortyzacji - naprawiono"},
-    {36, slo_okresy_amort, &TPoz::okres_amortyzacji, "Niewłaściwe oznaczenie okresów amortyzacji - naprawiono"},
+    {35, slo_typy_amort, &TPoz::rodzaj_amortyzacji,
+     "Niewłaściwe oznaczenie rodzaju amortyzacji - naprawiono"},
+    {36, slo_okresy_amort, &TPoz::okres_amortyzacji,
+     "Niewłaściwe oznaczenie okresów amortyzacji - naprawiono"},
 };
 
 // Per attribute id, its place in `teksty` and in `indeksy` (-1 where it has none), so that
@@ -84,8 +100,10 @@ struct Mapa {
     Mapa() {
         std::fill(std::begin(tekst), std::end(tekst), -1);
         std::fill(std::begin(indeks), std::end(indeks), -1);
-        for (std::size_t i = 0; i < std::size(teksty); ++i) tekst[teksty[i].id] = static_cast<signed char>(i);
-        for (std::size_t i = 0; i < std::size(indeksy); ++i) indeks[indeksy[i].id] = static_cast<signed char>(i);
+        for (std::size_t i = 0; i < std::size(teksty); ++i)
+            tekst[teksty[i].id] = static_cast<signed char>(i);
+        for (std::size_t i = 0; i < std::size(indeksy); ++i)
+            indeks[indeksy[i].id] = static_cast<signed char>(i);
     }
 };
 const Mapa mapa;
@@ -103,24 +121,59 @@ const AtrybutSlownikowy* atrybut_slownikowy(int id) {
 // The numbers of the numeric columns, the dates and the whole numbers as doubles.
 bool liczba_atrybutu(const TPoz& p, int id, double& x) {
     switch (id) {
-    case 3: x = p.ilosc; return true;
-    case 13: x = p.data_nabycia; return true;
-    case 16: x = p.data_likwidacji; return true;
-    case 21: x = p.cena; return true;
-    case 23: x = p.wartosc; return true;
-    case 24: x = p.znacznik_inwentaryzacyjny; return true;
-    case 25: x = p.dowolna_liczba; return true;
-    case 27: x = p.dowolna_data; return true;
-    case 30: x = p.poczatek_amortyzacji; return true;
-    case 31: x = p.koniec_amortyzacji; return true;
-    case 32: x = p.wartosc_koncowa; return true;
-    case 33: x = p.stawka_roczna; return true;
-    case 34: x = p.podwyzszenie_stawki; return true;
-    case 37: x = p.wartosc_pozostala; return true;
-    case 38: x = p.wartosc_zamortyzowana; return true;
-    case 39: x = p.liczba_rat_odpisanych; return true;
-    case 40: x = static_cast<double>(p.raty.rozmiar()); return true;
-    default: return false;
+    case 3:
+        x = p.ilosc;
+        return true;
+    case 13:
+        x = p.data_nabycia;
+        return true;
+    case 16:
+        x = p.data_likwidacji;
+        return true;
+    case 21:
+        x = p.cena;
+        return true;
+    case 23:
+        x = p.wartosc;
+        return true;
+    case 24:
+        x = p.znacznik_inwentaryzacyjny;
+        return true;
+    case 25:
+        x = p.dowolna_liczba;
+        return true;
+    case 27:
+        x = p.dowolna_data;
+        return true;
+    case 30:
+        x = p.poczatek_amortyzacji;
+        return true;
+    case 31:
+        x = p.koniec_amortyzacji;
+        return true;
+    case 32:
+        x = p.wartosc_koncowa;
+        return true;
+    case 33:
+        x = p.stawka_roczna;
+        return true;
+    case 34:
+        x = p.podwyzszenie_stawki;
+        return true;
+    case 37:
+        x = p.wartosc_pozostala;
+        return true;
+    case 38:
+        x = p.wartosc_zamortyzowana;
+        return true;
+    case 39:
+        x = p.liczba_rat_odpisanych;
+        return true;
+    case 40:
+        x = static_cast<double>(p.raty.rozmiar());
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -138,28 +191,50 @@ std::string TPoz::tekst(int a) const {
     if (const std::string* t = pole_tekstowe(*this, a)) return *t;
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(a)) return tekst_indeksu(s->kod, this->*(s->pole));
     switch (a) {
-    case 1: return tekst_listy(slo_rodzaje, rodzaje);
-    case 2: return tekst_listy(slo_klucze, klucze);
-    case 3: return pieniadze(ilosc);
-    case 13: return rtl::dateToStr(data_nabycia);
-    case 16: return rtl::dateToStr(data_likwidacji);
-    case 27: return rtl::dateToStr(dowolna_data);
-    case 30: return rtl::dateToStr(poczatek_amortyzacji);
-    case 31: return rtl::dateToStr(koniec_amortyzacji);
-    case 21: return pieniadze(cena);
-    case 23: return pieniadze(wartosc);
-    case 25: return pieniadze(dowolna_liczba);
-    case 32: return pieniadze(wartosc_koncowa);
-    case 33: return pieniadze(stawka_roczna);
-    case 37: return pieniadze(wartosc_pozostala);
-    case 38: return pieniadze(wartosc_zamortyzowana);
-    case 22: return tak(przed_denominacja);
-    case 28: return tak(srodek_trwaly);
-    case 24: return TLiczba(znacznik_inwentaryzacyjny).tekst_calkowity();
-    case 34: return podwyzszenie_stawki > 1 ? pieniadze(podwyzszenie_stawki) : std::string();
-    case 39: return liczba_rat_odpisanych > 0 ? rtl::formatGeneral(liczba_rat_odpisanych, 15) : std::string();
-    case 40: return raty.pusty() ? std::string() : rtl::intToStr(static_cast<long long>(raty.rozmiar()));
-    default: return {};
+    case 1:
+        return tekst_listy(slo_rodzaje, rodzaje);
+    case 2:
+        return tekst_listy(slo_klucze, klucze);
+    case 3:
+        return pieniadze(ilosc);
+    case 13:
+        return rtl::dateToStr(data_nabycia);
+    case 16:
+        return rtl::dateToStr(data_likwidacji);
+    case 27:
+        return rtl::dateToStr(dowolna_data);
+    case 30:
+        return rtl::dateToStr(poczatek_amortyzacji);
+    case 31:
+        return rtl::dateToStr(koniec_amortyzacji);
+    case 21:
+        return pieniadze(cena);
+    case 23:
+        return pieniadze(wartosc);
+    case 25:
+        return pieniadze(dowolna_liczba);
+    case 32:
+        return pieniadze(wartosc_koncowa);
+    case 33:
+        return pieniadze(stawka_roczna);
+    case 37:
+        return pieniadze(wartosc_pozostala);
+    case 38:
+        return pieniadze(wartosc_zamortyzowana);
+    case 22:
+        return tak(przed_denominacja);
+    case 28:
+        return tak(srodek_trwaly);
+    case 24:
+        return TLiczba(znacznik_inwentaryzacyjny).tekst_calkowity();
+    case 34:
+        return podwyzszenie_stawki > 1 ? pieniadze(podwyzszenie_stawki) : std::string();
+    case 39:
+        return liczba_rat_odpisanych > 0 ? rtl::formatGeneral(liczba_rat_odpisanych, 15) : std::string();
+    case 40:
+        return raty.pusty() ? std::string() : rtl::intToStr(static_cast<long long>(raty.rozmiar()));
+    default:
+        return {};
     }
 }
 
@@ -175,13 +250,19 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
     }
     if (const std::string* ta = pole_tekstowe(a, c)) return rtl::compareText(*ta, *pole_tekstowe(b, c)) < 0;
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(c))
-        return rtl::compareText(tekst_do_sortu(s->kod, a.*(s->pole)), tekst_do_sortu(s->kod, b.*(s->pole))) < 0;
+        return rtl::compareText(tekst_do_sortu(s->kod, a.*(s->pole)), tekst_do_sortu(s->kod, b.*(s->pole))) <
+               0;
     switch (c) {
-    case 1: return rtl::compareText(tekst_listy(slo_rodzaje, a.rodzaje), tekst_listy(slo_rodzaje, b.rodzaje)) < 0;
-    case 2: return rtl::compareText(tekst_listy(slo_klucze, a.klucze), tekst_listy(slo_klucze, b.klucze)) < 0;
-    case 22: return !a.przed_denominacja && b.przed_denominacja;
-    case 28: return !a.srodek_trwaly && b.srodek_trwaly;
-    default: break;
+    case 1:
+        return rtl::compareText(tekst_listy(slo_rodzaje, a.rodzaje), tekst_listy(slo_rodzaje, b.rodzaje)) < 0;
+    case 2:
+        return rtl::compareText(tekst_listy(slo_klucze, a.klucze), tekst_listy(slo_klucze, b.klucze)) < 0;
+    case 22:
+        return !a.przed_denominacja && b.przed_denominacja;
+    case 28:
+        return !a.srodek_trwaly && b.srodek_trwaly;
+    default:
+        break;
     }
     double xa = 0, xb = 0;
     if (liczba_atrybutu(a, c, xa) && liczba_atrybutu(b, c, xb)) return liczba_mniejsza(xa, xb);

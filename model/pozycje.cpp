@@ -51,6 +51,7 @@ bool TPozycje::numery_liczbowe() const {
 
 int TPozycje::kontrola(std::string& komunikat) {
     int naprawy = 0;
-    for (TPoz& p : elementy) naprawy += p.kontrola(komunikat);
+    for (TPoz& p : elementy)
+        naprawy += p.kontrola(komunikat);
     return naprawy;
 }

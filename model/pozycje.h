@@ -7,7 +7,7 @@
 #include "model/poz.h"
 
 class TPozycje {
-public:
+  public:
     std::vector<TPoz> elementy;
 
     int rozmiar() const { return static_cast<int>(elementy.size()); }

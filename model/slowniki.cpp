@@ -10,10 +10,10 @@
 namespace {
 
 struct OpisSlownika {
-    const char* rdzen;         // file stem of the exchange file (UTF-8)
-    int atrybut;               // the item attribute that refers to it
-    const char* domyslne[3];   // default entries (UTF-8), nullptr where none
-    bool staly;                // fixed list
+    const char* rdzen;       // file stem of the exchange file (UTF-8)
+    int atrybut;             // the item attribute that refers to it
+    const char* domyslne[3]; // default entries (UTF-8), nullptr where none
+    bool staly;              // fixed list
 };
 
 const OpisSlownika opisy[liczba_slownikow] = {
@@ -31,7 +31,9 @@ const OpisSlownika opisy[liczba_slownikow] = {
 };
 
 // The average of a sum over the uses; 0 for an entry nobody uses.
-double srednia(double suma, std::int32_t ile) { return ile > 0 ? suma / ile : 0.0; }
+double srednia(double suma, std::int32_t ile) {
+    return ile > 0 ? suma / ile : 0.0;
+}
 
 void oznacz_zmiane() {
     if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
@@ -51,33 +53,50 @@ int atrybut_slownika(int kod) {
 
 void wypelnij_domyslnymi(TStrItemy& slownik, int kod) {
     if (kod < 0 || kod >= liczba_slownikow) return;
+    // Default entries are not an edit of the register: the data-modified flag stays as it was.
+    TOgolne* o = aplikacja().ogolne;
+    const bool zmodyfikowano = o && o->zmodyfikowano;
     bool dodano = false;
     for (const char* w : opisy[kod].domyslne)
         if (w) slownik.znajdz_lub_dodaj(dodano, rtl::pl(w), kolor_niewybrany);
     slownik.zablokowany = opisy[kod].staly;
+    if (o) o->zmodyfikowano = zmodyfikowano;
 }
 
 std::string TStrItem::tekst(int kolumna) const {
     switch (kolumna) {
-    case 0: return brzmienie;
-    case 1: return TLiczba(liczba_wystapien).tekst_calkowity();
-    case 2: return TLiczba(cena).tekst(2);
-    case 3: return TLiczba(wartosc).tekst(2);
-    default: return {};
+    case 0:
+        return brzmienie;
+    case 1:
+        return TLiczba(liczba_wystapien).tekst_calkowity();
+    case 2:
+        return TLiczba(cena).tekst(2);
+    case 3:
+        return TLiczba(wartosc).tekst(2);
+    default:
+        return {};
     }
 }
 
 bool porownaj_wpisy_wg_kolumny(const TStrItem& a, const TStrItem& b) {
     const TOgolne* o = aplikacja().ogolne;
     switch (o ? o->kolumna_sortu : 0) {
-    case 0: return rtl::compareText(a.brzmienie, b.brzmienie) < 0;
-    case 1: return a.liczba_wystapien < b.liczba_wystapien;
-    case 2: return liczba_mniejsza(a.cena, b.cena);
-    case 3: return liczba_mniejsza(a.wartosc, b.wartosc);
+    case 0:
+        return rtl::compareText(a.brzmienie, b.brzmienie) < 0;
+    case 1:
+        return a.liczba_wystapien < b.liczba_wystapien;
+    case 2:
+        return liczba_mniejsza(a.cena, b.cena);
+    case 3:
+        return liczba_mniejsza(a.wartosc, b.wartosc);
     // The summaries' averages: by the average price and value of one use.
-    case 4: return liczba_mniejsza(srednia(a.cena, a.liczba_wystapien), srednia(b.cena, b.liczba_wystapien));
-    case 5: return liczba_mniejsza(srednia(a.wartosc, a.liczba_wystapien), srednia(b.wartosc, b.liczba_wystapien));
-    default: return false;
+    case 4:
+        return liczba_mniejsza(srednia(a.cena, a.liczba_wystapien), srednia(b.cena, b.liczba_wystapien));
+    case 5:
+        return liczba_mniejsza(srednia(a.wartosc, a.liczba_wystapien),
+                               srednia(b.wartosc, b.liczba_wystapien));
+    default:
+        return false;
     }
 }
 
@@ -90,8 +109,7 @@ std::string TStrItemy::tekst_wpisu(unsigned short indeks) const {
 unsigned short TStrItemy::znajdz(std::string_view tekst) const {
     const std::string szukany = rtl::trim(tekst);
     for (std::size_t i = 0; i < wpisy.size() && i < brak_indeksu; ++i)
-        if (rtl::sameText(rtl::trim(wpisy[i].brzmienie), szukany))
-            return static_cast<unsigned short>(i);
+        if (rtl::sameText(rtl::trim(wpisy[i].brzmienie), szukany)) return static_cast<unsigned short>(i);
     return brak_indeksu;
 }
 

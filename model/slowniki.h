@@ -56,7 +56,7 @@ bool porownaj_wpisy_wg_kolumny(const TStrItem& a, const TStrItem& b);
 
 // One dictionary.
 class TStrItemy {
-public:
+  public:
     static constexpr std::size_t maks_wpisow = 31999;
 
     std::vector<TStrItem> wpisy;
@@ -86,5 +86,6 @@ public:
 };
 
 // Gives a new dictionary the default entries of its code (Dumvel at start and at
-// "Nowy"); the depreciation types and periods then become fixed lists.
+// "Nowy"); the depreciation types and periods then become fixed lists. Leaves the
+// data-modified flag as it was.
 void wypelnij_domyslnymi(TStrItemy& slownik, int kod);

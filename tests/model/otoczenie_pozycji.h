@@ -15,7 +15,7 @@
 #include "platform/rtl/tekst.h"
 
 class OtoczeniePozycji : public ::testing::Test {
-protected:
+  protected:
     TOpcje opcje;
     TOgolne ogolne;
     TPozycje pozycje;
@@ -46,6 +46,7 @@ protected:
     TStrItemy& slownik(int kod) { return *slo[kod]; }
     // Fills a dictionary with entries named "w0", "w1", ...
     void wypelnij(int kod, int ile) {
-        for (int i = 0; i < ile; ++i) slownik(kod).dodaj("w" + std::to_string(i), kolor_niewybrany);
+        for (int i = 0; i < ile; ++i)
+            slownik(kod).dodaj("w" + std::to_string(i), kolor_niewybrany);
     }
 };

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<TSpojnikSlowo> slowa(const TFiltrParser& p) { return p.elementy; }
+std::vector<TSpojnikSlowo> slowa(const TFiltrParser& p) {
+    return p.elementy;
+}
 
 TEST(FiltrParser, ParsesWordsAndConjunctionsLeftToRight) {
     struct Przypadek {
@@ -24,9 +26,9 @@ TEST(FiltrParser, ParsesWordsAndConjunctionsLeftToRight) {
         // Only lower case with one blank each side is a conjunction.
         {"a I b", {{'i', "a I b"}}},
         {"a LUB b", {{'i', "a LUB b"}}},
-        {"a  i", {{'i', "a  i"}}},     // within the last three characters
-        {"a i ", {{'i', "a i"}}},      // a text ending in " i " is one word
-        {"a lub ", {{'i', "a lub"}}},  // within the last five
+        {"a  i", {{'i', "a  i"}}},    // within the last three characters
+        {"a i ", {{'i', "a i"}}},     // a text ending in " i " is one word
+        {"a lub ", {{'i', "a lub"}}}, // within the last five
         {"a lub b", {{'i', "a"}, {'l', "b"}}},
         {"a i b", {{'i', "a"}, {'i', "b"}}},
         // An empty word drops the conjunction after it.
@@ -38,10 +40,12 @@ TEST(FiltrParser, ParsesWordsAndConjunctionsLeftToRight) {
         EXPECT_EQ(slowa(TFiltrParser(p.tekst)), p.oczekiwane) << '"' << p.tekst << '"';
 }
 
-TEST(FiltrParser, DefaultIsEmpty) { EXPECT_TRUE(TFiltrParser().pusty()); }
+TEST(FiltrParser, DefaultIsEmpty) {
+    EXPECT_TRUE(TFiltrParser().pusty());
+}
 
 class Pasuje : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rtl::setShortDateFormat("yyyy-MM-dd"); }
 };
 
@@ -79,14 +83,10 @@ TEST_F(Pasuje, DatePatternsCompareDates) {
         const char* wzorzec;
         bool wynik;
     } przypadki[] = {
-        {"2024-12-31", "<2025-01-01", true},
-        {"2025-01-01", "<2025-01-01", false},
-        {"2025-01-02", "<2025-01-01", false},
-        {"2025-01-02", ">2025-01-01", true},
-        {"2025-01-01", ">2025-01-01", false},
-        {"", "<2025-01-01", false},
-        {"Komputer", "<2025-01-01", false},
-        {"2024-12-31", "<jutro", false},
+        {"2024-12-31", "<2025-01-01", true},  {"2025-01-01", "<2025-01-01", false},
+        {"2025-01-02", "<2025-01-01", false}, {"2025-01-02", ">2025-01-01", true},
+        {"2025-01-01", ">2025-01-01", false}, {"", "<2025-01-01", false},
+        {"Komputer", "<2025-01-01", false},   {"2024-12-31", "<jutro", false},
         {"2024-12-31", "<", false},
     };
     for (const Przypadek& p : przypadki)
@@ -116,7 +116,7 @@ TEST(SpelniaZapytanie, EvaluatesStrictlyLeftToRightOverCommaParts) {
         {"12,50", "12,50", 2, true},
         {"12,50", "12,5", 1, true},
         {"1 234,50, 7,00", "7,00", 0, true},
-        {"1 234,50, 7,00", "7,00", 2, false},  // neither the whole cell nor a part
+        {"1 234,50, 7,00", "7,00", 2, false}, // neither the whole cell nor a part
         {"Biurko, Krzesło", "krze", 1, true},
         {"Biurko, Krzesło", "krze", 2, false},
     };
@@ -127,7 +127,8 @@ TEST(SpelniaZapytanie, EvaluatesStrictlyLeftToRightOverCommaParts) {
 
 TEST(SpelniaZapytanie, OnlyTheFirstNineteenValuesAreParts) {
     std::string komorka;
-    for (int i = 1; i <= 25; ++i) komorka += (i > 1 ? ", v" : "v") + std::to_string(i);
+    for (int i = 1; i <= 25; ++i)
+        komorka += (i > 1 ? ", v" : "v") + std::to_string(i);
     const TFiltrParser q19("v19"), q20("v20");
     EXPECT_TRUE(TOgolne::spelnia_zapytanie(komorka, q19, 2));
     EXPECT_FALSE(TOgolne::spelnia_zapytanie(komorka, q20, 2));

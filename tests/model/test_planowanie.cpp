@@ -12,7 +12,7 @@
 namespace {
 
 class Planowanie : public OtoczeniePozycji {
-protected:
+  protected:
     // A fixed asset acquired on the given day, depreciated from `start`.
     TPoz trwaly(double wartosc, double stawka, unsigned short rodzaj, unsigned short okres, double start,
                 double nabycie = 0) {
@@ -103,8 +103,9 @@ TEST_F(Planowanie, LinearMonthly) {
         odpis_roku[rok] = r.odpis_roczny;
         data_oczekiwana = p.koniec_okresu(r.data, true);
     }
-    EXPECT_EQ(odpis_roku, (std::map<int, double>{{2025, 2200}, {2026, 2400}, {2027, 2400}, {2028, 2400},
-                                                 {2029, 2400}, {2030, 200}}));
+    EXPECT_EQ(odpis_roku,
+              (std::map<int, double>{
+                  {2025, 2200}, {2026, 2400}, {2027, 2400}, {2028, 2400}, {2029, 2400}, {2030, 200}}));
     EXPECT_EQ(data(p.koniec_amortyzacji), "2030-01-31");
     EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
     EXPECT_TRUE(ogolne.zmodyfikowano);
@@ -116,7 +117,8 @@ TEST_F(Planowanie, QuarterlyFirstQuarterCountsFromAcquisitionMonth) {
     EXPECT_EQ(p.rata_robocza, 20);
     EXPECT_EQ(p.raty[0].rata, 40);
     EXPECT_EQ(data(p.raty[1].data), "2025-06-30");
-    for (std::size_t i = 1; i < 20; ++i) EXPECT_EQ(p.raty[i].rata, 60) << i;
+    for (std::size_t i = 1; i < 20; ++i)
+        EXPECT_EQ(p.raty[i].rata, 60) << i;
     EXPECT_EQ(p.raty[20].rata, 20);
     EXPECT_EQ(p.raty[20].pozostalosc, 0);
 }
@@ -145,7 +147,7 @@ TEST_F(Planowanie, MonthSharesRoundExactHalvesUp) {
     // 3.90 a year: 0.325 a month is an exact half of a cent.
     TPoz p = trwaly(19.5, 20, am_liniowa, ok_miesieczny, d(2025, 12, 31));
     planuj(p);
-    EXPECT_EQ(p.raty[0].odpis_roczny, 0.33);  // one month of 2025
+    EXPECT_EQ(p.raty[0].odpis_roczny, 0.33); // one month of 2025
     EXPECT_EQ(p.raty[0].rata, 0.33);
     EXPECT_EQ(p.raty[1].odpis_roczny, 3.9);
 }
@@ -157,7 +159,7 @@ TEST_F(Planowanie, DegressiveFallsToLinearAndStaysThere) {
     ASSERT_GT(p.raty.rozmiar(), 24u);
     EXPECT_EQ(p.raty[0].rata, 400);
     EXPECT_EQ(p.raty[0].odpis_roczny, 4800);
-    EXPECT_EQ(p.raty[1].rata, 386.67);  // 40 % of 11 600 a year
+    EXPECT_EQ(p.raty[1].rata, 386.67); // 40 % of 11 600 a year
     double suma = 0, poprzednia = 1e9;
     bool liniowa = false;
     for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
@@ -201,8 +203,9 @@ TEST_F(Planowanie, ReplanningFromAnIndex) {
     for (const Przypadek& c : przypadki) {
         TPoz p = trwaly(2000, 120, am_liniowa, ok_miesieczny, d(2025, 2, 28));
         ASSERT_EQ(planuj(p), 10);
-        for (TAmort& r : p.raty) r.komentarz = "stara";
-        p.stawka_roczna = 40;  // 66.67 a month from now on
+        for (TAmort& r : p.raty)
+            r.komentarz = "stara";
+        p.stawka_roczna = 40; // 66.67 a month from now on
         const int ile = planuj(p, c.od);
         for (int i = 0; i < ile; ++i) {
             const bool zachowana = i < c.zachowane;
@@ -213,7 +216,8 @@ TEST_F(Planowanie, ReplanningFromAnIndex) {
         }
         if (c.zachowane < ile) {
             EXPECT_EQ(p.raty[c.zachowane].rata, 66.67) << c.od;
-            const double po = c.zachowane ? p.koniec_okresu(p.raty[c.zachowane - 1].data, true) : d(2025, 2, 28);
+            const double po =
+                c.zachowane ? p.koniec_okresu(p.raty[c.zachowane - 1].data, true) : d(2025, 2, 28);
             EXPECT_EQ(p.raty[c.zachowane].data, po);
         }
         EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
@@ -236,8 +240,9 @@ TEST_F(Planowanie, NoInstalmentForZeroRateOrBase) {
 TEST_F(Planowanie, UnknownTypeOrPeriodGivesEmptySchedule) {
     struct Przypadek {
         unsigned short rodzaj, okres;
-        double odpis_roczny;  // of a base of 1 000 at 20 %
-    } przypadki[] = {{32000, ok_miesieczny, 0}, {am_liniowa, 32000, 200}, {am_jednorazowa, 32000, 1000}, {3, 3, 0}};
+        double odpis_roczny; // of a base of 1 000 at 20 %
+    } przypadki[] = {
+        {32000, ok_miesieczny, 0}, {am_liniowa, 32000, 200}, {am_jednorazowa, 32000, 1000}, {3, 3, 0}};
     for (const Przypadek& c : przypadki) {
         TPoz p = trwaly(1200, 20, am_liniowa, ok_miesieczny, d(2025, 2, 28));
         planuj(p);
@@ -261,7 +266,7 @@ TEST_F(Planowanie, MissingStartDateThrows7) {
         EXPECT_EQ(kod, 7);
     }
     EXPECT_TRUE(p.raty.pusty());
-    EXPECT_EQ(p.wartosc_pozostala, 123);  // the status is not updated
+    EXPECT_EQ(p.wartosc_pozostala, 123); // the status is not updated
 }
 
 TEST_F(Planowanie, StopsWithError7AtTheLastRepresentableDate) {
@@ -315,7 +320,8 @@ TEST_F(Planowanie, StatusCountsInstalmentsBeforeToday) {
 TEST_F(Planowanie, AppendAndRemoveInstalments) {
     TPoz p;
     EXPECT_FALSE(p.usun_ostatnia_rate());
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(p.dodaj_rate(i, 1, 2, 3, 4, "k" + std::to_string(i), 9));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(p.dodaj_rate(i, 1, 2, 3, 4, "k" + std::to_string(i), 9));
     EXPECT_TRUE(p.usun_ostatnia_rate());
     ASSERT_EQ(p.raty.rozmiar(), 4u);
     EXPECT_EQ(p.raty[3].komentarz, "k4");

@@ -73,11 +73,19 @@ TEST_F(Poz, LiquidationByDateOrTrimmedNumber) {
         double data;
         bool w_uzyciu;
     } przypadki[] = {
-        {"", 0, true},        {"0", 0, true},       {" 0 ", 0, true},   {"   ", 0, true},
-        {"00", 0, false},     {"1", 0, false},      {"A1", 0, false},   {"-1", 0, false},
-        {"", d(2025, 1, 2), false}, {"0", d(2025, 1, 2), false},
+        {"", 0, true},
+        {"0", 0, true},
+        {" 0 ", 0, true},
+        {"   ", 0, true},
+        {"00", 0, false},
+        {"1", 0, false},
+        {"A1", 0, false},
+        {"-1", 0, false},
+        {"", d(2025, 1, 2), false},
+        {"0", d(2025, 1, 2), false},
         // Texts that sort before "0" are still numbers.
-        {"!", 0, false},      {"+", 0, false},
+        {"!", 0, false},
+        {"+", 0, false},
     };
     for (const Przypadek& c : przypadki) {
         TPoz p;
@@ -126,11 +134,11 @@ TEST_F(Poz, EffectivePriceAndValue) {
     p.ilosc = 3;
     EXPECT_DOUBLE_EQ(p.cena_efektywna(), 12.34);
     p.przelicz_wartosc();
-    EXPECT_DOUBLE_EQ(p.wartosc, 12.34);  // option off
+    EXPECT_DOUBLE_EQ(p.wartosc, 12.34); // option off
     opcje.wartosc_iloczyn = 1;
     p.przelicz_wartosc();
     EXPECT_DOUBLE_EQ(p.wartosc, 3 * 12.34);
-    opcje.kolumny[tab_baza][3].pozycja = 0;  // "Ilość" hidden in the item grid
+    opcje.kolumny[tab_baza][3].pozycja = 0; // "Ilość" hidden in the item grid
     p.przelicz_wartosc();
     EXPECT_DOUBLE_EQ(p.wartosc, 12.34);
 }
@@ -138,7 +146,8 @@ TEST_F(Poz, EffectivePriceAndValue) {
 TEST_F(Poz, RevaluationRoundsToCents) {
     struct Przypadek {
         double wartosc, procent, wynik;
-    } przypadki[] = {{200, 5, 210}, {200, -100, 0}, {100, 33.333, 133.33}, {0.1, 5, 0.11}, {1000, 0.0005, 1000.01}};
+    } przypadki[] = {
+        {200, 5, 210}, {200, -100, 0}, {100, 33.333, 133.33}, {0.1, 5, 0.11}, {1000, 0.0005, 1000.01}};
     for (const Przypadek& c : przypadki) {
         TPoz p;
         p.wartosc = c.wartosc;
@@ -152,8 +161,9 @@ TEST_F(Poz, NumbersAreIntegers) {
         const char *inw, *likw;
         bool wynik;
     } przypadki[] = {
-        {" 12 ", "", true}, {"", "", true}, {"12a", "", false}, {"", "x", false},
-        {"-5", "7", true}, {"2147483648", "", false}, {"1.5", "", false},
+        {" 12 ", "", true}, {"", "", true},    {"12a", "", false},
+        {"", "x", false},   {"-5", "7", true}, {"2147483648", "", false},
+        {"1.5", "", false},
     };
     for (const Przypadek& c : przypadki) {
         TPoz p;
@@ -178,11 +188,12 @@ TEST_F(Poz, CurrentInstalmentAndDueForDepreciation) {
     p.srodek_trwaly = true;
     EXPECT_EQ(p.biezaca_rata(), 0);
     EXPECT_FALSE(p.do_amortyzacji());
-    for (int m = 11; m <= 12; ++m) p.dodaj_rate(d(2024, m, 30), 0, 1, 0, 0, "", 0);
-    EXPECT_EQ(p.biezaca_rata(), 0);  // all past: 0, not the last
+    for (int m = 11; m <= 12; ++m)
+        p.dodaj_rate(d(2024, m, 30), 0, 1, 0, 0, "", 0);
+    EXPECT_EQ(p.biezaca_rata(), 0); // all past: 0, not the last
     p.dodaj_rate(d(2025, 1, 15), 0, 1, 0, 0, "", 0);
     p.dodaj_rate(d(2025, 2, 28), 0, 1, 0, 0, "", 0);
-    EXPECT_EQ(p.biezaca_rata(), 3);  // today's instalment is skipped
+    EXPECT_EQ(p.biezaca_rata(), 3); // today's instalment is skipped
 
     p.data_stanu = d(2025, 1, 14);
     EXPECT_TRUE(p.do_amortyzacji());
@@ -198,10 +209,17 @@ TEST_F(Poz, LeadingInteger) {
         const char* tekst;
         long long wynik;
     } przypadki[] = {
-        {"12/A", 12}, {"  -7x", -7}, {"+3", 3}, {"abc", 0}, {"", 0}, {"- 5", 0},
-        {"99999999999999999999", 2147483647}, {"-99999999999", -2147483648LL},
+        {"12/A", 12},
+        {"  -7x", -7},
+        {"+3", 3},
+        {"abc", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"99999999999999999999", 2147483647},
+        {"-99999999999", -2147483648LL},
     };
-    for (const Przypadek& c : przypadki) EXPECT_EQ(wiodaca_liczba(c.tekst), c.wynik) << c.tekst;
+    for (const Przypadek& c : przypadki)
+        EXPECT_EQ(wiodaca_liczba(c.tekst), c.wynik) << c.tekst;
 }
 
 } // namespace

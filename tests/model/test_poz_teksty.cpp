@@ -11,7 +11,7 @@
 namespace {
 
 class PozTeksty : public OtoczeniePozycji {
-protected:
+  protected:
     // An item with every attribute set to something that shows.
     TPoz pelna() {
         wypelnij(slo_rodzaje, 3);
@@ -61,7 +61,8 @@ protected:
         p.wartosc_pozostala = 1000;
         p.wartosc_zamortyzowana = 0;
         p.liczba_rat_odpisanych = 3;
-        for (int i = 0; i < 4; ++i) p.dodaj_rate(d(2024, 12, 31) + i, 0, 1, 0, 0, "", 0);
+        for (int i = 0; i < 4; ++i)
+            p.dodaj_rate(d(2024, 12, 31) + i, 0, 1, 0, 0, "", 0);
         p.komentarz_amortyzacji = "kom";
         return p;
     }
@@ -70,13 +71,15 @@ protected:
 TEST_F(PozTeksty, EveryAttributeOfAFixedAsset) {
     const TPoz p = pelna();
     const char* oczekiwane[liczba_atrybutow] = {
-        "Biurko", "w2, w0", "w1", "1,00", "szt.", "b.jpg", "w1", "w0", "w1", "12/A",
-        "w0", "SN1", "K7", "2024-03-05", "FV 1", "Dar", "2025-01-02", "3", "PL 3", "Zagubienie",
-        "Opis", "1 234 567,89", "Tak", "-0,50", "1 234", "5,00", "dt", "2000-02-29", "Tak", "491",
-        "2024-04-30", "2029-03-31", "100,00", "20,00", "1,50", "Degresywna", "Roczna", "1 000,00", "", "3",
-        "4", "kom",
+        "Biurko",       "w2, w0", "w1",         "1,00",       "szt.",   "b.jpg",      "w1",
+        "w0",           "w1",     "12/A",       "w0",         "SN1",    "K7",         "2024-03-05",
+        "FV 1",         "Dar",    "2025-01-02", "3",          "PL 3",   "Zagubienie", "Opis",
+        "1 234 567,89", "Tak",    "-0,50",      "1 234",      "5,00",   "dt",         "2000-02-29",
+        "Tak",          "491",    "2024-04-30", "2029-03-31", "100,00", "20,00",      "1,50",
+        "Degresywna",   "Roczna", "1 000,00",   "",           "3",      "4",          "kom",
     };
-    for (int a = 0; a < liczba_atrybutow; ++a) EXPECT_EQ(rtl::toUtf8(p.tekst(a)), oczekiwane[a]) << a;
+    for (int a = 0; a < liczba_atrybutow; ++a)
+        EXPECT_EQ(rtl::toUtf8(p.tekst(a)), oczekiwane[a]) << a;
     EXPECT_EQ(p.tekst(-1), "");
     EXPECT_EQ(p.tekst(42), "");
 }
@@ -84,7 +87,8 @@ TEST_F(PozTeksty, EveryAttributeOfAFixedAsset) {
 TEST_F(PozTeksty, EmptyValuesAndEquipment) {
     TPoz p = pelna();
     p.srodek_trwaly = false;
-    for (int a = 29; a <= 40; ++a) EXPECT_EQ(p.tekst(a), ".....") << a;
+    for (int a = 29; a <= 40; ++a)
+        EXPECT_EQ(p.tekst(a), ".....") << a;
     EXPECT_EQ(p.tekst(41), "kom");
     EXPECT_EQ(p.tekst(28), "");
 
@@ -93,9 +97,11 @@ TEST_F(PozTeksty, EmptyValuesAndEquipment) {
     n.data_nabycia = 0;
     n.cena = 0.004;
     n.podwyzszenie_stawki = 1;
-    const std::pair<int, const char*> puste[] = {{1, ""}, {2, ""}, {3, "1,00"}, {4, ""}, {13, ""}, {21, ""},
-                                                 {22, ""}, {24, ""}, {31, ""}, {34, ""}, {39, ""}, {40, ""}};
-    for (auto [a, t] : puste) EXPECT_EQ(n.tekst(a), t) << a;
+    const std::pair<int, const char*> puste[] = {{1, ""},  {2, ""},  {3, "1,00"}, {4, ""},
+                                                 {13, ""}, {21, ""}, {22, ""},    {24, ""},
+                                                 {31, ""}, {34, ""}, {39, ""},    {40, ""}};
+    for (auto [a, t] : puste)
+        EXPECT_EQ(n.tekst(a), t) << a;
 }
 
 TEST_F(PozTeksty, IndexesOutOfRangeShowQuestionMark) {
@@ -112,32 +118,69 @@ TEST_F(PozTeksty, IndexesOutOfRangeShowQuestionMark) {
 }
 
 TEST_F(PozTeksty, ComparatorByColumnKind) {
-    slownik(slo_jedn_miary).dodaj("kg", kolor_niewybrany);   // 1
-    slownik(slo_jedn_miary).dodaj("A", kolor_niewybrany);    // 2
-    slownik(slo_jedn_miary).dodaj("?a", kolor_niewybrany);   // 3
+    slownik(slo_jedn_miary).dodaj("kg", kolor_niewybrany); // 1
+    slownik(slo_jedn_miary).dodaj("A", kolor_niewybrany);  // 2
+    slownik(slo_jedn_miary).dodaj("?a", kolor_niewybrany); // 3
     wypelnij(slo_rodzaje, 3);
     struct Przypadek {
         int kolumna;
         std::function<void(TPoz&, int)> ustaw; // gives item i (0..2) its value
         std::vector<int> kolejnosc;            // the items in sorted order
     } przypadki[] = {
-        {0, [](TPoz& p, int i) { p.nazwa = std::vector<std::string>{"b", "A", rtl::pl("ą")}[i]; }, {1, 2, 0}},
-        {1, [](TPoz& p, int i) { p.rodzaje.elementy = std::vector<std::vector<unsigned short>>{{2}, {0, 2}, {0, 1}}[i]; }, {2, 1, 0}},
-        {4, [](TPoz& p, int i) { p.jednostka_miary = std::vector<unsigned short>{1, brak_indeksu, 2}[i]; }, {1, 2, 0}},
-        {4, [](TPoz& p, int i) { p.jednostka_miary = std::vector<unsigned short>{3, 0, 77}[i]; }, {2, 0, 1}},
-        {9, [](TPoz& p, int i) { p.numer_inwentarzowy = std::vector<std::string>{"10", "2", " 3/B"}[i]; }, {1, 2, 0}},
-        {17, [](TPoz& p, int i) { p.numer_likwidacji = std::vector<std::string>{"x", "-4", "1"}[i]; }, {1, 0, 2}},
-        {21, [](TPoz& p, int i) { p.cena = std::vector<double>{10, 2, 3}[i]; }, {1, 2, 0}},
-        {13, [](TPoz& p, int i) { p.data_nabycia = std::vector<double>{d(2025, 1, 1), 0, d(2024, 1, 1)}[i]; }, {1, 2, 0}},
+        {0,
+         [](TPoz& p, int i) {
+             p.nazwa = std::vector<std::string>{"b", "A", rtl::pl("ą")}[i];
+         },
+         {1, 2, 0}},
+        {1,
+         [](TPoz& p, int i) {
+             p.rodzaje.elementy = std::vector<std::vector<unsigned short>>{{2}, {0, 2}, {0, 1}}[i];
+         },
+         {2, 1, 0}},
+        {4,
+         [](TPoz& p, int i) {
+             p.jednostka_miary = std::vector<unsigned short>{1, brak_indeksu, 2}[i];
+         },
+         {1, 2, 0}},
+        {4,
+         [](TPoz& p, int i) {
+             p.jednostka_miary = std::vector<unsigned short>{3, 0, 77}[i];
+         },
+         {2, 0, 1}},
+        {9,
+         [](TPoz& p, int i) {
+             p.numer_inwentarzowy = std::vector<std::string>{"10", "2", " 3/B"}[i];
+         },
+         {1, 2, 0}},
+        {17,
+         [](TPoz& p, int i) {
+             p.numer_likwidacji = std::vector<std::string>{"x", "-4", "1"}[i];
+         },
+         {1, 0, 2}},
+        {21,
+         [](TPoz& p, int i) {
+             p.cena = std::vector<double>{10, 2, 3}[i];
+         },
+         {1, 2, 0}},
+        {13,
+         [](TPoz& p, int i) {
+             p.data_nabycia = std::vector<double>{d(2025, 1, 1), 0, d(2024, 1, 1)}[i];
+         },
+         {1, 2, 0}},
         {24, [](TPoz& p, int i) { p.znacznik_inwentaryzacyjny = 1 - i; }, {2, 1, 0}},
         {28, [](TPoz& p, int i) { p.srodek_trwaly = i != 1; }, {1, 0, 2}},
         {40, [](TPoz& p, int i) { p.raty.ustaw_rozmiar(static_cast<std::size_t>(2 - i)); }, {2, 1, 0}},
         // Fixed-asset attributes compare by value also for equipment.
-        {33, [](TPoz& p, int i) { p.stawka_roczna = std::vector<double>{5, 50, 1}[i]; }, {2, 0, 1}},
+        {33,
+         [](TPoz& p, int i) {
+             p.stawka_roczna = std::vector<double>{5, 50, 1}[i];
+         },
+         {2, 0, 1}},
     };
     for (const Przypadek& c : przypadki) {
         std::vector<TPoz> poz(3);
-        for (int i = 0; i < 3; ++i) c.ustaw(poz[i], i);
+        for (int i = 0; i < 3; ++i)
+            c.ustaw(poz[i], i);
         std::vector<int> wiersze{0, 1, 2};
         ogolne.kolumna_sortu = c.kolumna;
         std::stable_sort(wiersze.begin(), wiersze.end(),
@@ -155,7 +198,7 @@ TEST_F(PozTeksty, NumberColumnsFollowTheNumbersOption) {
     opcje.numery_jako_liczby = 0;
     EXPECT_FALSE(porownaj_pozycje(a, b));
     EXPECT_TRUE(porownaj_pozycje(b, a));
-    ogolne.kolumna_sortu = 5;  // fotografia: equal texts never sort before each other
+    ogolne.kolumna_sortu = 5; // fotografia: equal texts never sort before each other
     EXPECT_FALSE(porownaj_pozycje(a, b));
     ogolne.kolumna_sortu = 99;
     EXPECT_FALSE(porownaj_pozycje(a, b));
@@ -163,7 +206,8 @@ TEST_F(PozTeksty, NumberColumnsFollowTheNumbersOption) {
 
 TEST_F(PozTeksty, NaNAmountsKeepTheSortOrderStrict) {
     std::vector<TPoz> poz(200);
-    for (std::size_t i = 0; i < poz.size(); ++i) poz[i].cena = i % 7 == 0 ? std::nan("") : double(i % 13);
+    for (std::size_t i = 0; i < poz.size(); ++i)
+        poz[i].cena = i % 7 == 0 ? std::nan("") : double(i % 13);
     ogolne.kolumna_sortu = 21;
     std::sort(poz.begin(), poz.end(), porownaj_pozycje);
     EXPECT_TRUE(std::isnan(poz.front().cena));
@@ -178,9 +222,15 @@ TEST_F(PozTeksty, DataCheckRepairsEachIndex) {
         const char* komunikat;
         std::function<bool(const TPoz&)> naprawiona;
     } przypadki[] = {
-        {[](TPoz& p) { p.rodzaje.elementy = {0, 7, 7}; }, "Niewłaściwe oznaczenie rodzaju przedmiotu - naprawiono",
+        {[](TPoz& p) {
+             p.rodzaje.elementy = {0, 7, 7};
+         },
+         "Niewłaściwe oznaczenie rodzaju przedmiotu - naprawiono",
          [](const TPoz& p) { return p.rodzaje.elementy == std::vector<unsigned short>{0}; }},
-        {[](TPoz& p) { p.klucze.elementy = {brak_indeksu, 0}; }, "Niewłaściwy klucz przedmiotu - naprawiono",
+        {[](TPoz& p) {
+             p.klucze.elementy = {brak_indeksu, 0};
+         },
+         "Niewłaściwy klucz przedmiotu - naprawiono",
          [](const TPoz& p) { return p.klucze.elementy == std::vector<unsigned short>{0}; }},
         {[](TPoz& p) { p.jednostka_miary = 40; }, "Niewłaściwe oznaczenie jednostki miary - naprawiono",
          [](const TPoz& p) { return p.jednostka_miary == brak_indeksu; }},

@@ -8,7 +8,7 @@
 namespace {
 
 class Pozycje : public OtoczeniePozycji {
-protected:
+  protected:
     void numery(std::vector<std::string> inw, std::vector<std::string> likw = {}) {
         pozycje.elementy.clear();
         for (std::size_t i = 0; i < std::max(inw.size(), likw.size()); ++i) {

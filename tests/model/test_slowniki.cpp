@@ -12,14 +12,20 @@ class Slowniki : public OtoczeniePozycji {};
 
 std::vector<std::string> teksty(const TStrItemy& s) {
     std::vector<std::string> w;
-    for (const TStrItem& e : s.wpisy) w.push_back(rtl::toUtf8(e.brzmienie));
+    for (const TStrItem& e : s.wpisy)
+        w.push_back(rtl::toUtf8(e.brzmienie));
     return w;
 }
 
 TEST_F(Slowniki, DefaultEntriesAndFixedLists) {
     using V = std::vector<std::string>;
     const V oczekiwane[liczba_slownikow] = {
-        {}, {}, {"szt."}, {}, {}, {},
+        {},
+        {},
+        {"szt."},
+        {},
+        {},
+        {},
         {"Zakup", "Przejęcie bezpłatne", "Dar"},
         {"Zużycie", "Zagubienie", "Nieaktualne"},
         {},
@@ -29,7 +35,15 @@ TEST_F(Slowniki, DefaultEntriesAndFixedLists) {
     for (int k = 0; k < liczba_slownikow; ++k) {
         EXPECT_EQ(teksty(slownik(k)), oczekiwane[k]) << k;
         EXPECT_EQ(slownik(k).zablokowany, k >= slo_typy_amort) << k;
-        for (const TStrItem& e : slownik(k).wpisy) EXPECT_EQ(e.kolor, 0xC0C0C0u);
+        for (const TStrItem& e : slownik(k).wpisy)
+            EXPECT_EQ(e.kolor, 0xC0C0C0u);
+    }
+    for (bool flaga : {false, true}) {
+        ogolne.zmodyfikowano = flaga;
+        TStrItemy nowy;
+        wypelnij_domyslnymi(nowy, slo_formy_nabycia);
+        EXPECT_EQ(nowy.rozmiar(), 3);
+        EXPECT_EQ(ogolne.zmodyfikowano, flaga);
     }
     EXPECT_EQ(rtl::toUtf8(rdzen_pliku_slownika(slo_dzialy)), "Działy");
     EXPECT_EQ(rdzen_pliku_slownika(slo_jedn_miary), "jedn_miary");
@@ -45,10 +59,11 @@ TEST_F(Slowniki, FindIsTrimmedCaseInsensitiveEquality) {
         std::string tekst;
         unsigned short indeks;
     } przypadki[] = {
-        {"SZT.", 0}, {"szt", brak_indeksu}, {" szt. ", 0}, {"szt.x", brak_indeksu},
-        {"<20 KG", 1}, {">5 m", 2}, {"<2", brak_indeksu}, {pl("ŁOPATA"), 3}, {"", brak_indeksu},
+        {"SZT.", 0}, {"szt", brak_indeksu}, {" szt. ", 0},     {"szt.x", brak_indeksu}, {"<20 KG", 1},
+        {">5 m", 2}, {"<2", brak_indeksu},  {pl("ŁOPATA"), 3}, {"", brak_indeksu},
     };
-    for (const Przypadek& p : przypadki) EXPECT_EQ(s.znajdz(p.tekst), p.indeks) << p.tekst;
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(s.znajdz(p.tekst), p.indeks) << p.tekst;
 }
 
 TEST_F(Slowniki, FindOrAddAddsTrimmedTextOnce) {
@@ -129,9 +144,9 @@ TEST_F(Slowniki, EntryTextsAndComparatorByColumn) {
     EXPECT_EQ(a.tekst(4), "");
 
     ogolne.kolumna_sortu = 0;
-    EXPECT_TRUE(porownaj_wpisy_wg_kolumny(b, a));  // b before Ł
+    EXPECT_TRUE(porownaj_wpisy_wg_kolumny(b, a)); // b before Ł
     ogolne.kolumna_sortu = 1;
-    EXPECT_TRUE(porownaj_wpisy_wg_kolumny(a, b));  // 2 uses before 10
+    EXPECT_TRUE(porownaj_wpisy_wg_kolumny(a, b)); // 2 uses before 10
     EXPECT_FALSE(porownaj_wpisy_wg_kolumny(b, a));
     ogolne.kolumna_sortu = 2;
     EXPECT_TRUE(porownaj_wpisy_wg_kolumny(b, a));
@@ -151,8 +166,8 @@ TEST_F(Slowniki, UsageStatisticsCountChosenItems) {
         p.cena = 10;
         p.wartosc = 100;
     };
-    dodaj(false, false, {0, 0, 2}, 0);  // a kind listed twice counts twice
-    dodaj(true, false, {1, 7}, 0);      // 7 is out of range
+    dodaj(false, false, {0, 0, 2}, 0); // a kind listed twice counts twice
+    dodaj(true, false, {1, 7}, 0);     // 7 is out of range
     dodaj(false, true, {2}, brak_indeksu);
     dodaj(true, true, {}, 40);
 
@@ -168,7 +183,7 @@ TEST_F(Slowniki, UsageStatisticsCountChosenItems) {
         bool trwale, wyposazenie, w_uzyciu, zlikwidowane;
         int szt;
     } przypadki[] = {
-        {true, true, true, true, 2}, {false, true, true, false, 1}, {true, false, true, true, 1},
+        {true, true, true, true, 2},  {false, true, true, false, 1},   {true, false, true, true, 1},
         {true, true, false, true, 0}, {false, false, false, false, 0},
     };
     for (const Przypadek& p : przypadki) {
@@ -177,8 +192,10 @@ TEST_F(Slowniki, UsageStatisticsCountChosenItems) {
         EXPECT_EQ(slownik(slo_jedn_miary).wpisy[0].liczba_wystapien, p.szt);
     }
     ogolne.licz_statystyke(tab_slownik + slo_rodzaje, false, false, false, false);
-    for (const TStrItem& e : r) EXPECT_EQ(e.liczba_wystapien, 0);
-    for (const TStrItem& e : r) EXPECT_EQ(e.wartosc, 0);
+    for (const TStrItem& e : r)
+        EXPECT_EQ(e.liczba_wystapien, 0);
+    for (const TStrItem& e : r)
+        EXPECT_EQ(e.wartosc, 0);
 }
 
 } // namespace
