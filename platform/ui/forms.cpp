@@ -1,0 +1,615 @@
+// Forms, the key routing, the application and the screen.
+#include "platform/ui/forms.h"
+
+#include "platform/rtl/pliki.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/printers.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+std::vector<TForm*>& allForms() {
+    static std::vector<TForm*> v;
+    return v;
+}
+
+// The client area of a form: lays out its aligned children when it is resized.
+class FormClient : public QWidget {
+public:
+    FormClient(QWidget* parent, TForm* form) : QWidget(parent), form_(form) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { form_->Realign(); }
+
+private:
+    TForm* form_;
+};
+
+// Sees every key event first and hands it to the form of the widget it is meant for.
+class KeyRouter : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || e == bypass)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w) return false;
+        auto* f = dynamic_cast<TForm*>(w->window());
+        if (!f) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool done = e->type() == QEvent::KeyPress ? f->routeKey(w, k) : f->routeKeyUp(w, k);
+        // Delivered or consumed here, parents included: Qt must not pass it on again.
+        if (done) e->accept();
+        return done;
+    }
+    // Delivers an event to the widget the normal way (its parents see it if it ignores it).
+    void deliver(QWidget* w, QKeyEvent* e) {
+        QEvent* old = bypass;
+        bypass = e;
+        QApplication::sendEvent(w, e);
+        bypass = old;
+    }
+    QEvent* bypass = nullptr;
+};
+
+KeyRouter* keyRouter() {
+    static KeyRouter* r = nullptr;
+    if (!r && qApp) {
+        r = new KeyRouter;
+        r->setParent(qApp);
+        qApp->installEventFilter(r);
+    }
+    return r;
+}
+
+bool isUtf8(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + size_t(n) >= s.size() + (n == 0 ? 1 : 0)) {
+            if (n != 0) return false;
+        }
+        for (int k = 1; k <= n; ++k)
+            if (i + size_t(k) >= s.size() || (static_cast<unsigned char>(s[i + size_t(k)]) >> 6) != 2) return false;
+        i += size_t(n) + 1;
+    }
+    return true;
+}
+
+template <class T>
+void eachDescendant(QWidget* root, const std::function<bool(T*)>& f) {
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (auto* t = dynamic_cast<T*>(w))
+            if (f(t)) return;
+}
+
+} // namespace
+
+void uiSafely(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Application()->ShowException(e);
+    } catch (...) {
+        Application()->ShowException(QString());
+    }
+}
+
+// ---- form -----------------------------------------------------------------------------
+
+TForm::TForm(TControl* owner) : TWidget<QWidget>(nullptr) {
+    (void)owner;
+    setWindowFlag(Qt::Window);
+    client_ = new FormClient(this, this);
+    keyRouter();
+    TFont f;
+    SetFont(f);
+    SetColor(clBtnFace);
+    resize(400, 300);
+    layoutClient();
+    allForms().push_back(this);
+}
+
+TForm::~TForm() {
+    auto& v = allForms();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    if (qApp) {
+        // A form freed while its loop runs ends the loop.
+        if (loop_) loop_->quit();
+    }
+}
+
+QWidget* TForm::ClientWidget() const { return client_; }
+QString TForm::Caption() const { return windowTitle(); }
+void TForm::SetCaption(const QString& c) { setWindowTitle(c); }
+
+namespace {
+int menuHeight(QMenuBar* m) { return m && !m->isHidden() ? m->sizeHint().height() : 0; }
+} // namespace
+
+int TForm::ClientWidth() const { return width(); }
+int TForm::ClientHeight() const { return height() - menuHeight(menuBar_); }
+void TForm::SetClientWidth(int w) { SetWidth(w); }
+void TForm::SetClientHeight(int h) { SetHeight(h + menuHeight(menuBar_)); }
+
+void TForm::layoutClient() {
+    const int mh = menuHeight(menuBar_);
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), mh);
+    client_->setGeometry(0, mh, width(), std::max(0, height() - mh));
+    Realign();
+}
+
+void TForm::boundsChanged() { layoutClient(); }
+
+bool TForm::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Resize: layoutClient(); break;
+    case QEvent::WindowActivate:
+        if (!active_) {
+            active_ = true;
+            if (OnActivate) uiSafely([&] { OnActivate(this); });
+        }
+        break;
+    case QEvent::WindowDeactivate:
+        if (active_) {
+            active_ = false;
+            if (OnDeactivate) uiSafely([&] { OnDeactivate(this); });
+        }
+        break;
+    default: break;
+    }
+    return TWidget<QWidget>::event(e);
+}
+
+void TForm::changeEvent(QEvent* e) { TWidget<QWidget>::changeEvent(e); }
+
+bool TForm::Active() const { return active_; }
+
+void TForm::SetColor(TColor c) {
+    TControl::SetColor(c);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(c));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QMenuBar* TForm::menuBar() {
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->show();
+        layoutClient();
+    }
+    return menuBar_;
+}
+
+void TForm::SetMenu(TMainMenu* m) {
+    menu_ = m;
+    if (menuBar_) menuBar_->setVisible(m != nullptr);
+    layoutClient();
+}
+
+void TForm::unregisterMenu(const void* m) {
+    if (menu_ == m) menu_ = nullptr;
+    popups_.erase(std::remove(popups_.begin(), popups_.end(), m), popups_.end());
+}
+
+TControl* TForm::ActiveControl() const {
+    QWidget* w = isVisible() ? focusWidget() : activeControl_.data();
+    TControl* c = w ? controlOf(w) : nullptr;
+    return c == this ? nullptr : c;
+}
+
+void TForm::SetActiveControl(TControl* c) {
+    activeControl_ = c ? c->widget() : nullptr;
+    if (c && isVisible()) c->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::applyFlags() {
+    Qt::WindowFlags f = Qt::Window;
+    if (borderStyle_ == bsNone) f |= Qt::FramelessWindowHint;
+    else if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) f |= Qt::Tool;
+    else if (borderStyle_ == bsDialog) f |= Qt::Dialog;
+    if (borderStyle_ != bsNone && !(borderIcons_ & biSystemMenu))
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() == f) return;
+    const bool vis = isVisible();
+    const QRect g = geometry();
+    reflagging_ = true;
+    setWindowFlags(f);
+    setGeometry(g);
+    if (vis) show();
+    reflagging_ = false;
+}
+
+void TForm::SetBorderStyle(TBorderStyle b) { borderStyle_ = b; applyFlags(); }
+void TForm::SetBorderIcons(TBorderIcons b) { borderIcons_ = b; applyFlags(); }
+void TForm::SetFormStyle(TFormStyle s) { formStyle_ = s; applyFlags(); }
+
+TWindowState TForm::WindowState() const {
+    if (windowState() & Qt::WindowMinimized) return wsMinimized;
+    if (windowState() & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState s) {
+    setWindowState(s == wsMinimized ? Qt::WindowMinimized : s == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void TForm::placeOnShow() {
+    if (placed_) return;
+    placed_ = true;
+    TRect area = Screen()->WorkAreaRect();
+    if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+        TForm* m = Application()->MainForm();
+        if (m && m != this && m->isVisible()) area = fromQRect(m->geometry());
+    } else if (position_ != poScreenCenter && position_ != poDesktopCenter) {
+        return;
+    }
+    move(area.Left + (area.Width() - width()) / 2, area.Top + (area.Height() - height()) / 2);
+}
+
+void TForm::screenshot() {
+    const char* dir = std::getenv("INW_SCREENSHOTS");
+    if (!dir || !*dir) return;
+    QString name = Name.isEmpty() ? windowTitle() : Name;
+    QString safe;
+    for (QChar c : name) safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');
+    if (safe.isEmpty()) safe = "form";
+    QDir().mkpath(QString::fromUtf8(dir));
+    grab().save(QDir(QString::fromUtf8(dir)).filePath(safe + ".png"));
+}
+
+void TForm::SetVisible(bool v) {
+    if (v) {
+        placeOnShow();
+        show();
+        if (QGuiApplication::platformName() != "offscreen") raise();
+        activateWindow();
+        if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
+        screenshot();
+    } else {
+        hide();
+    }
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    TWidget<QWidget>::showEvent(e);
+    if (!e->spontaneous() && OnShow && !reflagging_) uiSafely([&] { OnShow(this); });
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+    TWidget<QWidget>::hideEvent(e);
+    if (e->spontaneous() || reflagging_) return;
+    if (loop_ && !modalDone_) {
+        // Hidden by other means than its result: the loop ends as if cancelled.
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        modalDone_ = true;
+        loop_->quit();
+    }
+    if (OnHide) uiSafely([&] { OnHide(this); });
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Close();
+}
+
+TModalResult TForm::ShowModal() {
+    if (loop_) return mrNone;
+    modalResult_ = mrNone;
+    modalDone_ = false;
+    QEventLoop loop;
+    loop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    SetVisible(true);
+    uiSafely([&] { Provider().ModalStarted(this); });
+    if (modalResult_ != mrNone) tryCloseModal();
+    if (!modalDone_ && isVisible()) loop.exec();
+    if (!modalDone_) {
+        modalDone_ = true;
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        hide();
+    }
+    loop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult r) {
+    modalResult_ = r;
+    if (loop_ && r != mrNone)
+        QMetaObject::invokeMethod(this, [this] { tryCloseModal(); }, Qt::QueuedConnection);
+}
+
+bool TForm::CloseQuery() {
+    bool can = true;
+    if (OnCloseQuery) {
+        bool ok = false;
+        uiSafely([&] { OnCloseQuery(this, can); ok = true; });
+        if (!ok) can = false;
+    }
+    return can;
+}
+
+void TForm::tryCloseModal() {
+    if (!loop_ || modalDone_ || modalResult_ == mrNone) return;
+    if (!CloseQuery()) {
+        modalResult_ = mrNone;
+        return;
+    }
+    TCloseAction a = caHide;
+    if (OnClose) uiSafely([&] { OnClose(this, a); });
+    if (a == caNone) {
+        modalResult_ = mrNone;
+        return;
+    }
+    modalDone_ = true;
+    hide();
+    loop_->quit();
+    if (a == caFree) Release();
+}
+
+void TForm::Close() {
+    if (loop_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction a = caHide;
+    if (OnClose) uiSafely([&] { OnClose(this, a); });
+    if (a == caNone) return;
+    if (a == caMinimize) showMinimized();
+    else hide();
+    if (this == Application()->MainForm()) Application()->Terminate();
+    else if (a == caFree) Release();
+}
+
+void TForm::Release() { deleteLater(); }
+
+void TForm::DoCreate() {
+    if (created_) return;
+    created_ = true;
+    if (OnCreate) uiSafely([&] { OnCreate(this); });
+}
+
+void TForm::DoDestroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    if (OnDestroy) uiSafely([&] { OnDestroy(this); });
+}
+
+bool TForm::IsShortCut(TShortCut sc) {
+    if (menu_ && menu_->Items()->fireShortCut(sc)) return true;
+    for (TPopupMenu* p : popups_)
+        if (p->Items()->fireShortCut(sc)) return true;
+    return false;
+}
+
+bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
+    const TKlawisz k = translateKey(*e);
+    TControl* c = controlOf(target);
+    if (c == this) c = nullptr;
+    bool consumed = false;
+    QPointer<QWidget> guard(target);
+    uiSafely([&] {
+        if (k.vk) {
+            if (k.vk != VK_SHIFT && k.vk != VK_CONTROL && k.vk != VK_MENU &&
+                IsShortCut(ShortCut(k.vk, k.shift))) {
+                consumed = true;
+                return;
+            }
+            WORD key = k.vk;
+            if (keyPreview_ || !c) {
+                KeyDown(key, k.shift);
+                if (!key) { consumed = true; return; }
+            }
+            if (c && guard) {
+                c->KeyDown(key, k.shift);
+                if (!key) { consumed = true; return; }
+            }
+            if (key == VK_RETURN && !(c && c->WantsReturn())) {
+                if (auto* b = dynamic_cast<TButton*>(c)) {
+                    b->Click();
+                    consumed = true;
+                    return;
+                }
+                TButton* def = nullptr;
+                eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
+                    if (b->Default() && b->isVisible() && b->isEnabled()) def = b;
+                    return def != nullptr;
+                }));
+                if (def) { def->Click(); consumed = true; return; }
+            }
+            if (key == VK_ESCAPE) {
+                TButton* can = nullptr;
+                eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
+                    if (b->Cancel() && b->isVisible() && b->isEnabled()) can = b;
+                    return can != nullptr;
+                }));
+                if (can) { can->Click(); consumed = true; return; }
+            }
+            if (key == VK_F1 && helpContext_) {
+                Application()->HelpContext(helpContext_);
+                consumed = true;
+                return;
+            }
+        }
+        if (k.znak) {
+            char ch = k.znak;
+            if (keyPreview_ || !c) {
+                KeyPress(ch);
+                if (!ch) { consumed = true; return; }
+            }
+            if (c && guard) {
+                c->KeyPress(ch);
+                if (!ch) { consumed = true; return; }
+            }
+            if (ch != k.znak && guard) {
+                QKeyEvent repl(QEvent::KeyPress, 0, e->modifiers(), QString(qchar(static_cast<unsigned char>(ch))));
+                keyRouter()->deliver(target, &repl);
+                consumed = true;
+            }
+        }
+    });
+    if (!consumed && guard) keyRouter()->deliver(target, e);
+    return true;
+}
+
+bool TForm::routeKeyUp(QWidget* target, QKeyEvent* e) {
+    const TKlawisz k = translateKey(*e);
+    TControl* c = controlOf(target);
+    if (c == this) c = nullptr;
+    WORD key = k.vk;
+    if (!key) return false;
+    uiSafely([&] {
+        if (keyPreview_ || !c) KeyUp(key, k.shift);
+        if (key && c) c->KeyUp(key, k.shift);
+    });
+    return key == 0;
+}
+
+TBitmap* TForm::GetFormImage() {
+    image_ = std::make_unique<TBitmap>();
+    image_->Assign(grab().toImage());
+    return image_.get();
+}
+
+void TForm::Print() {
+    TBitmap* b = GetFormImage();
+    TPrinter* p = Printer();
+    p->BeginDoc();
+    const int w = p->PageWidth();
+    const int h = b->Width() > 0 ? b->Height() * w / b->Width() : 0;
+    p->Canvas()->StretchDraw(TRect{0, 0, w, h}, *b);
+    p->EndDoc();
+}
+
+// ---- application ------------------------------------------------------------------------
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+TApplication* Application() {
+    static TApplication* a = new TApplication;
+    return a;
+}
+
+void TApplication::SetTitle(const QString& t) {
+    title_ = t;
+    QCoreApplication::setApplicationName(t);
+}
+
+QString TApplication::HelpFilePath() const {
+    if (helpFile_.isEmpty()) return QString();
+    if (rtl::isAbsolutePath(helpFile_.toStdString())) return helpFile_;
+    return QString::fromStdString(rtl::programFolder()) + helpFile_;
+}
+
+void TApplication::adopt(TForm* f) {
+    forms_.push_back(f);
+    if (!mainForm_) mainForm_ = f;
+    QObject::connect(f, &QObject::destroyed, [this, f] {
+        forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+        if (mainForm_ == f) mainForm_ = nullptr;
+    });
+}
+
+int TApplication::Run() {
+    terminated_ = false;
+    if (mainForm_) mainForm_->Show();
+    return qApp ? qApp->exec() : 0;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    if (qApp) qApp->quit();
+}
+
+void TApplication::ProcessMessages() {
+    if (qApp) QApplication::processEvents();
+}
+
+void TApplication::DestroyForms() {
+    std::vector<TForm*> v = forms_;
+    std::reverse(v.begin(), v.end());
+    for (TForm* f : v) f->DoDestroy();
+    for (TForm* f : v) delete f;
+    forms_.clear();
+    mainForm_ = nullptr;
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, unsigned flags) {
+    return Provider().MessageBox(text, caption.isEmpty() ? title_ : caption, flags);
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    const std::string m = e.what();
+    ShowException(isUtf8(m) ? QString::fromStdString(m) : qs(m));
+}
+
+void TApplication::ShowException(const QString& message) { Provider().ShowException(message); }
+
+bool TApplication::HelpContext(int context) {
+    const QString path = HelpFilePath();
+    if (path.isEmpty()) return false;
+    return Provider().Help(path, context);
+}
+
+int MessageBox(const QString& text, const QString& caption, unsigned flags) {
+    return Provider().MessageBox(text, caption, flags);
+}
+
+void ShowMessage(const QString& text) { Provider().MessageBox(text, Application()->Title(), MB_OK); }
+
+// ---- screen ---------------------------------------------------------------------------
+
+TScreen* Screen() {
+    static TScreen* s = new TScreen;
+    return s;
+}
+
+void TScreen::SetCursor(int c) {
+    if (qApp) {
+        if (c == crDefault) {
+            while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        } else if (QGuiApplication::overrideCursor()) {
+            QGuiApplication::changeOverrideCursor(QCursor(toQtCursor(c)));
+        } else {
+            QGuiApplication::setOverrideCursor(QCursor(toQtCursor(c)));
+        }
+    }
+    cursor_ = c;
+}
+
+TRect TScreen::DesktopRect() const {
+    QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? fromQRect(s->virtualGeometry()) : TRect{0, 0, 1024, 768};
+}
+
+TRect TScreen::WorkAreaRect() const {
+    QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? fromQRect(s->availableGeometry()) : TRect{0, 0, 1024, 768};
+}
+
+int TScreen::PixelsPerInch() const {
+    QScreen* s = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? int(s->logicalDotsPerInch() + 0.5) : 96;
+}
+
+TForm* TScreen::ActiveForm() const { return dynamic_cast<TForm*>(QApplication::activeWindow()); }
+int TScreen::FormCount() const { return int(allForms().size()); }
+TForm* TScreen::Forms(int i) const { return allForms()[size_t(i)]; }

@@ -1,0 +1,448 @@
+// Fonts, the canvas over QPainter and bitmaps.
+#include "platform/ui/graphics.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+
+// ---- fonts ----------------------------------------------------------------------------
+
+TFont::TFont(const TFont& o)
+    : name_(o.name_), points_(o.points_), pixels_(o.pixels_), color_(o.color_), style_(o.style_) {}
+
+TFont& TFont::operator=(const TFont& o) {
+    if (this != &o) {
+        name_ = o.name_;
+        points_ = o.points_;
+        pixels_ = o.pixels_;
+        color_ = o.color_;
+        style_ = o.style_;
+        changed();
+    }
+    return *this;
+}
+
+void TFont::SetName(const QString& n) { name_ = n; changed(); }
+int TFont::Size() const { return pixels_ ? (pixels_ * 72 + 48) / 96 : points_; }
+void TFont::SetSize(int points) { points_ = points; pixels_ = 0; changed(); }
+void TFont::SetHeight(int h) {
+    if (h == 0) return;
+    pixels_ = std::abs(h);
+    changed();
+}
+void TFont::SetColor(TColor c) { color_ = c; changed(); }
+void TFont::SetStyle(TFontStyles s) { style_ = s; changed(); }
+
+QString mapFontFamily(const QString& name) {
+    static const struct { const char* win; const char* linux_; } mapa[] = {
+        {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},           {"Tahoma", "DejaVu Sans"},
+        {"Segoe UI", "Liberation Sans"},        {"Verdana", "DejaVu Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},          {"Arial Narrow", "Liberation Sans Narrow"},
+        {"MS Serif", "Liberation Serif"},
+    };
+    for (const auto& m : mapa)
+        if (name.compare(QLatin1String(m.win), Qt::CaseInsensitive) == 0) return QString(m.linux_);
+    return name;
+}
+
+QFont TFont::toQFont() const {
+    QFont f(mapFontFamily(name_));
+    if (pixels_ > 0) f.setPixelSize(pixels_);
+    else f.setPointSize(std::max(1, points_));
+    f.setBold(style_ & fsBold);
+    f.setItalic(style_ & fsItalic);
+    f.setUnderline(style_ & fsUnderline);
+    f.setStrikeOut(style_ & fsStrikeOut);
+    return f;
+}
+
+void TFont::fromQFont(const QFont& f) {
+    name_ = f.family();
+    if (f.pixelSize() > 0) { pixels_ = f.pixelSize(); }
+    else { points_ = f.pointSize(); pixels_ = 0; }
+    style_ = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
+             (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
+    changed();
+}
+
+// ---- canvas -----------------------------------------------------------------------------
+
+TCanvas::~TCanvas() { Flush(); }
+
+void TCanvas::Attach(QPaintDevice* device, QPainter* painter) {
+    Flush();
+    device_ = device;
+    external_ = painter;
+}
+
+void TCanvas::Detach() {
+    Flush();
+    external_ = nullptr;
+}
+
+void TCanvas::Flush() {
+    if (own_) {
+        own_->end();
+        own_.reset();
+    }
+}
+
+QPainter* TCanvas::painter() {
+    QPainter* p = external_;
+    if (!p && own_) p = own_.get();
+    if (!p && device_ && device_->devType() == QInternal::Image &&
+        !static_cast<QImage*>(device_)->isNull()) {
+        own_ = std::make_unique<QPainter>(device_);
+        p = own_.get();
+    }
+    if (p) {
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->setClipping(false);
+    }
+    return p;
+}
+
+int TCanvas::PixelsPerInchX() const { return device_ ? device_->logicalDpiX() : 96; }
+int TCanvas::PixelsPerInchY() const { return device_ ? device_->logicalDpiY() : 96; }
+
+void TCanvas::applyPen(QPainter& p) {
+    if (pen_.Style() == psClear) {
+        p.setPen(Qt::NoPen);
+        return;
+    }
+    QPen q(toQColor(pen_.Color()));
+    q.setWidth(pen_.Width());
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                          Qt::DashDotLine, Qt::NoPen};
+    q.setStyle(styles[pen_.Style()]);
+    q.setCapStyle(Qt::FlatCap);
+    q.setJoinStyle(Qt::MiterJoin);
+    p.setPen(q);
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    QPainter* p = painter();
+    if (!p || brush_.Style() == bsClear) return;
+    p->fillRect(toQRect(r), toQColor(brush_.Color()));
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    QPainter* p = painter();
+    if (!p || r.Width() <= 0 || r.Height() <= 0) return;
+    QColor c = toQColor(brush_.Color());
+    p->fillRect(r.Left, r.Top, r.Width(), 1, c);
+    p->fillRect(r.Left, r.Bottom - 1, r.Width(), 1, c);
+    p->fillRect(r.Left, r.Top, 1, r.Height(), c);
+    p->fillRect(r.Right - 1, r.Top, 1, r.Height(), c);
+}
+
+// A horizontal or vertical solid line without its end pixel, as a filled band of the pen width.
+void TCanvas::hvLine(QPainter& p, int x1, int y1, int x2, int y2) {
+    const int w = pen_.Width(), off = (w - 1) / 2;
+    const QColor c = toQColor(pen_.Color());
+    if (y1 == y2) {
+        int a = x2 > x1 ? x1 : x2 + 1, b = x2 > x1 ? x2 : x1 + 1;
+        p.fillRect(a, y1 - off, b - a, w, c);
+    } else {
+        int a = y2 > y1 ? y1 : y2 + 1, b = y2 > y1 ? y2 : y1 + 1;
+        p.fillRect(x1 - off, a, w, b - a, c);
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    QPainter* p = painter();
+    const TPoint from = pos_;
+    pos_ = {x, y};
+    if (!p || pen_.Style() == psClear || (from.x == x && from.y == y)) return;
+    if (pen_.Style() == psSolid && (from.x == x || from.y == y)) {
+        hvLine(*p, from.x, from.y, x, y);
+        return;
+    }
+    if (pen_.Style() == psSolid && pen_.Width() == 1) {
+        // Bresenham, leaving out the end point.
+        const QColor c = toQColor(pen_.Color());
+        int dx = std::abs(x - from.x), dy = -std::abs(y - from.y);
+        int sx = from.x < x ? 1 : -1, sy = from.y < y ? 1 : -1, err = dx + dy;
+        int cx = from.x, cy = from.y;
+        QPolygon pts;
+        while (!(cx == x && cy == y)) {
+            pts << QPoint(cx, cy);
+            int e2 = 2 * err;
+            if (e2 >= dy) { err += dy; cx += sx; }
+            if (e2 <= dx) { err += dx; cy += sy; }
+        }
+        p->setPen(c);
+        p->drawPoints(pts);
+        return;
+    }
+    applyPen(*p);
+    p->drawLine(from.x, from.y, x, y);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    QPainter* p = painter();
+    if (!p) return;
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    if (brush_.Style() == bsSolid) p->fillRect(x1, y1, x2 - x1, y2 - y1, toQColor(brush_.Color()));
+    if (pen_.Style() == psClear || x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (pen_.Style() == psSolid) {
+        const int w = std::min({pen_.Width(), x2 - x1, y2 - y1});
+        const QColor c = toQColor(pen_.Color());
+        p->fillRect(x1, y1, x2 - x1, w, c);
+        p->fillRect(x1, y2 - w, x2 - x1, w, c);
+        p->fillRect(x1, y1, w, y2 - y1, c);
+        p->fillRect(x2 - w, y1, w, y2 - y1, c);
+        return;
+    }
+    applyPen(*p);
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
+    QPainter* p = painter();
+    if (!p) return;
+    applyPen(*p);
+    p->setBrush(brush_.Style() == bsSolid ? QBrush(toQColor(brush_.Color())) : QBrush(Qt::NoBrush));
+    p->drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), w / 2.0, h / 2.0, Qt::AbsoluteSize);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter* p = painter();
+    if (!p) return;
+    applyPen(*p);
+    p->setBrush(brush_.Style() == bsSolid ? QBrush(toQColor(brush_.Color())) : QBrush(Qt::NoBrush));
+    p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    QPainter* p = painter();
+    if (!p || points.empty()) return;
+    QPolygon poly;
+    for (const TPoint& t : points) poly << QPoint(t.x, t.y);
+    applyPen(*p);
+    p->setBrush(brush_.Style() == bsSolid ? QBrush(toQColor(brush_.Color())) : QBrush(Qt::NoBrush));
+    p->drawPolygon(poly);
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+    if (points.empty()) return;
+    MoveTo(points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+}
+
+int TCanvas::TextWidth(const QString& text) {
+    QFontMetrics fm(font_.toQFont(), device_);
+    return fm.horizontalAdvance(text);
+}
+
+int TCanvas::TextHeight(const QString&) {
+    QFontMetrics fm(font_.toQFont(), device_);
+    return fm.height();
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text) {
+    QFont qf = font_.toQFont();
+    QFontMetrics fm(qf, device_);
+    const int w = fm.horizontalAdvance(text);
+    pos_ = {x + w, y};
+    QPainter* p = painter();
+    if (!p) return;
+    if (brush_.Style() == bsSolid) p->fillRect(x, y, w, fm.height(), toQColor(brush_.Color()));
+    p->setFont(qf);
+    p->setPen(toQColor(font_.Color()));
+    p->drawText(x, y + fm.ascent(), text);
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text) {
+    QPainter* p = painter();
+    if (!p) return;
+    p->save();
+    p->setClipRect(toQRect(r));
+    if (brush_.Style() == bsSolid) p->fillRect(toQRect(r), toQColor(brush_.Color()));
+    QFont qf = font_.toQFont();
+    QFontMetrics fm(qf, device_);
+    p->setFont(qf);
+    p->setPen(toQColor(font_.Color()));
+    p->drawText(x, y + fm.ascent(), text);
+    p->restore();
+}
+
+namespace {
+
+QStringList splitLines(const QString& text) {
+    QStringList lines;
+    QString cur;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines << cur;
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    lines << cur;
+    return lines;
+}
+
+// Greedy word wrap of one line to the width.
+QStringList wrapLine(const QString& line, int width, const QFontMetrics& fm) {
+    QStringList out;
+    QString cur;
+    for (const QString& word : line.split(' ')) {
+        QString trial = cur.isEmpty() ? word : cur + ' ' + word;
+        if (!cur.isEmpty() && fm.horizontalAdvance(trial) > width) {
+            out << cur;
+            cur = word;
+        } else {
+            cur = trial;
+        }
+    }
+    out << cur;
+    return out;
+}
+
+} // namespace
+
+int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
+    QFont qf = font_.toQFont();
+    QFontMetrics fm(qf, device_);
+    QStringList lines;
+    if (flags & DT_SINGLELINE) {
+        QString t = text;
+        t.remove('\r');
+        t.remove('\n');
+        lines << t;
+    } else {
+        for (const QString& l : splitLines(text)) {
+            if (flags & DT_WORDBREAK) lines << wrapLine(l, r.Width(), fm);
+            else lines << l;
+        }
+    }
+    const int lh = fm.height(), total = lh * int(lines.size());
+    if (flags & DT_CALCRECT) {
+        int maxw = 0;
+        for (const QString& l : lines) maxw = std::max(maxw, fm.horizontalAdvance(l));
+        r.Right = r.Left + maxw;
+        r.Bottom = r.Top + total;
+        return total;
+    }
+    QPainter* p = painter();
+    if (!p) return total;
+    p->save();
+    if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
+    p->setFont(qf);
+    int y = r.Top;
+    if (flags & DT_SINGLELINE) {
+        if (flags & DT_VCENTER) y = r.Top + (r.Height() - lh) / 2;
+        else if (flags & DT_BOTTOM) y = r.Bottom - lh;
+    }
+    const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
+    for (const QString& l : lines) {
+        const int w = fm.horizontalAdvance(l);
+        int x = r.Left;
+        if (flags & DT_CENTER) x = r.Left + (r.Width() - w) / 2;
+        else if (flags & DT_RIGHT) x = r.Right - w;
+        if (brush_.Style() == bsSolid) p->fillRect(x, y, w, lh, bg);
+        p->setPen(fg);
+        p->drawText(x, y + fm.ascent(), l);
+        y += lh;
+    }
+    p->restore();
+    return total;
+}
+
+void TCanvas::GradientFill(const TRect& r, TColor c1, TColor c2, bool horizontal) {
+    QPainter* p = painter();
+    if (!p || r.Width() <= 0 || r.Height() <= 0) return;
+    c1 = ColorToRGB(c1);
+    c2 = ColorToRGB(c2);
+    const int n = horizontal ? r.Width() : r.Height();
+    const int d = std::max(1, n - 1);
+    for (int i = 0; i < n; ++i) {
+        auto mix = [&](int a, int b) { return a + (b - a) * i / d; };
+        QColor c(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)),
+                 mix(GetBValue(c1), GetBValue(c2)));
+        if (horizontal) p->fillRect(r.Left + i, r.Top, 1, r.Height(), c);
+        else p->fillRect(r.Left, r.Top + i, r.Width(), 1, c);
+    }
+}
+
+void TCanvas::Draw(int x, int y, TBitmap& b) {
+    QPainter* p = painter();
+    if (p && !b.Empty()) p->drawImage(x, y, b.image());
+}
+
+void TCanvas::StretchDraw(const TRect& r, TBitmap& b) {
+    if (!b.Empty()) StretchDraw(r, b.image());
+}
+
+void TCanvas::StretchDraw(const TRect& r, const QImage& img) {
+    QPainter* p = painter();
+    if (!p || img.isNull()) return;
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p->drawImage(toQRect(r), img);
+}
+
+TColor TCanvas::Pixel(int x, int y) {
+    if (!device_ || device_->devType() != QInternal::Image) return clNone;
+    Flush();
+    const QImage* img = static_cast<QImage*>(device_);
+    if (!img->valid(x, y)) return clNone;
+    return fromQColor(img->pixelColor(x, y));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c) {
+    if (QPainter* p = painter()) p->fillRect(x, y, 1, 1, toQColor(c));
+}
+
+// ---- bitmaps ----------------------------------------------------------------------------
+
+TBitmap::TBitmap() { canvas_.Attach(&image_, nullptr); }
+
+TBitmap::TBitmap(int w, int h) : TBitmap() { SetSize(w, h); }
+
+TBitmap::~TBitmap() { canvas_.Flush(); }
+
+void TBitmap::SetSize(int w, int h) {
+    canvas_.Flush();
+    if (w == Width() && h == Height()) return;
+    QImage n;
+    if (w > 0 && h > 0) {
+        n = QImage(w, h, QImage::Format_RGB32);
+        n.fill(Qt::white);
+        if (!image_.isNull()) {
+            QPainter p(&n);
+            p.drawImage(0, 0, image_);
+        }
+    }
+    image_ = n;
+}
+
+const QImage& TBitmap::image() {
+    canvas_.Flush();
+    return image_;
+}
+
+void TBitmap::Assign(const QImage& img) {
+    canvas_.Flush();
+    image_ = img.convertToFormat(QImage::Format_RGB32);
+}
+
+bool TBitmap::LoadFromFile(const QString& path) {
+    QImage img;
+    if (!img.load(path)) return false;
+    Assign(img);
+    return true;
+}
+
+bool TBitmap::SaveToFile(const QString& path) { return image().save(path); }
