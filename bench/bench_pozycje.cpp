@@ -58,10 +58,14 @@ void BM_SortujPoLokalizacji(benchmark::State& state) {
 void BM_SortujPoNumerze(benchmark::State& state) {
     sortuj(state, 9);
 }
+void BM_SortujPoRodzajach(benchmark::State& state) {
+    sortuj(state, 1);
+}
 BENCHMARK(BM_SortujPoNazwie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujPoWartosci)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujPoLokalizacji)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortujPoNumerze)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortujPoRodzajach)->Unit(benchmark::kMillisecond);
 
 // Keeps the rows whose cell text in the column matches the filter, as a row filter does.
 void filtruj(benchmark::State& state, int kolumna, const char* filtr, bool zlozone) {

@@ -38,6 +38,17 @@ std::string tekst_listy(int kod, const TWektor<unsigned short>& lista) {
     return s ? s->lista_tekstow(lista) : TStrItemy().lista_tekstow(lista);
 }
 
+// Whether list a's texts sort before list b's. The two texts are built in buffers kept
+// between calls, as a sort compares them some million times (the programs are single-threaded).
+bool lista_mniejsza(int kod, const TWektor<unsigned short>& a, const TWektor<unsigned short>& b) {
+    static const TStrItemy pusty;
+    static std::string ta, tb;
+    const TStrItemy* s = slownik(kod);
+    (s ? *s : pusty).lista_tekstow(a, ta);
+    (s ? *s : pusty).lista_tekstow(b, tb);
+    return rtl::compareText(ta, tb) < 0;
+}
+
 // The sort text of a single index: every index without an entry, none included, is "?".
 std::string_view tekst_do_sortu(int kod, unsigned short i) {
     const TStrItemy* s = slownik(kod);
@@ -254,9 +265,9 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
                0;
     switch (c) {
     case 1:
-        return rtl::compareText(tekst_listy(slo_rodzaje, a.rodzaje), tekst_listy(slo_rodzaje, b.rodzaje)) < 0;
+        return lista_mniejsza(slo_rodzaje, a.rodzaje, b.rodzaje);
     case 2:
-        return rtl::compareText(tekst_listy(slo_klucze, a.klucze), tekst_listy(slo_klucze, b.klucze)) < 0;
+        return lista_mniejsza(slo_klucze, a.klucze, b.klucze);
     case 22:
         return !a.przed_denominacja && b.przed_denominacja;
     case 28:

@@ -144,13 +144,20 @@ bool TStrItemy::usun(int indeks) {
 
 std::string TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista) const {
     std::string wynik;
-    bool pierwszy = true;
-    for (unsigned short i : lista.elementy) {
-        if (!pierwszy) wynik += ", ";
-        pierwszy = false;
-        wynik += i < wpisy.size() ? wpisy[i].brzmienie : std::string("?");
-    }
+    lista_tekstow(lista, wynik);
     return wynik;
+}
+
+void TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista, std::string& wynik) const {
+    wynik.clear();
+    for (std::size_t k = 0; k < lista.rozmiar(); ++k) {
+        if (k) wynik += ", ";
+        const unsigned short i = lista[k];
+        if (i < wpisy.size())
+            wynik += wpisy[i].brzmienie;
+        else
+            wynik += '?';
+    }
 }
 
 TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {

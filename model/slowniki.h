@@ -78,6 +78,9 @@ class TStrItemy {
 
     // The entries' texts of an index list joined with ", ".
     std::string lista_tekstow(const TWektor<unsigned short>& lista) const;
+    // The same text written into `wynik` (its buffer is reused: no allocation per call
+    // once it has grown, which matters to a sort by such a column).
+    void lista_tekstow(const TWektor<unsigned short>& lista, std::string& wynik) const;
     // Comma-separated texts to an index list, adding unknown texts as entries.
     TWektor<unsigned short> parsuj_liste(std::string_view tekst);
 
