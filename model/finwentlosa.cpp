@@ -1,0 +1,166 @@
+#include "model/finwentlosa.h"
+
+#include <QFileInfo>
+
+#include "model/aplikacja.h"
+#include "model/bledy.h"
+#include "model/konfiguracja.h"
+#include "model/ogolne.h"
+#include "model/opcje.h"
+#include "model/slownik_slo.h"
+#include "model/zdjecia.h"
+#include "platform/rtl/pliki.h"
+#include "platform/rtl/tekst.h"
+
+KlepsydrKursor::KlepsydrKursor() : poprzedni_(Screen()->Cursor()) { Screen()->SetCursor(crHourGlass); }
+
+KlepsydrKursor::~KlepsydrKursor() { Screen()->SetCursor(poprzedni_); }
+
+namespace {
+
+const char* const filtr_danych = "Pliki inwentarzowe (*.inw)|*.inw|Wszystkie pliki (*.*)|*.*";
+
+QString sciezka(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string sciezka(const QString& q) { return q.toStdString(); }
+
+template <class D>
+D* dialog(TComponent* owner, const char* tytul, const char* rozszerzenie, const char* filtr) {
+    auto* d = new D(owner);
+    d->Title = QString::fromUtf8(tytul);
+    d->DefaultExt = rozszerzenie;
+    d->Filter = QString::fromUtf8(filtr);
+    return d;
+}
+
+} // namespace
+
+Tffinwentlosa::Tffinwentlosa() {
+    const char* const filtr_slo = "Pliki haseł (*.slo)|*.slo|Wszystkie pliki (*.*)|*.*";
+    OpenDialog1 = dialog<TOpenDialog>(this, "Odczyt danych programu inwentarzowego", "inw", filtr_danych);
+    OpenDialog2 = dialog<TOpenDialog>(this, "Importuj dane słownikowe", "slo", filtr_slo);
+    SaveDialog2 = dialog<TSaveDialog>(this, "Exportuj dane słownikowe", "slo", filtr_slo);
+    SaveDialog1 = dialog<TSaveDialog>(this, "Zapis danych programu inwentarzowego", "inw", filtr_danych);
+    OpenPictureDialog1 = dialog<TOpenPictureDialog>(this, "Odczyt fotografii", "jpg", "pliki jpg|*.jpg");
+}
+
+std::string Tffinwentlosa::folder_programu() const {
+    const TOgolne* o = aplikacja().ogolne;
+    return o ? o->parametry.folder_programu : rtl::programFolder();
+}
+
+bool Tffinwentlosa::odczytaj_dane(const std::string& nazwa, bool import) {
+    if (nazwa.empty()) return odczytaj_z_dialogu(import);
+    KlepsydrKursor klepsydra;
+    return odczytaj_plik_danych(nazwa, import, aplikacja(), &stany_okien);
+}
+
+bool Tffinwentlosa::odczytaj_z_dialogu(bool import) {
+    if (!OpenDialog1->Execute()) return false;
+    const QString wybrany = OpenDialog1->FileName;
+    if (wybrany.isEmpty()) return false;
+    const bool ok = odczytaj_dane(sciezka(wybrany), import);
+    if (ok && !import) {
+        if (ustaw_pasek_stanu) ustaw_pasek_stanu(wybrany);
+        SaveDialog1->FileName = wybrany;
+    }
+    return ok;
+}
+
+bool Tffinwentlosa::zapisz_dane(const std::string& nazwa, bool zachowaj_zmiane) {
+    if (nazwa.empty()) return zapisz_jako();
+    KlepsydrKursor klepsydra;
+    return zapisz_plik_danych(nazwa, zachowaj_zmiane, aplikacja(), &stany_okien);
+}
+
+bool Tffinwentlosa::zapisz_jako() {
+    const QString dotychczasowy = SaveDialog1->FileName;
+    if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) {
+        SaveDialog1->FileName = dotychczasowy;
+        return false;
+    }
+    const QString wybrany = SaveDialog1->FileName;
+    if (!zapisz_dane(sciezka(wybrany), false)) {
+        // The register in memory was not written there: it keeps its current file.
+        SaveDialog1->FileName = dotychczasowy;
+        return false;
+    }
+    if (ustaw_pasek_stanu) ustaw_pasek_stanu(wybrany);
+    return true;
+}
+
+bool Tffinwentlosa::zapisz_katalog() { return zapisz_dane(folder_programu() + "Inwentarz.kat", true); }
+
+bool Tffinwentlosa::odczytaj_konfiguracje() {
+    KlepsydrKursor klepsydra;
+    const TOgolne* o = aplikacja().ogolne;
+    if (!o) return false;
+    TKonfiguracja k;
+    const WynikKonfiguracji w = czytaj_konfiguracje_startowa(o->parametry, k);
+    if (w == WynikKonfiguracji::zla_wersja) zglos_blad(bl_wersja);
+    if (w != WynikKonfiguracji::ok) return false;
+    if (odczytaj_stan_intro) {
+        rtl::MemoryStream reszta(k.reszta);
+        odczytaj_stan_intro(reszta);
+    }
+    OpenDialog1->FileName = sciezka(k.sciezka);
+    return true;
+}
+
+bool Tffinwentlosa::zapisz_konfiguracje() {
+    const TOgolne* o = aplikacja().ogolne;
+    if (!o) return false;
+    return ::zapisz_konfiguracje(nazwa_pliku_konfiguracji(o->parametry.folder_dokumentow),
+                                 o->parametry.plik_zapisu(sciezka(SaveDialog1->FileName)), zapisz_stan_intro);
+}
+
+bool Tffinwentlosa::eksportuj_slownik(const std::string& klucz, const TStrItemy& slownik) {
+    SaveDialog2->FileName = qs(klucz) + ".slo";
+    SaveDialog2->InitialDir = sciezka(folder_programu());
+    if (!SaveDialog2->Execute()) return true;
+    return eksportuj_slo(sciezka(SaveDialog2->FileName), slownik);
+}
+
+bool Tffinwentlosa::importuj_slownik(const std::string& klucz, TStrItemy& slownik) {
+    OpenDialog2->FileName = qs(klucz) + ".slo";
+    OpenDialog2->InitialDir = sciezka(folder_programu());
+    if (!OpenDialog2->Execute()) return true;
+    return importuj_slo(sciezka(OpenDialog2->FileName), slownik);
+}
+
+bool Tffinwentlosa::wybierz_zdjecie(std::string& nazwa) {
+    try {
+        const TOpcje* opcje = aplikacja().opcje;
+        OpenPictureDialog1->InitialDir =
+            sciezka(folder_programu() + rtl::toUtf8(opcje ? opcje->podkatalog_foto : std::string("foto")));
+        if (OpenPictureDialog1->Execute() && !OpenPictureDialog1->FileName.isEmpty())
+            nazwa = cp(QFileInfo(OpenPictureDialog1->FileName).fileName());
+        return true;
+    } catch (...) {
+        zglos_blad(bl_obrazek);
+        return false;
+    }
+}
+
+bool Tffinwentlosa::wczytaj_zdjecie(TBitmap& bitmapa, const std::string& nazwa) {
+    const TOpcje* opcje = aplikacja().opcje;
+    if (nazwa.size() <= 3 || !opcje) return false;
+    // The name comes from the data file: only a plain file name inside the photo folder.
+    const std::string plik = sciezka_zdjecia(folder_programu(), opcje->podkatalog_foto, nazwa);
+    if (plik.empty()) return false;
+    TBitmap obraz;
+    if (!obraz.LoadFromFile(sciezka(plik))) return false;
+    bitmapa.Assign(obraz.image());
+    return true;
+}
+
+void Tffinwentlosa::pokaz_opis(bool wymuszony, bool raz) {
+    if (pokaz_intro) pokaz_intro(sciezka(folder_programu() + "Dumvel.rtf"), 0, wymuszony, true, raz, 0xFFE6E6);
+}
+
+void Tffinwentlosa::pokaz_cennik() {
+    if (pokaz_intro) pokaz_intro(sciezka(folder_programu() + "cennik.rtf"), 0, true, false, false, 0xFFFFFF);
+}
+
+void Tffinwentlosa::odczytaj_z_pliku(const std::string&) {}
+
+bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) { return zapisz_dane(nazwa, true); }
