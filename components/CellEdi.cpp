@@ -1,0 +1,475 @@
+// TCellEdi: construction, sizes, look, cursor, refresh, the cell painter and the layout
+// block. Input, the selection walk and the clipboard are in CellEdi_wejscie.cpp.
+#include "components/CellEdi.h"
+
+#include "platform/rtl/strumien.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---- TTekstOczka ----
+
+TTekstOczka::TTekstOczka() : podoczka(1, TPodoczko(clWhite, 0, 0)) {}
+
+TTekstOczka::TTekstOczka(TColor kolor, int just, int just_vert)
+    : podoczka(1, TPodoczko(kolor, just, just_vert)), szer_ramki(1) {}
+
+void TTekstOczka::ustaw_podzial(int k, int w) {
+    kolumny = std::max(k, 1);
+    wiersze = std::max(w, 1);
+    TPodoczko wzor = podoczka.empty() ? TPodoczko() : podoczka.front();
+    wzor.tekst.clear();
+    podoczka.resize(std::size_t(kolumny) * std::size_t(wiersze), wzor);
+}
+
+void TTekstOczka::ustaw_tekst(int i, const QString& tekst) {
+    if (i >= 0 && std::size_t(i) < podoczka.size()) podoczka[std::size_t(i)].tekst = tekst;
+}
+
+QString TTekstOczka::daj_tekst(int i) const {
+    if (i >= 0 && std::size_t(i) < podoczka.size()) return podoczka[std::size_t(i)].tekst;
+    return {};
+}
+
+void TTekstOczka::ustaw_kolor(TColor kolor) {
+    for (auto& p : podoczka) p.kolor = kolor;
+}
+
+void TTekstOczka::ustaw_just_vert(int v) {
+    for (auto& p : podoczka) p.just_vert = v;
+}
+
+TPodoczko& TTekstOczka::daj_podoczko(int i, int j) {
+    if (podoczka.empty()) podoczka.emplace_back();
+    const int k = std::max(kolumny, 1);
+    long n = long(std::clamp(j, 0, std::max(wiersze, 1) - 1)) * k + std::clamp(i, 0, k - 1);
+    n = std::clamp(n, 0L, long(podoczka.size()) - 1);
+    return podoczka[std::size_t(n)];
+}
+
+// ---- construction ----
+
+TCellEdi::TCellEdi(TControl* parent)
+    : TCustomGrid(parent), schowek_(std::make_unique<rtl::MemoryStream>()) {
+    SetOptions(Options() | goRangeSelect | goRowSizing | goColSizing);
+    SetColCount(6);
+    SetRowCount(6);
+    SetFixedCols(1);
+    SetFixedRows(1);
+    font_info_ = *Font();
+    font_kursor_ = *Font();
+    font_kursor_.SetColor(clWhite);
+    SetDefaultRowHeight(14);
+    SetDefaultColWidth(50);
+    SetWysInfo(14);
+    SetSzerInfo(50);
+    zainicjuj_grid_szer(true);
+    zainicjuj_grid_wys(true);
+    Invalidate();
+}
+
+TCellEdi::~TCellEdi() = default;
+
+// ---- sizes and counts ----
+
+void TCellEdi::SetIlx(int n) {
+    n = std::clamp(n, 1, Celledi::max_oczek - 1);
+    if (FixedCols() > n) SetFixedCols(n);
+    const int stara = ColCount();
+    const int szer = ColWidths(stara - 1);
+    SetColCount(n + 1);
+    for (int i = stara; i <= n; ++i) SetColWidths(i, szer);
+    zglos_kursor();
+}
+
+void TCellEdi::SetIly(int n) {
+    n = std::clamp(n, 1, Celledi::max_oczek - 1);
+    if (FixedRows() > n) SetFixedRows(n);
+    const int stara = RowCount();
+    const int wys = RowHeights(stara - 1);
+    SetRowCount(n + 1);
+    for (int i = stara; i <= n; ++i) SetRowHeights(i, wys);
+    zglos_kursor();
+}
+
+int TCellEdi::GetSzerIo(int i) const { return ColWidths(i + 1); }
+
+void TCellEdi::SetSzerIo(int i, int w) {
+    if (i >= 0 && i < Ilx()) SetColWidths(i + 1, w);
+}
+
+int TCellEdi::GetWysIo(int i) const { return RowHeights(i + 1); }
+
+void TCellEdi::SetWysIo(int i, int h) {
+    if (i >= 0 && i < Ily()) SetRowHeights(i + 1, h);
+}
+
+void TCellEdi::SetDefaultSzerIo(int w) {
+    default_szer_io_ = w;
+    zainicjuj_grid_szer(false);
+}
+
+void TCellEdi::SetDefaultWysIo(int h) {
+    default_wys_io_ = h;
+    zainicjuj_grid_wys(false);
+}
+
+void TCellEdi::zainicjuj_grid_szer(bool wszystkie) {
+    for (int i = wszystkie ? 1 : FixedCols(); i < ColCount(); ++i)
+        SetColWidths(i, default_szer_io_);
+}
+
+void TCellEdi::zainicjuj_grid_wys(bool wszystkie) {
+    for (int i = wszystkie ? 1 : FixedRows(); i < RowCount(); ++i)
+        SetRowHeights(i, default_wys_io_);
+}
+
+// ---- look ----
+
+void TCellEdi::SetFontInfo(const TFont& f) {
+    font_info_ = f;
+    Invalidate();
+}
+
+void TCellEdi::SetFontKursor(const TFont& f) {
+    font_kursor_ = f;
+    Invalidate();
+}
+
+void TCellEdi::SetDefaultJust(int j) {
+    if (j == just_) return;
+    just_ = j;
+    Invalidate();
+}
+
+void TCellEdi::SetDefaultJustVert(int j) {
+    if (j == just_vert_) return;
+    just_vert_ = j;
+    Invalidate();
+}
+
+// ---- cursor ----
+
+void TCellEdi::zglos_kursor() {
+    const TGridRect s = Selection();
+    if (s.Left != s.Right || s.Top != s.Bottom) return;
+    if (Kurx() == zgloszony_x_ && Kury() == zgloszony_y_) return;
+    const int x = zgloszony_x_, y = zgloszony_y_;
+    zgloszony_x_ = Kurx();
+    zgloszony_y_ = Kury();
+    if (OnZmianaKomorki) OnZmianaKomorki(this, x, y);
+}
+
+void TCellEdi::KursorPrzesuniety() { zglos_kursor(); }
+
+void TCellEdi::SetKurx(int x) {
+    SetCol(std::clamp(x, 0, Ilx() - 1) + 1);
+    if (Kurx() != zgloszony_x_) {
+        const int sx = zgloszony_x_;
+        zgloszony_x_ = Kurx();
+        if (OnZmianaKomorki) OnZmianaKomorki(this, sx, zgloszony_y_);
+    }
+}
+
+void TCellEdi::SetKury(int y) {
+    SetRow(std::clamp(y, 0, Ily() - 1) + 1);
+    if (Kury() != zgloszony_y_) {
+        const int sy = zgloszony_y_;
+        zgloszony_y_ = Kury();
+        if (OnZmianaKomorki) OnZmianaKomorki(this, zgloszony_x_, sy);
+    }
+}
+
+void TCellEdi::UstawKursor(int x, int y) {
+    SetCol(std::clamp(x, 0, Ilx() - 1) + 1);
+    SetRow(std::clamp(y, 0, Ily() - 1) + 1);
+    if (Kurx() != zgloszony_x_ || Kury() != zgloszony_y_) {
+        const int sx = zgloszony_x_, sy = zgloszony_y_;
+        zgloszony_x_ = Kurx();
+        zgloszony_y_ = Kury();
+        if (OnZmianaKomorki) OnZmianaKomorki(this, sx, sy);
+    }
+}
+
+// ---- refresh ----
+
+void TCellEdi::OdswiezCell(int x, int y) { InvalidateCell(x + 1, y + 1); }
+
+void TCellEdi::OdswiezRow(int y) {
+    if (OnOdswiezenie) OnOdswiezenie(this, -1, y);
+    InvalidateRow(y + 1);
+}
+
+void TCellEdi::OdswiezCol(int x) {
+    if (OnOdswiezenie) OnOdswiezenie(this, x, -1);
+    InvalidateCol(x + 1);
+}
+
+void TCellEdi::OdswiezAll() {
+    // Raised whether or not the grid is on screen, so that a window behaves the same.
+    if (OnOdswiezenie) OnOdswiezenie(this, -1, -1);
+    Invalidate();
+}
+
+// ---- painting ----
+
+void TCellEdi::DrawCell(int c, int r, const TRect& rect, TGridDrawState stan) {
+    int tryb = 1;
+    if (turbo_ && mysz_w_siatce_) {
+        if (r == 0 && c == mysz_kolumna_) tryb = ciagnieta_kolumna_ != -1 ? 4 : 3;
+        if (c == 0 && r == mysz_wiersz_) tryb = ciagniety_wiersz_ != -1 ? 4 : 3;
+    }
+    kresl_oczko(Canvas(), false, c, r, rect, stan, tryb, 1.0);
+}
+
+namespace {
+
+TColor zmien_kanaly(TColor k, int d) {
+    auto kanal = [d](int v) { return std::clamp(v + d, 0, 255); };
+    return RGB(kanal(GetRValue(k)), kanal(GetGValue(k)), kanal(GetBValue(k)));
+}
+
+} // namespace
+
+void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R,
+                           TGridDrawState stan, int tryb_koloru, double skala_fontu) {
+    const bool dane = c > 0 && r > 0;
+    TTekstOczka opis(dane ? oczko_kolor_ : info_kolor_, just_, just_vert_);
+    const TColor pen_kolor = plotno->Pen()->Color(), brush_kolor = plotno->Brush()->Color();
+    const int pen_szer = plotno->Pen()->Width();
+
+    bool zaznaczone = false;
+    if (c == 0 && r == 0) {
+        // the corner: nothing to describe
+    } else if (c == 0) {
+        *plotno->Font() = font_info_;
+        if (OnLeftInfo) OnLeftInfo(this, r - 1, opis);
+        else {
+            opis.ustaw_tekst(0, QString::number(r));
+            opis.daj_podoczko(0, 0).just = 1;
+            opis.daj_podoczko(0, 0).just_vert = 1;
+        }
+    } else if (r == 0) {
+        *plotno->Font() = font_info_;
+        if (OnTopInfo) OnTopInfo(this, c - 1, opis);
+        else {
+            opis.ustaw_tekst(0, QString::fromLatin1(Celledi::etykieta_kolumny(c - 1)));
+            opis.daj_podoczko(0, 0).just = 1;
+            opis.daj_podoczko(0, 0).just_vert = 1;
+        }
+    } else {
+        zaznaczone = (stan & gdSelected) != 0;
+        if (OnOczko) {
+            *plotno->Font() = zaznaczone ? font_kursor_ : *Font();
+            OnOczko(this, c - 1, r - 1, opis);
+        }
+    }
+
+    TFont* font = plotno->Font();
+    if (skala_fontu != 1.0) font->SetSize(std::max(2, int(font->Size() * skala_fontu)));
+
+    // A describing handler may have changed the counts without the sub-cells.
+    const int kol = std::max(opis.kolumny, 1), wie = std::max(opis.wiersze, 1);
+    if (opis.podoczka.size() < std::size_t(kol) * std::size_t(wie)) opis.ustaw_podzial(kol, wie);
+    const int w = R.Width() / kol, h = R.Height() / wie;
+    const bool kursor = c == Col() && r == Row();
+
+    for (int j = 0; j < wie; ++j) {
+        for (int i = 0; i < kol; ++i) {
+            const TPodoczko& p = opis.podoczka[std::size_t(i + j * kol)];
+            const TRect S{R.Left + i * w, R.Top + j * h, i == kol - 1 ? R.Right : R.Left + (i + 1) * w,
+                          j == wie - 1 ? R.Bottom : R.Top + (j + 1) * h};
+            unsigned flagi = DT_NOPREFIX;
+            if (p.just_vert == 1) flagi |= DT_VCENTER | DT_SINGLELINE;
+            else if (p.just_vert == 2) flagi |= DT_BOTTOM | DT_SINGLELINE;
+            if (p.just == 1) flagi |= DT_CENTER;
+            else if (p.just == 2) flagi |= DT_RIGHT;
+
+            if (zaznaczone) {
+                plotno->Brush()->SetColor(kursor ? kursor_kolor_ : zaznacz_kolor_);
+            } else {
+                switch (tryb_koloru) {
+                case 0:
+                    plotno->Brush()->SetColor(clWhite);
+                    font->SetColor(clBlack);
+                    break;
+                case 1: plotno->Brush()->SetColor(p.kolor); break;
+                case 2: {
+                    plotno->Brush()->SetColor(clWhite);
+                    const bool czarny =
+                        p.kolor == clWhite || p.kolor == oczko_kolor_ || p.kolor == info_kolor_;
+                    font->SetColor(czarny ? clBlack : p.kolor);
+                    break;
+                }
+                case 3: plotno->Brush()->SetColor(ruch_kolor_); break;
+                case 4: plotno->Brush()->SetColor(drag_kolor_); break;
+                default: break;
+                }
+            }
+
+            if (drukowanie || kolor_zmiana_ < 1) {
+                plotno->FillRect(S);
+            } else {
+                const int d = kolor_zmiana_ / 2;
+                const TColor k = ColorToRGB(plotno->Brush()->Color());
+                plotno->GradientFill(S, zmien_kanaly(k, -d), zmien_kanaly(k, d), hor_grad_);
+                plotno->Brush()->SetStyle(bsClear);
+            }
+            TRect T{S.Left + 1, S.Top + 1, S.Right - 1, S.Bottom - 1};
+            if (!p.tekst.isEmpty()) plotno->DrawText(p.tekst, T, flagi);
+        }
+    }
+
+    if (opis.szer_linii != 0) {
+        plotno->Pen()->SetColor(opis.kolor_linii);
+        plotno->Pen()->SetWidth(opis.szer_linii);
+        for (int k = 1; k < kol; ++k) {
+            plotno->MoveTo(R.Left + k * w, R.Top);
+            plotno->LineTo(R.Left + k * w, R.Bottom);
+        }
+        for (int k = 1; k < wie; ++k) {
+            plotno->MoveTo(R.Left, R.Top + k * h);
+            plotno->LineTo(R.Right, R.Top + k * h);
+        }
+    }
+
+    if (!drukowanie && OnGrafOczko) {
+        const TColor pk = plotno->Pen()->Color();
+        OnGrafOczko(this, c - 1, r - 1, R.Left, R.Top);
+        plotno->Pen()->SetColor(pk);
+    }
+
+    if (opis.boki_ramki != 0 && opis.szer_ramki != 0) {
+        plotno->Pen()->SetColor(opis.kolor_ramki);
+        plotno->Pen()->SetWidth(opis.szer_ramki);
+        if (opis.boki_ramki & 1) {
+            plotno->MoveTo(R.Left, R.Top);
+            plotno->LineTo(R.Right, R.Top);
+        }
+        if (opis.boki_ramki & 2) {
+            plotno->MoveTo(R.Right, R.Top);
+            plotno->LineTo(R.Right, R.Bottom);
+        }
+        if (opis.boki_ramki & 4) {
+            plotno->MoveTo(R.Right, R.Bottom);
+            plotno->LineTo(R.Left, R.Bottom);
+        }
+        if (opis.boki_ramki & 8) {
+            plotno->MoveTo(R.Left, R.Bottom);
+            plotno->LineTo(R.Left, R.Top);
+        }
+    }
+
+    if (c == 0 && r == 0 && !drukowanie && OnLeftTopAkcja) {
+        // Three small squares show that the corner can be clicked.
+        const TPen pen = *plotno->Pen();
+        const TBrush brush = *plotno->Brush();
+        const int w7 = R.Width() / 7, h3 = R.Height() / 3;
+        plotno->Pen()->SetWidth(1);
+        plotno->Pen()->SetColor(clWhite);
+        const TColor kolory[3] = {0x0000FF, 0x008000, 0xFF0000};
+        for (int k = 0; k < 3; ++k) {
+            plotno->Brush()->SetColor(kolory[k]);
+            plotno->Rectangle((2 * k + 1) * w7 - 1, h3 - 1, (2 * k + 2) * w7 + 1, 2 * h3 + 1);
+        }
+        *plotno->Pen() = pen;
+        *plotno->Brush() = brush;
+    }
+
+    plotno->Pen()->SetColor(pen_kolor);
+    plotno->Brush()->SetColor(brush_kolor);
+    plotno->Pen()->SetWidth(pen_szer);
+}
+
+// ---- layout block ----
+
+namespace {
+
+Celledi::TOpisFontu opis_fontu(TFont& f, std::uint8_t zestaw) {
+    Celledi::TOpisFontu o;
+    o.nazwa = cp(f.Name());
+    o.rozmiar = f.Size();
+    o.pogrubiona = f.Style() & fsBold;
+    o.kursywa = f.Style() & fsItalic;
+    o.podkreslona = f.Style() & fsUnderline;
+    o.przekreslona = f.Style() & fsStrikeOut;
+    o.kolor = f.Color();
+    o.zestaw = zestaw;
+    return o;
+}
+
+void ustaw_font(TFont& f, const Celledi::TOpisFontu& o) {
+    f.SetName(qs(o.nazwa));
+    f.SetSize(o.rozmiar);
+    f.SetStyle((o.pogrubiona ? fsBold : 0) | (o.kursywa ? fsItalic : 0) |
+               (o.podkreslona ? fsUnderline : 0) | (o.przekreslona ? fsStrikeOut : 0));
+    f.SetColor(o.kolor);
+}
+
+} // namespace
+
+Celledi::TUklad2005 TCellEdi::uklad() const {
+    auto* ja = const_cast<TCellEdi*>(this);
+    Celledi::TUklad2005 u;
+    u.font = opis_fontu(*ja->Font(), zestaw_[0]);
+    u.font_info = opis_fontu(ja->font_info_, zestaw_[1]);
+    u.font_kursor = opis_fontu(ja->font_kursor_, zestaw_[2]);
+    u.just = just_;
+    u.just_vert = just_vert_;
+    u.szer_io = default_szer_io_;
+    u.wys_io = default_wys_io_;
+    u.hor_grad = hor_grad_;
+    u.kolor_zmiana = kolor_zmiana_;
+    u.info_kolor = info_kolor_;
+    u.kursor_kolor = kursor_kolor_;
+    u.oczko_kolor = oczko_kolor_;
+    u.ruch_kolor = ruch_kolor_;
+    u.drag_kolor = drag_kolor_;
+    u.turbo = turbo_;
+    u.fixed_cols = FixedCols();
+    u.fixed_rows = FixedRows();
+    for (int i = 0; i < ColCount(); ++i) u.szerokosci.push_back(ColWidths(i));
+    for (int i = 0; i < RowCount(); ++i) u.wysokosci.push_back(RowHeights(i));
+    return u;
+}
+
+void TCellEdi::zastosuj_uklad(const Celledi::TUklad2005& u) {
+    ustaw_font(*Font(), u.font);
+    ustaw_font(font_info_, u.font_info);
+    ustaw_font(font_kursor_, u.font_kursor);
+    zestaw_[0] = u.font.zestaw;
+    zestaw_[1] = u.font_info.zestaw;
+    zestaw_[2] = u.font_kursor.zestaw;
+    just_ = u.just;
+    just_vert_ = u.just_vert;
+    default_szer_io_ = u.szer_io;
+    default_wys_io_ = u.wys_io;
+    hor_grad_ = u.hor_grad;
+    kolor_zmiana_ = u.kolor_zmiana;
+    info_kolor_ = u.info_kolor;
+    kursor_kolor_ = u.kursor_kolor;
+    oczko_kolor_ = u.oczko_kolor;
+    ruch_kolor_ = u.ruch_kolor;
+    drag_kolor_ = u.drag_kolor;
+    turbo_ = u.turbo;
+    SetColCount(int(u.szerokosci.size()));
+    for (int i = 0; i < ColCount(); ++i) SetColWidths(i, u.szerokosci[std::size_t(i)]);
+    SetRowCount(int(u.wysokosci.size()));
+    for (int i = 0; i < RowCount(); ++i) SetRowHeights(i, u.wysokosci[std::size_t(i)]);
+    // Fixed counts last, so that they are never refused for exceeding the old counts.
+    SetFixedCols(u.fixed_cols);
+    SetFixedRows(u.fixed_rows);
+    Invalidate();
+    zglos_kursor();
+}
+
+void TCellEdi::zapisz2005(rtl::Stream& s, std::uint8_t znacznik) {
+    Celledi::zapisz_uklad2005(s, znacznik, uklad());
+}
+
+bool TCellEdi::odczytaj2005(rtl::Stream& s) {
+    Celledi::TUklad2005 u;
+    if (Celledi::odczytaj_uklad2005(s, u) != Celledi::TWynikUkladu::dobry) return false;
+    zastosuj_uklad(u);
+    return true;
+}

@@ -1,0 +1,81 @@
+// Qt-free parts of the grid: column labels, the tab-separated clipboard text (both ways)
+// and the "2005" layout block. TCellEdi uses them; they are kept apart so that they can be
+// exercised without a window.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rtl {
+class Stream;
+}
+
+namespace Celledi {
+
+// The default header label of data column x: " A" to " Z", then "AA" to "ZZ", then three
+// letters ("AAA", ...) so that every column of the largest grid gets a label of letters.
+std::string etykieta_kolumny(int x);
+
+// The tab-separated text of a block of cells (Windows-1250 bytes): one line per row, each
+// ended by CR LF; TAB between cells. A cell's CR LF and lone CR become LF. With `excel`,
+// a cell holding a LF or a double quote is enclosed in double quotes and its quotes are
+// doubled, so that reading the text back gives the same cells.
+std::string oczka_tekst(int x1, int y1, int x2, int y2, bool excel,
+                        const std::function<std::string(int x, int y)>& tekst_oczka);
+
+// Longest clipboard text that a paste reads; the rest is ignored.
+constexpr std::size_t max_schowek = 4999999;
+
+// Splits pasted text (Windows-1250 bytes) into cells and hands each to `dostarcz` with its
+// column offset i and row offset j from the first cell. A TAB or a LF ends a cell; a TAB
+// right before a CR adds no cell; CR is dropped. With `excel`, double quotes open and close
+// quoting (a LF inside quotes becomes CR LF in the cell, "" inside quotes is one quote);
+// without it quotes are dropped. The last cell is delivered even without a final line end.
+void rozbierz_schowek(std::string_view tekst, bool excel,
+                      const std::function<void(int i, int j, std::string& tekst)>& dostarcz);
+
+// One font as the layout block stores it.
+struct TOpisFontu {
+    std::string nazwa; // Windows-1250
+    std::int32_t rozmiar = 8; // points
+    bool pogrubiona = false, kursywa = false, podkreslona = false, przekreslona = false;
+    std::uint32_t kolor = 0;
+    std::uint8_t zestaw = 1; // character set
+    bool operator==(const TOpisFontu&) const = default;
+};
+
+// Everything the "2005" layout block holds, in the block's order.
+struct TUklad2005 {
+    TOpisFontu font, font_info, font_kursor;
+    std::int32_t just = 0, just_vert = 0, szer_io = 100, wys_io = 14;
+    bool hor_grad = false;
+    std::int32_t kolor_zmiana = 40;
+    std::uint32_t info_kolor = 0, kursor_kolor = 0, oczko_kolor = 0, ruch_kolor = 0,
+                  drag_kolor = 0;
+    bool turbo = true;
+    std::int32_t fixed_cols = 1, fixed_rows = 1;
+    std::vector<std::int32_t> szerokosci; // every grid column, header first
+    std::vector<std::int32_t> wysokosci;  // every grid row, header first
+    bool operator==(const TUklad2005&) const = default;
+};
+
+// Limits a reader accepts; anything outside makes the whole block bad.
+constexpr std::uint32_t max_nazwa_fontu = 105;
+constexpr std::int32_t max_oczek = 50000;   // grid columns or rows, header included
+constexpr std::int32_t max_rozmiar = 10000; // pixels of one column or row
+constexpr std::int32_t max_punkty = 1000;   // font size in points
+
+bool zapisz_font(rtl::Stream& s, const TOpisFontu& f);
+bool odczytaj_font(rtl::Stream& s, TOpisFontu& f);
+
+bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u);
+
+enum class TWynikUkladu { brak, dobry, zly };
+// Reads a whole block before anyone applies it. `brak`: the stream was at its end (no
+// block); `zly`: the block is cut short or holds counts, sizes or name lengths out of
+// range, and the stream is put back where it was. `u` is filled only when `dobry`.
+TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& u);
+
+} // namespace Celledi

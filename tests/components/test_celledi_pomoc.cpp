@@ -1,0 +1,220 @@
+// Column labels, the tab-separated clipboard text both ways and the "2005" layout block,
+// without a window.
+#include "components/CellEdi_pomoc.h"
+#include "platform/rtl/strumien.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+using namespace Celledi;
+
+TEST(EtykietaKolumny, LettersAfterASpaceThenTwoAndThreeLetters) {
+    const struct {
+        int x;
+        const char* etykieta;
+    } przypadki[] = {{0, " A"},   {4, " E"},   {25, " Z"},   {26, "AA"},  {51, "AZ"},
+                     {52, "BA"},  {701, "ZZ"}, {702, "AAA"}, {49998, "BUYA"}};
+    for (const auto& p : przypadki) EXPECT_EQ(etykieta_kolumny(p.x), p.etykieta) << p.x;
+}
+
+namespace {
+
+using Oczka = std::map<std::pair<int, int>, std::string>;
+
+std::string kopiuj(const Oczka& o, int x1, int y1, int x2, int y2, bool excel = true) {
+    return oczka_tekst(x1, y1, x2, y2, excel, [&](int x, int y) {
+        auto it = o.find({x, y});
+        return it == o.end() ? std::string() : it->second;
+    });
+}
+
+Oczka wklej(std::string_view t, bool excel = true) {
+    Oczka o;
+    rozbierz_schowek(t, excel, [&](int i, int j, std::string& s) {
+        EXPECT_FALSE(o.count({i, j})) << "cell delivered twice " << i << "," << j;
+        o[{i, j}] = s;
+    });
+    return o;
+}
+
+} // namespace
+
+TEST(OczkaTekst, RowsEndWithCrLfCellsSeparatedByTab) {
+    Oczka o{{{0, 0}, "a"}, {{1, 0}, "b"}, {{0, 1}, "c"}, {{1, 1}, "dwie\r\nlinie"}};
+    EXPECT_EQ(kopiuj(o, 0, 0, 2, 2), "a\tb\r\nc\t\"dwie\nlinie\"\r\n");
+    EXPECT_EQ(kopiuj(o, 0, 0, 1, 1), "a\r\n");
+    // Without spreadsheet quoting nothing is enclosed; a lone CR also becomes LF.
+    Oczka cr{{{0, 0}, "x\ry"}, {{1, 0}, "p\"q"}};
+    EXPECT_EQ(kopiuj(cr, 0, 0, 2, 1, false), "x\ny\tp\"q\r\n");
+    // Only the TAB after the last cell is cut; empty cells before it keep theirs.
+    EXPECT_EQ(kopiuj(Oczka{{{0, 0}, "a"}}, 0, 0, 3, 1), "a\t\t\r\n");
+}
+
+TEST(OczkaTekst, QuotesAreDoubledInsideQuotedCells) {
+    Oczka o{{{0, 0}, "5\" dyskietka"}, {{1, 0}, "\""}, {{2, 0}, "a\n\"b\""}};
+    EXPECT_EQ(kopiuj(o, 0, 0, 3, 1), "\"5\"\" dyskietka\"\t\"\"\"\"\t\"a\n\"\"b\"\"\"\r\n");
+}
+
+TEST(RozbierzSchowek, SplitsAtTabsAndLineEnds) {
+    const struct {
+        const char* tekst;
+        bool excel;
+        Oczka oczekiwane;
+    } przypadki[] = {
+        {"x\ty\r\n", true, {{{0, 0}, "x"}, {{1, 0}, "y"}}},
+        // The last cell arrives even without a final line end.
+        {"x\ty", true, {{{0, 0}, "x"}, {{1, 0}, "y"}}},
+        {"x\r\ny", true, {{{0, 0}, "x"}, {{0, 1}, "y"}}},
+        // A spreadsheet's TAB before the line end adds no cell.
+        {"x\t\r\nz\r\n", true, {{{0, 0}, "x"}, {{0, 1}, "z"}}},
+        // LF inside quotes arrives as CR LF; a TAB inside quotes still ends the cell.
+        {"\"a\nb\"\tc\r\n", true, {{{0, 0}, "a\r\nb"}, {{1, 0}, "c"}}},
+        {"\"a\tb\"\r\n", true, {{{0, 0}, "a"}, {{1, 0}, "b"}}},
+        // Without spreadsheet quoting quotes are dropped and a LF always ends the cell.
+        {"\"a\nb\"\r\n", false, {{{0, 0}, "a"}, {{0, 1}, "b"}}},
+        {"p\"q\r\n", false, {{{0, 0}, "pq"}}},
+        // Doubled quotes inside quotes are one quote; a quoted empty cell is empty.
+        {"\"5\"\" dyskietka\"\t\"\"\r\n", true, {{{0, 0}, "5\" dyskietka"}, {{1, 0}, ""}}},
+        {"", true, {}},
+        {"\r\n", true, {{{0, 0}, ""}}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(wklej(p.tekst, p.excel), p.oczekiwane) << p.tekst;
+}
+
+TEST(RozbierzSchowek, CopyPastedBackGivesTheSameTexts) {
+    Oczka o{{{0, 0}, "zwykły"},      {{1, 0}, "\"cytat\""}, {{2, 0}, "dwie\r\nlinie \"x\""},
+            {{0, 1}, ""},             {{1, 1}, "\""},        {{2, 1}, "\"\""},
+            {{0, 2}, "koniec\"\r\n"}, {{1, 2}, " "},         {{2, 2}, ""}};
+    Oczka z = wklej(kopiuj(o, 0, 0, 3, 3));
+    for (const auto& [k, v] : o) {
+        // The last empty cell of a row has no TAB of its own and need not arrive.
+        if (v.empty() && k.first == 2) continue;
+        EXPECT_EQ(z[k], v) << k.first << "," << k.second;
+    }
+}
+
+TEST(RozbierzSchowek, ReadsAtMostTheLimit) {
+    std::string t(max_schowek - 1, 'a');
+    t += "bX";
+    Oczka o = wklej(t);
+    ASSERT_EQ(o.size(), 1u);
+    const std::string& t0 = o[std::make_pair(0, 0)];
+    EXPECT_EQ(t0.size(), max_schowek);
+    EXPECT_EQ(t0.back(), 'b');
+}
+
+// ---- layout block ----
+
+namespace {
+
+TUklad2005 przykladowy(int kolumny, int wiersze) {
+    TUklad2005 u;
+    u.font = {"MS Sans Serif", 8, false, false, false, false, 0xFF000008u, 1};
+    u.font_info = {"Arial", 9, true, false, true, false, 0x800000, 238};
+    u.font_kursor = {"Arial", 8, false, true, false, true, 0xFFFFFF, 1};
+    u.just = 1;
+    u.just_vert = 2;
+    u.szer_io = 80;
+    u.wys_io = 28;
+    u.hor_grad = true;
+    u.kolor_zmiana = 41;
+    u.info_kolor = 0xFFB0B0;
+    u.kursor_kolor = 0xA07070;
+    u.oczko_kolor = 0xFFD0D0;
+    u.ruch_kolor = 0xFF90F0;
+    u.drag_kolor = 0xFFFFFF;
+    u.turbo = false;
+    u.fixed_cols = 2;
+    u.fixed_rows = 1;
+    for (int k = 0; k < kolumny; ++k) u.szerokosci.push_back(20 + k);
+    for (int k = 0; k < wiersze; ++k) u.wysokosci.push_back(14 + k);
+    return u;
+}
+
+std::string le32(std::uint32_t v) {
+    return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+}
+
+} // namespace
+
+TEST(Uklad2005, WrittenByteForByte) {
+    TUklad2005 u = przykladowy(2, 3);
+    rtl::MemoryStream s;
+    ASSERT_TRUE(zapisz_uklad2005(s, 103, u));
+    std::string e;
+    e += char(103);
+    e += le32(13) + "MS Sans Serif" + le32(8) + std::string("\0\0\0\0", 4) + le32(0xFF000008u) +
+         char(1);
+    e += le32(5) + "Arial" + le32(9) + std::string("\1\0\1\0", 4) + le32(0x800000) + char(238);
+    e += le32(5) + "Arial" + le32(8) + std::string("\0\1\0\1", 4) + le32(0xFFFFFF) + char(1);
+    e += le32(1) + le32(2) + le32(80) + le32(28) + char(1) + le32(41);
+    e += le32(0xFFB0B0) + le32(0xA07070) + le32(0xFFD0D0) + le32(0xFF90F0) + le32(0xFFFFFF);
+    e += char(0) + le32(2) + le32(1);
+    e += le32(2) + le32(20) + le32(21);
+    e += le32(3) + le32(14) + le32(15) + le32(16);
+    EXPECT_EQ(s.data(), e);
+    // 1 + three font records + 58 + 4 per column and row.
+    EXPECT_EQ(s.data().size(), 1u + (17 + 13) + (17 + 5) + (17 + 5) + 58 + 4 * 2 + 4 * 3);
+}
+
+TEST(Uklad2005, ReadBackGivesTheSameBlockAndLeavesTheStreamAfterIt) {
+    TUklad2005 u = przykladowy(6, 6);
+    rtl::MemoryStream s;
+    ASSERT_TRUE(zapisz_uklad2005(s, 77, u));
+    s.writeU8(0xAB); // what follows the block in a file
+    s.seek(0);
+    TUklad2005 r;
+    ASSERT_EQ(odczytaj_uklad2005(s, r), TWynikUkladu::dobry);
+    EXPECT_EQ(r, u);
+    std::uint8_t dalej = 0;
+    EXPECT_TRUE(s.readU8(dalej));
+    EXPECT_EQ(dalej, 0xAB);
+}
+
+TEST(Uklad2005, StreamAtItsEndIsNoBlock) {
+    rtl::MemoryStream s;
+    TUklad2005 r = przykladowy(3, 3), przed = r;
+    EXPECT_EQ(odczytaj_uklad2005(s, r), TWynikUkladu::brak);
+    EXPECT_EQ(r, przed);
+}
+
+TEST(Uklad2005, BadBlocksAreRefusedWholeAndTheStreamPutBack) {
+    TUklad2005 dobry = przykladowy(3, 4);
+    rtl::MemoryStream wzor;
+    zapisz_uklad2005(wzor, 103, dobry);
+    const std::string bajty = wzor.data();
+    const std::size_t p = 1 + 30 + 22 + 22; // offset of DefaultJust
+    auto z_polem = [&](std::size_t off, std::uint32_t v) {
+        std::string b = bajty;
+        b.replace(off, 4, le32(v));
+        return b;
+    };
+    const struct {
+        const char* co;
+        std::string blok;
+    } zle[] = {
+        {"cut after the marker", bajty.substr(0, 1)},
+        {"cut inside a font name", bajty.substr(0, 10)},
+        {"cut inside the heights", bajty.substr(0, bajty.size() - 2)},
+        {"font name too long", z_polem(1, 106)},
+        {"font name longer than the stream", z_polem(1, 0x7FFFFFFF)},
+        {"font size zero", z_polem(1 + 4 + 13, 0)},
+        {"column count 1", z_polem(p + 50, 1)},
+        {"column count negative", z_polem(p + 50, 0xFFFFFFFF)},
+        {"column count huge", z_polem(p + 50, 50001)},
+        {"negative width", z_polem(p + 54, 0xFFFFFFFB)},
+        {"row count above what follows", z_polem(p + 54 + 12, 5)},
+        {"fixed columns reach the count", z_polem(p + 42, 3)},
+        {"fixed rows zero", z_polem(p + 46, 0)},
+    };
+    for (const auto& z : zle) {
+        rtl::MemoryStream s(std::string("\x55", 1) + z.blok);
+        s.seek(1);
+        TUklad2005 r = przykladowy(2, 2), przed = r;
+        EXPECT_EQ(odczytaj_uklad2005(s, r), TWynikUkladu::zly) << z.co;
+        EXPECT_EQ(r, przed) << z.co;
+        EXPECT_EQ(s.position(), 1u) << z.co;
+    }
+}
