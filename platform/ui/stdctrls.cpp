@@ -1,0 +1,363 @@
+// The standard controls.
+#include "platform/ui/stdctrls.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QPainter>
+#include <QTabBar>
+#include <algorithm>
+#include <cmath>
+
+TCheckBox::TCheckBox(TControl* parent) : TWidget<QCheckBox>(parent) {
+    clickOnRelease_ = false;
+    resize(97, 17);
+    QObject::connect(this, &QCheckBox::toggled, [this] { uiSafely([this] { Click(); }); });
+}
+
+TRadioButton::TRadioButton(TControl* parent) : TWidget<QRadioButton>(parent) {
+    clickOnRelease_ = false;
+    resize(113, 17);
+    QObject::connect(this, &QRadioButton::toggled, [this](bool on) {
+        if (on) uiSafely([this] { Click(); });
+    });
+}
+
+TGroupBox::TGroupBox(TControl* parent) : TWidget<QGroupBox>(parent) { resize(185, 105); }
+
+// ---- radio group ------------------------------------------------------------------------
+
+TRadioGroup::TRadioGroup(TControl* parent) : TWidget<QGroupBox>(parent) {
+    clickOnRelease_ = false;
+    resize(185, 105);
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+    for (QRadioButton* b : buttons_) delete b;
+    buttons_.clear();
+    items_ = items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], this);
+        b->setAutoExclusive(false);
+        b->show();
+        const int idx = int(i);
+        QObject::connect(b, &QRadioButton::clicked, [this, idx] { SetItemIndex(idx); });
+        buttons_.push_back(b);
+    }
+    if (index_ >= int(items.size())) index_ = -1;
+    SetItemIndex(index_);
+    layoutButtons();
+}
+
+void TRadioGroup::SetItemIndex(int i) {
+    if (i < -1 || i >= int(buttons_.size())) i = -1;
+    const bool changed = i != index_;
+    index_ = i;
+    for (size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->setChecked(int(k) == i);
+    if (changed) uiSafely([this] { Click(); });
+}
+
+void TRadioGroup::SetColumns(int c) {
+    columns_ = std::max(1, c);
+    layoutButtons();
+}
+
+void TRadioGroup::layoutButtons() {
+    if (buttons_.empty()) return;
+    const int n = int(buttons_.size());
+    const int rows = (n + columns_ - 1) / columns_;
+    const int top = fontMetrics().height() + 2, left = 8;
+    const int w = (width() - 2 * left) / columns_;
+    const int h = std::max(1, (height() - top - 4) / rows);
+    for (int i = 0; i < n; ++i) {
+        const int col = i / rows, row = i % rows;
+        buttons_[size_t(i)]->setGeometry(left + col * w, top + row * h, w, std::min(h, fontMetrics().height() + 6));
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* e) {
+    TWidget<QGroupBox>::resizeEvent(e);
+    layoutButtons();
+}
+
+// ---- edits -------------------------------------------------------------------------------
+
+TEdit::TEdit(TControl* parent) : TWidget<QLineEdit>(parent) {
+    resize(121, 21);
+    QObject::connect(this, &QLineEdit::textChanged, [this] { uiSafely([this] { Change(); }); });
+}
+
+TLabeledEdit::TLabeledEdit(TControl* parent) : TEdit(parent), label_(new TLabel(parent)) {
+    placeLabel();
+}
+
+void TLabeledEdit::SetBounds(int l, int t, int w, int h) {
+    TEdit::SetBounds(l, t, w, h);
+    placeLabel();
+}
+
+void TLabeledEdit::SetVisible(bool v) {
+    TEdit::SetVisible(v);
+    label_->SetVisible(v);
+}
+
+void TLabeledEdit::placeLabel() {
+    if (!label_) return;
+    const int lw = label_->Width(), lh = label_->Height();
+    switch (position_) {
+    case lpAbove: label_->move(Left(), Top() - lh - spacing_); break;
+    case lpBelow: label_->move(Left(), Top() + Height() + spacing_); break;
+    case lpLeft: label_->move(Left() - lw - spacing_, Top() + (Height() - lh) / 2); break;
+    case lpRight: label_->move(Left() + Width() + spacing_, Top() + (Height() - lh) / 2); break;
+    }
+}
+
+// ---- up-down --------------------------------------------------------------------------
+
+TUpDown::TUpDown(TControl* parent) : TWidget<QWidget>(parent) {
+    clickOnRelease_ = false;
+    up_ = new QToolButton(this);
+    up_->setArrowType(Qt::UpArrow);
+    down_ = new QToolButton(this);
+    down_->setArrowType(Qt::DownArrow);
+    QObject::connect(up_, &QToolButton::clicked, [this] { uiSafely([this] { Step(btNext); }); });
+    QObject::connect(down_, &QToolButton::clicked, [this] { uiSafely([this] { Step(btPrev); }); });
+    resize(17, 21);
+}
+
+int TUpDown::Position() const {
+    if (edit_) {
+        bool ok = false;
+        const int v = edit_->Text().trimmed().toInt(&ok);
+        if (ok) return std::clamp(v, min_, max_);
+    }
+    return pos_;
+}
+
+void TUpDown::SetPosition(int p) {
+    pos_ = std::clamp(p, min_, max_);
+    if (edit_) edit_->SetText(QString::number(pos_));
+}
+
+void TUpDown::SetAssociate(TEdit* e) {
+    edit_ = e;
+    if (e) {
+        SetBounds(e->Left() + e->Width(), e->Top(), 17, e->Height());
+        SetPosition(pos_);
+    }
+}
+
+void TUpDown::Step(TUDBtnType b) {
+    SetPosition(Position() + (b == btNext ? step_ : -step_));
+    if (OnClick) OnClick(this, b);
+}
+
+// A resize lays the two arrows out one over the other.
+namespace {
+void placeArrows(QWidget* w, QToolButton* up, QToolButton* down) {
+    up->setGeometry(0, 0, w->width(), w->height() / 2);
+    down->setGeometry(0, w->height() / 2, w->width(), w->height() - w->height() / 2);
+}
+} // namespace
+
+void TUpDown::Resize() {
+    placeArrows(this, up_, down_);
+    TControl::Resize();
+}
+
+// ---- memo, speed button ------------------------------------------------------------------
+
+TMemo::TMemo(TControl* parent) : TWidget<QPlainTextEdit>(parent) {
+    resize(185, 89);
+    QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
+        if (OnChange) uiSafely([this] { OnChange(this); });
+    });
+}
+
+void TMemo::SetScrollBars(TScrollStyle s) {
+    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+TSpeedButton::TSpeedButton(TControl* parent) : TWidget<QToolButton>(parent) {
+    clickOnRelease_ = false;
+    resize(23, 22);
+    QObject::connect(this, &QToolButton::clicked, [this] { uiSafely([this] { Click(); }); });
+}
+
+void TSpeedButton::SetGlyph(const QImage& img) {
+    setIcon(QIcon(QPixmap::fromImage(img)));
+    setIconSize(img.size());
+}
+
+// ---- shapes and bevels -----------------------------------------------------------------
+
+TShape::TShape(TControl* parent) : TGraphicControl(parent) { resize(65, 65); }
+
+void TShape::Paint() {
+    TCanvas& c = canvas_;
+    *c.Pen() = pen_;
+    *c.Brush() = brush_;
+    const int pw = pen_.Width();
+    int x = pw / 2, y = pw / 2, w = Width() - pw + 1, h = Height() - pw + 1;
+    if (pw == 0) { --w; --h; }
+    if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
+        const int s = std::min(w, h);
+        x += (w - s) / 2;
+        y += (h - s) / 2;
+        w = h = s;
+    }
+    switch (shape_) {
+    case stRectangle: case stSquare: c.Rectangle(x, y, x + w, y + h); break;
+    case stRoundRect: case stRoundSquare: {
+        const int r = std::min(w, h) / 4;
+        c.RoundRect(x, y, x + w, y + h, r, r);
+        break;
+    }
+    case stEllipse: case stCircle: c.Ellipse(x, y, x + w, y + h); break;
+    }
+}
+
+TBevel::TBevel(TControl* parent) : TGraphicControl(parent) {
+    resize(50, 50);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::Paint() {
+    TCanvas& c = canvas_;
+    const TColor c1 = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
+    const TColor c2 = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
+    const int w = Width(), h = Height();
+    auto line = [&](TColor col, int x1, int y1, int x2, int y2) {
+        c.Pen()->SetColor(col);
+        c.MoveTo(x1, y1);
+        c.LineTo(x2, y2);
+    };
+    switch (shape_) {
+    case bsBox:
+        line(c1, 0, h - 1, 0, 0); line(c1, 0, 0, w - 1, 0);
+        line(c2, w - 1, 0, w - 1, h - 1); line(c2, w - 1, h - 1, 0, h - 1);
+        break;
+    case bsFrame:
+        line(c1, 0, 0, w - 1, 0); line(c1, 0, 0, 0, h - 1);
+        line(c1, w - 2, 1, w - 2, h - 2); line(c1, 1, h - 2, w - 2, h - 2);
+        line(c2, 1, 1, w - 2, 1); line(c2, 1, 1, 1, h - 2);
+        line(c2, w - 1, 0, w - 1, h); line(c2, 0, h - 1, w, h - 1);
+        break;
+    case bsTopLine: line(c1, 0, 0, w, 0); line(c2, 0, 1, w, 1); break;
+    case bsBottomLine: line(c1, 0, h - 2, w, h - 2); line(c2, 0, h - 1, w, h - 1); break;
+    case bsLeftLine: line(c1, 0, 0, 0, h); line(c2, 1, 0, 1, h); break;
+    case bsRightLine: line(c1, w - 2, 0, w - 2, h); line(c2, w - 1, 0, w - 1, h); break;
+    case bsSpacer: break;
+    }
+}
+
+// ---- status bar ---------------------------------------------------------------------------
+
+TStatusBar::TStatusBar(TControl* parent) : TGraphicControl(parent) {
+    resize(parent ? parent->ClientWidth() : 200, 19);
+    SetAlign(alBottom);
+}
+
+void TStatusBar::SetPanelText(int i, const QString& t) {
+    if (i >= 0 && i < int(panels_.size())) {
+        panels_[size_t(i)].Text = t;
+        update();
+    }
+}
+
+void TStatusBar::Paint() {
+    TCanvas& c = canvas_;
+    c.Brush()->SetColor(clBtnFace);
+    c.FillRect(ClientRect());
+    c.Brush()->SetStyle(bsClear);
+    if (simple_ || panels_.empty()) {
+        TRect r{4, 0, Width() - 4, Height()};
+        c.DrawText(simpleText_, r, DT_SINGLELINE | DT_VCENTER);
+        return;
+    }
+    int x = 0;
+    for (size_t i = 0; i < panels_.size(); ++i) {
+        const int w = i + 1 == panels_.size() ? Width() - x : panels_[i].Width;
+        TRect r{x + 4, 0, x + w - 2, Height()};
+        c.DrawText(panels_[i].Text, r, DT_SINGLELINE | DT_VCENTER);
+        x += w;
+    }
+}
+
+// ---- pages ------------------------------------------------------------------------------
+
+TTabSheet::TTabSheet(TPageControl* pages) : TWidget<QWidget>(pages), pages_(pages) {
+    pages->addPage(this);
+}
+
+void TTabSheet::SetCaption(const QString& c) {
+    caption_ = c;
+    const int i = pages_->indexOf(this);
+    if (i >= 0) pages_->setTabText(i, c);
+}
+
+int TTabSheet::PageIndex() const { return pages_->indexOf(const_cast<TTabSheet*>(this)); }
+
+void TTabSheet::SetTabVisible(bool v) {
+    const int i = PageIndex();
+    if (i >= 0) pages_->setTabVisible(i, v);
+}
+
+TPageControl::TPageControl(TControl* parent) : TWidget<QTabWidget>(parent) {
+    clickOnRelease_ = false;
+    resize(289, 193);
+    QObject::connect(this, &QTabWidget::currentChanged, [this] {
+        if (ready_ && OnChange && tabBar()->underMouse()) uiSafely([this] { OnChange(this); });
+    });
+    ready_ = true;
+}
+
+void TPageControl::addPage(TTabSheet* p) {
+    pages_.push_back(p);
+    addTab(p, p->Caption());
+}
+
+TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+void TPageControl::SetActivePage(TTabSheet* p) { if (p) setCurrentWidget(p); }
+
+// ---- image, date picker -----------------------------------------------------------------
+
+TImage::TImage(TControl* parent) : TGraphicControl(parent) {
+    resize(105, 105);
+    picture_.OnChange = [this] { update(); };
+}
+
+void TImage::Paint() {
+    TBitmap* b = picture_.Bitmap();
+    if (b->Empty()) return;
+    const int iw = b->Width(), ih = b->Height(), cw = Width(), ch = Height();
+    int w = iw, h = ih;
+    if (stretch_ || (proportional_ && (iw > cw || ih > ch))) {
+        if (proportional_) {
+            const double s = std::min(double(cw) / iw, double(ch) / ih);
+            w = int(iw * s);
+            h = int(ih * s);
+        } else {
+            w = cw;
+            h = ch;
+        }
+    }
+    const int x = center_ ? (cw - w) / 2 : 0, y = center_ ? (ch - h) / 2 : 0;
+    canvas_.StretchDraw(TRect{x, y, x + w, y + h}, *b);
+}
+
+namespace {
+const QDate dayZero(1899, 12, 30);
+} // namespace
+
+TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) {
+    setDisplayFormat("yyyy-MM-dd");
+    setCalendarPopup(true);
+    resize(186, 21);
+    QObject::connect(this, &QDateEdit::dateChanged, [this] {
+        if (OnChange) uiSafely([this] { OnChange(this); });
+    });
+}
+
+double TDateTimePicker::Date() const { return double(dayZero.daysTo(date())); }
+void TDateTimePicker::SetDate(double d) { setDate(dayZero.addDays(qint64(std::floor(d)))); }
