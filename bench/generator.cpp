@@ -63,6 +63,14 @@ class Los {
     std::mt19937 gen_;
 };
 
+// A text followed by a number. (Built by appending: GCC 12 warns falsely about a literal
+// + std::string at -O3.)
+std::string z_numerem(std::string_view przed, long long n) {
+    std::string t(przed);
+    t += std::to_string(n);
+    return t;
+}
+
 void dodaj(TStrItemy& s, const std::string& tekst_utf8) {
     bool dodano = false;
     s.znajdz_lub_dodaj(dodano, rtl::pl(tekst_utf8), kolor_niewybrany);
@@ -70,13 +78,13 @@ void dodaj(TStrItemy& s, const std::string& tekst_utf8) {
 
 void wypelnij_slowniki(TStrItemy* const (&s)[liczba_slownikow], Los& los) {
     for (int i = 1; i <= 300; ++i)
-        dodaj(*s[slo_rodzaje], std::string(los.jeden(rzeczowniki)) + " gr. " + std::to_string(i));
+        dodaj(*s[slo_rodzaje], z_numerem(std::string(los.jeden(rzeczowniki)) + " gr. ", i));
     for (int i = 1; i <= 200; ++i)
-        dodaj(*s[slo_klucze], "K" + std::to_string(1000 + i));
+        dodaj(*s[slo_klucze], z_numerem("K", 1000 + i));
     for (const char* j : jednostki)
         dodaj(*s[slo_jedn_miary], j);
     for (int i = 1; i <= 40; ++i)
-        dodaj(*s[slo_placowki], "Placówka nr " + std::to_string(i));
+        dodaj(*s[slo_placowki], z_numerem("Placówka nr ", i));
     for (int i = 1; i <= 400; ++i)
         dodaj(*s[slo_lokalizacje], "Budynek " + std::string(1, static_cast<char>('A' + i % 8)) + ", pokój " +
                                        std::to_string(100 + i));
@@ -88,12 +96,16 @@ void wypelnij_slowniki(TStrItemy* const (&s)[liczba_slownikow], Los& los) {
     for (const char* p : {"Sprzedaż", "Kradzież", "Zniszczenie"})
         dodaj(*s[slo_powody_likwid], p);
     for (int i = 1; i <= 60; ++i)
-        dodaj(*s[slo_dzialy], "Dział " + std::to_string(i));
+        dodaj(*s[slo_dzialy], z_numerem("Dział ", i));
 }
 
+// A name: a noun, an adjective, a brand and a model number (drawn in this order).
 std::string tekst(Los& los) {
-    return rtl::pl(std::string(los.jeden(rzeczowniki)) + " " + los.jeden(przymiotniki) + " " +
-                   los.jeden(marki) + " " + std::to_string(los.ile(10, 999)));
+    std::string t = los.jeden(rzeczowniki);
+    (t += " ") += los.jeden(przymiotniki);
+    (t += " ") += los.jeden(marki);
+    t += " ";
+    return rtl::pl(z_numerem(t, los.ile(10, 999)));
 }
 
 void wypelnij_pozycje(TPozycje& pozycje, int ile, TStrItemy* const (&s)[liczba_slownikow], Los& los) {
@@ -112,11 +124,12 @@ void wypelnij_pozycje(TPozycje& pozycje, int ile, TStrItemy* const (&s)[liczba_s
         p.placowka = indeks(slo_placowki);
         p.lokalizacja = indeks(slo_lokalizacje);
         p.odpowiada = los.szansa(0.9) ? indeks(slo_odpowiedzialni) : brak_indeksu;
-        p.numer_inwentarzowy = los.szansa(0.8) ? std::to_string(i + 1) : "IT/" + std::to_string(i + 1);
+        p.numer_inwentarzowy = los.szansa(0.8) ? std::to_string(i + 1) : z_numerem("IT/", i + 1);
         p.dzial = indeks(slo_dzialy);
-        p.numer_fabryczny = los.szansa(0.5) ? "SN" + std::to_string(los.ile(100000, 999999)) : "";
+        p.numer_fabryczny = los.szansa(0.5) ? z_numerem("SN", los.ile(100000, 999999)) : "";
         p.data_nabycia = std::floor(od + los.ile(0, static_cast<int>(do_ - od)));
-        p.dowod_nabycia = "FV " + std::to_string(los.ile(1, 999)) + "/" + std::to_string(los.ile(1995, 2025));
+        const int faktura = los.ile(1, 999);
+        p.dowod_nabycia = z_numerem(z_numerem("FV ", faktura) + "/", los.ile(1995, 2025));
         p.forma_nabycia = indeks(slo_formy_nabycia);
         p.opis = los.szansa(0.3) ? tekst(los) : "";
         p.cena = los.kwota(5, 5000);

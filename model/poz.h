@@ -44,7 +44,7 @@ class TPoz {
     unsigned short powod_likwidacji = brak_indeksu;   // 19 slo_powody_likwid
     std::string opis;                                 // 20
     double cena = 0;                                  // 21
-    bool przed_denominacja = false;                   // 22 price in pre-1995 units
+    bool przed_denominacja = false;                   // 22 price in pre-denomination units
     double wartosc = 0;                               // 23
     std::int32_t znacznik_inwentaryzacyjny = 0;       // 24 1 = found by stocktaking
     double dowolna_liczba = 0;                        // 25
