@@ -31,6 +31,12 @@ void Tfasundo::inicjuj(int co_ile_, int maks_kopii_, const std::string& folder_,
     aktywny = true;
 }
 
+void Tfasundo::inicjuj_kopie_programu(TCelKopii* cel_) {
+    const std::string folder_prywatny = rtl::privateTempFolder();
+    inicjuj(1, 10, folder_prywatny, "", "inw", true, cel_);
+    if (folder_prywatny.empty()) aktywny = false;
+}
+
 std::string Tfasundo::nazwa_kopii(int slot) const {
     return folder + przedrostek + miesiac + std::to_string(slot) + "." + rozszerzenie;
 }

@@ -33,6 +33,9 @@ public:
     // Sets the fields; with z_miesiacem the tag of today's month (taken once, here).
     void inicjuj(int co_ile, int maks_kopii, const std::string& folder, const std::string& przedrostek,
                  const std::string& rozszerzenie, bool z_miesiacem, TCelKopii* cel);
+    // Dumvel's settings: a copy at every save, 10 copies "<month tag><n>.inw" in the private
+    // per-user temporary folder; nothing is written when that folder cannot be made.
+    void inicjuj_kopie_programu(TCelKopii* cel);
     // Counts one save and writes a copy when one is due. True when nothing was due or the
     // copy was written; false before inicjuj or when the copy could not be written.
     bool zapamietaj();

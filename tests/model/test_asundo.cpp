@@ -86,6 +86,29 @@ TEST_F(Kopie, ElevenCopiesInDecemberRotate) {
     EXPECT_EQ(tresc("gr1.inw"), "kopia 4");
 }
 
+TEST_F(Kopie, ProgramCopiesGoToThePrivateTemporaryFolder) {
+    const std::string dawny = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+    setenv("TMPDIR", folder.c_str(), 1);
+    asundo.inicjuj_kopie_programu(&pisarz);
+    EXPECT_TRUE(asundo.aktywny);
+    EXPECT_EQ(asundo.folder, rtl::privateTempFolder());
+    EXPECT_EQ(asundo.nazwa_kopii(0), rtl::privateTempFolder() + "gr0.inw");
+    EXPECT_EQ(std::filesystem::status(asundo.folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    // A temporary folder that cannot be made private: no copies at all.
+    const std::string plik_zamiast = folder + "zajete";
+    ASSERT_TRUE(rtl::writeFileAtomic(plik_zamiast, "x"));
+    setenv("TMPDIR", (folder + "zajete").c_str(), 1);
+    Tfasundo bez;
+    bez.inicjuj_kopie_programu(&pisarz);
+    EXPECT_FALSE(bez.zapamietaj());
+    EXPECT_TRUE(pisarz.nazwy.empty());
+    if (dawny.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", dawny.c_str(), 1);
+}
+
 TEST_F(Kopie, MonthTagIsTakenOnceAtInicjuj) {
     rtl::setToday(rtl::encodeDate(2025, 7, 31));
     asundo.inicjuj(1, 10, folder, "k", "inw", true, &pisarz);

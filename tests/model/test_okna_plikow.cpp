@@ -11,6 +11,7 @@
 
 #include "model/finwenterr.h"
 #include "model/finwentlosa.h"
+#include "model/granice_okna.h"
 #include "model/konfiguracja.h"
 #include "model/strumienie.h"
 #include "platform/ui/dialogs.h"
@@ -276,6 +277,32 @@ TEST_F(OknaPlikow, PhotosAreChosenByNameAndLoadedOnlyFromThePhotoFolder) {
     TBitmap nic;
     for (const char* zla : {"abc", "../poza.jpg", "brak.jpg"}) EXPECT_FALSE(losa.wczytaj_zdjecie(nic, zla)) << zla;
     EXPECT_TRUE(nic.Empty());
+}
+
+TEST_F(OknaPlikow, BoundsRectangleOfAWindow) {
+    TForm okno;
+    okno.SetBounds(30, 40, 200, 100);
+    rtl::MemoryStream m;
+    zapisz_granice(m, okno);
+    rtl::MemoryStream zapisane(m.data());
+    TGranice g;
+    ASSERT_TRUE(czytaj_granice(zapisane, g));
+    EXPECT_EQ(g, (TGranice{30, 40, 230, 140}));
+
+    const TRect pulpit = Screen()->DesktopRect();
+    TForm drugie;
+    drugie.SetBounds(5, 6, 70, 80);
+    rtl::MemoryStream krotki(std::string(10, '\0'));
+    odczytaj_granice(krotki, drugie); // fewer than 16 bytes: unchanged
+    EXPECT_EQ(drugie.BoundsRect(), (TRect{5, 6, 75, 86}));
+    rtl::MemoryStream poza;
+    zapisz_granice(poza, TGranice{pulpit.Right - 5, 50, pulpit.Right + 295, 250});
+    poza.seek(0);
+    odczytaj_granice(poza, drugie);
+    EXPECT_EQ(drugie.Left(), 0);
+    EXPECT_EQ(drugie.Width(), 300);
+    EXPECT_EQ(drugie.Top(), 50);
+    EXPECT_EQ(drugie.Height(), 200);
 }
 
 TEST_F(OknaPlikow, ReadmeAndPriceListGoToTheIntroWindow) {
