@@ -160,7 +160,7 @@ void wypelnij_pozycje(TPozycje& pozycje, int ile, TStrItemy* const (&s)[liczba_s
 
 } // namespace
 
-GenerowanyRejestr::GenerowanyRejestr(int liczba_pozycji, std::uint32_t ziarno) {
+GenerowanyRejestr::GenerowanyRejestr(int liczba_pozycji, std::uint32_t ziarno) : poprzednia_(aplikacja()) {
     Aplikacja& a = aplikacja();
     a.opcje = &opcje;
     a.ogolne = &ogolne;
@@ -179,7 +179,10 @@ GenerowanyRejestr::GenerowanyRejestr(int liczba_pozycji, std::uint32_t ziarno) {
 
 GenerowanyRejestr::~GenerowanyRejestr() {
     Aplikacja& a = aplikacja();
-    if (a.pozycje == &pozycje) a = Aplikacja{};
+    if (a.pozycje != &pozycje) return; // another register took its place
+    TRaportBledow* raport = a.raport_bledow;
+    a = poprzednia_;
+    a.raport_bledow = raport;
 }
 
 std::vector<int> GenerowanyRejestr::trwale() const {

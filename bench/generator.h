@@ -2,11 +2,12 @@
 // hundred entries in the large ones) and an item collection with a realistic mix (about a
 // third fixed assets with planned schedules, some liquidated items, kinds, keys and free
 // texts). The object owns its program-wide objects and registers them in aplikacja() for
-// its lifetime. The same seed gives the same register.
+// its lifetime (the error reporter is kept). The same seed gives the same register.
 #pragma once
 #include <cstdint>
 #include <memory>
 
+#include "model/aplikacja.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
@@ -26,4 +27,7 @@ class GenerowanyRejestr {
 
     // The indexes of the fixed assets.
     std::vector<int> trwale() const;
+
+  private:
+    Aplikacja poprzednia_; // what aplikacja() held before; restored on destruction
 };

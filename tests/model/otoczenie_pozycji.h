@@ -22,6 +22,7 @@ class OtoczeniePozycji : public ::testing::Test {
     std::unique_ptr<TStrItemy> slo[liczba_slownikow];
 
     void SetUp() override {
+        poprzednia_ = aplikacja();
         rtl::setShortDateFormat("yyyy-MM-dd");
         rtl::setToday(d(2025, 1, 15));
         opcje.ustaw_kolejnosc();
@@ -37,7 +38,7 @@ class OtoczeniePozycji : public ::testing::Test {
         ogolne.zmodyfikowano = false;
     }
     void TearDown() override {
-        aplikacja() = Aplikacja{};
+        aplikacja() = poprzednia_;
         rtl::resetClock();
     }
 
@@ -49,4 +50,7 @@ class OtoczeniePozycji : public ::testing::Test {
         for (int i = 0; i < ile; ++i)
             slownik(kod).dodaj("w" + std::to_string(i), kolor_niewybrany);
     }
+
+  private:
+    Aplikacja poprzednia_;
 };
