@@ -22,12 +22,14 @@ Tffinwenterr::Tffinwenterr() {
     f.SetPixelHeight(16);
     tekst->SetFont(f);
 
-    SpeedButton1 = new TButton(this);
+    SpeedButton1 = new TSpeedButton(this);
     SpeedButton1->SetBounds(512, 9, 24, 24);
+    SpeedButton1->SetFlat(true);
     SpeedButton1->SetCaption("X");
     SpeedButton1->SetHint("Zamknij");
-    SpeedButton2 = new TButton(this);
+    SpeedButton2 = new TSpeedButton(this);
     SpeedButton2->SetBounds(538, 9, 24, 24);
+    SpeedButton2->SetFlat(true);
     SpeedButton2->SetCaption("?");
     SpeedButton2->SetHint("Skomentuj");
 

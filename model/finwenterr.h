@@ -4,6 +4,7 @@
 #pragma once
 #include "model/bledy.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/stdctrls.h"
 
 class Tffinwenterr : public TForm, public TRaportBledow {
 public:
@@ -11,8 +12,8 @@ public:
     ~Tffinwenterr() override;
 
     TLabel* tekst;
-    TButton* SpeedButton1; // "Zamknij"
-    TButton* SpeedButton2; // "Skomentuj"
+    TSpeedButton* SpeedButton1; // "Zamknij"
+    TSpeedButton* SpeedButton2; // "Skomentuj"
     // The help context of the message shown.
     int kontekst = 0;
 

@@ -68,7 +68,7 @@ protected:
 };
 
 // The error window, shown through the reporter: its text and help context, closed by a key.
-TEST_F(OknaPlikow, ErrorWindowShowsTheMessageAndAnyKeyClosesIt) {
+TEST_F(OknaPlikow, ErrorWindowShowsTheMessageAndAKeyOrClickClosesIt) {
     Tffinwenterr okno;
     EXPECT_EQ(aplikacja().raport_bledow, &okno);
     EXPECT_EQ(okno.Caption(), QString::fromUtf8("Błąd w programie"));
@@ -78,7 +78,11 @@ TEST_F(OknaPlikow, ErrorWindowShowsTheMessageAndAnyKeyClosesIt) {
     dostawca->w_oknie = [&](TForm* f) {
         teksty.push_back(okno.tekst->Caption());
         EXPECT_EQ(f->HelpContext(), okno.kontekst);
-        QTest::keyClick(f, Qt::Key_A);
+        // The first window is closed by a key, the second by a click on its text.
+        if (teksty.size() == 1)
+            QTest::keyClick(f, Qt::Key_A);
+        else
+            QTest::mouseClick(okno.tekst, Qt::LeftButton);
     };
     // A refused version: two windows, one after the other.
     zapisz(plik("zly.inw"), std::string(1, '\x3B'));
