@@ -201,37 +201,29 @@ std::string TPoz::tekst(int a) const {
     if (a >= 29 && a <= 40 && !srodek_trwaly) return kropki();
     if (const std::string* t = pole_tekstowe(*this, a)) return *t;
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(a)) return tekst_indeksu(s->kod, this->*(s->pole));
+    double x = 0;
     switch (a) {
     case 1:
         return tekst_listy(slo_rodzaje, rodzaje);
     case 2:
         return tekst_listy(slo_klucze, klucze);
-    case 3:
-        return pieniadze(ilosc);
-    case 13:
-        return rtl::dateToStr(data_nabycia);
+    case 13: // dates
     case 16:
-        return rtl::dateToStr(data_likwidacji);
     case 27:
-        return rtl::dateToStr(dowolna_data);
     case 30:
-        return rtl::dateToStr(poczatek_amortyzacji);
     case 31:
-        return rtl::dateToStr(koniec_amortyzacji);
+        liczba_atrybutu(*this, a, x);
+        return rtl::dateToStr(x);
+    case 3: // amounts
     case 21:
-        return pieniadze(cena);
     case 23:
-        return pieniadze(wartosc);
     case 25:
-        return pieniadze(dowolna_liczba);
     case 32:
-        return pieniadze(wartosc_koncowa);
     case 33:
-        return pieniadze(stawka_roczna);
     case 37:
-        return pieniadze(wartosc_pozostala);
     case 38:
-        return pieniadze(wartosc_zamortyzowana);
+        liczba_atrybutu(*this, a, x);
+        return pieniadze(x);
     case 22:
         return tak(przed_denominacja);
     case 28:
