@@ -463,8 +463,8 @@ void TCellEdi::zastosuj_uklad(const Celledi::TUklad2005& u) {
     zglos_kursor();
 }
 
-void TCellEdi::zapisz2005(rtl::Stream& s, std::uint8_t znacznik) {
-    Celledi::zapisz_uklad2005(s, znacznik, uklad());
+bool TCellEdi::zapisz2005(rtl::Stream& s, std::uint8_t znacznik) {
+    return Celledi::zapisz_uklad2005(s, znacznik, uklad());
 }
 
 bool TCellEdi::odczytaj2005(rtl::Stream& s) {

@@ -171,7 +171,7 @@ public:
     void ze_schowka();
 
     // ---- layout block ----
-    void zapisz2005(rtl::Stream& s, std::uint8_t znacznik);
+    bool zapisz2005(rtl::Stream& s, std::uint8_t znacznik); // false when writing failed
     // Reads a whole block first; a missing block (stream at its end) or a bad one changes
     // nothing. True when a block was applied.
     bool odczytaj2005(rtl::Stream& s);

@@ -228,6 +228,7 @@ void TCustomGrid::SetTopRow(int r) {
 void TCustomGrid::Scrolled(TScrollBarKind kind, int position) {
     if (kind == sbHorizontal) SetLeftCol(position);
     else SetTopRow(position);
+    TCustomControl::Scrolled(kind, position);
 }
 
 bool TCustomGrid::MouseWheel(TShiftState Shift, int delta, int, int) {
@@ -239,6 +240,7 @@ bool TCustomGrid::MouseWheel(TShiftState Shift, int delta, int, int) {
 
 void TCustomGrid::Resize() {
     popraw_przewijanie();
+    TCustomControl::Resize();
 }
 
 int TCustomGrid::VisibleColCount() const {
@@ -473,6 +475,7 @@ void TCustomGrid::Paint() {
 // ---- input ----
 
 void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
+    TCustomControl::KeyDown(Key, Shift); // the control's OnKeyDown may take the key
     const bool rozszerz = (Shift & ssShift) != 0;
     const int c0 = std::min(fixed_cols_, ColCount() - 1), r0 = std::min(fixed_rows_, RowCount() - 1);
     int c = kol_, r = wie_;
@@ -491,7 +494,7 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
         if (Shift & ssCtrl) r = RowCount() - 1;
         c = ColCount() - 1;
         break;
-    default: TCustomControl::KeyDown(Key, Shift); return;
+    default: return;
     }
     const TGridRect przed = Selection();
     const int k0 = kol_, w0 = wie_;
@@ -501,6 +504,7 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     SetFocus();
+    TCustomControl::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft) return;
     if (opcje_ & goColSizing) {
         const int c = krawedz_kolumny(X, Y);
@@ -531,7 +535,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     if (k0 != kol_ || w0 != wie_ || !(przed == Selection())) KursorPrzesuniety();
 }
 
-void TCustomGrid::MouseMove(TShiftState, int X, int Y) {
+void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
+    TCustomControl::MouseMove(Shift, X, Y);
     switch (tryb_) {
     case Tryb::szer_kolumny:
         SetColWidths(rozmiar_indeks_, std::max(0, rozmiar_poczatek_ + X - rozmiar_start_));
@@ -553,7 +558,8 @@ void TCustomGrid::MouseMove(TShiftState, int X, int Y) {
     }
 }
 
-void TCustomGrid::MouseUp(TMouseButton, TShiftState, int, int) {
+void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     tryb_ = Tryb::nic;
     rozmiar_indeks_ = -1;
+    TCustomControl::MouseUp(Button, Shift, X, Y);
 }
