@@ -119,7 +119,7 @@ TEST_F(Slowniki, CapacityIs31999Entries) {
     EXPECT_EQ(s.rozmiar(), 31999);
 }
 
-TEST_F(Slowniki, RemoveShiftsEntriesAndRespectsFixedLists) {
+TEST_F(Slowniki, RemoveShiftsEntriesButNotOfFixedLists) {
     wypelnij(slo_placowki, 3);
     ogolne.zmodyfikowano = false;
     EXPECT_TRUE(slownik(slo_placowki).usun(1));
