@@ -1,0 +1,243 @@
+// The print dialog: grids printed to PDF and read back with pdfinfo and pdftotext, two
+// tables on one sheet, the preview, the page range and a printout that cannot start.
+#include "listforms/Fdruk.h"
+
+#include <QPainter>
+
+#include "components/CellEdi.h"
+#include "dostawca_testowy.h"
+#include "platform/ui/printers.h"
+#include "platform/ui/stdctrls.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A window with a grid whose cells read "K<x>W<y>" and whose headers read "Kol<x>".
+struct OknoZSiatka {
+    TForm okno;
+    TCellEdi* siatka;
+    explicit OknoZSiatka(int kolumny, int wiersze, const char* znak = "") : siatka(new TCellEdi(&okno)) {
+        const std::string z = znak;
+        siatka->SetBounds(0, 0, 400, 300);
+        siatka->SetIlx(kolumny);
+        siatka->SetIly(wiersze);
+        siatka->OnOczko = [z](TCellEdi*, int x, int y, TTekstOczka& o) {
+            o.ustaw_tekst(0, QString::fromStdString(z + "K" + std::to_string(x) + "W" + std::to_string(y)));
+        };
+        siatka->OnTopInfo = [z](TCellEdi*, int x, TTekstOczka& o) {
+            o.ustaw_tekst(0, QString::fromStdString(z + "Kol" + std::to_string(x)));
+        };
+    }
+};
+
+struct Pdf {
+    std::string plik;
+    int strony() const {
+        const std::string info = wyjscie_polecenia("pdfinfo '" + plik + "' 2>/dev/null");
+        const auto p = info.find("Pages:");
+        return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
+    }
+    std::string tekst(int strona = 0) const {
+        const std::string zakres =
+            strona > 0 ? " -f " + std::to_string(strona) + " -l " + std::to_string(strona) : "";
+        return wyjscie_polecenia("pdftotext -layout" + zakres + " '" + plik + "' - 2>/dev/null");
+    }
+};
+
+class Fdruk : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    ZDostawca dostawca;
+    TPrinter drukarka;
+    std::unique_ptr<Tffdruk> dialog;
+    Pdf pdf;
+
+    void SetUp() override {
+        drukarka.SetPrinterIndex(drukarka.Printers().size() - 1); // the PDF printer
+        ASSERT_TRUE(drukarka.IsPdf());
+        pdf.plik = katalog.filePath("wydruk.pdf").toStdString();
+        drukarka.SetPdfFile(QString::fromStdString(pdf.plik));
+        dialog = std::make_unique<Tffdruk>(nullptr, &drukarka);
+    }
+    // Opens the dialog for a grid and runs steps inside it.
+    QString drukuj(TCellEdi* siatka, const QString& tytul, std::function<void(Tffdruk&)> kroki) {
+        dostawca->przy_modalnym = [&](TForm*) { kroki(*dialog); };
+        QString wynik = dialog->drukuj(siatka, tytul);
+        dostawca->przy_modalnym = nullptr;
+        return wynik;
+    }
+};
+
+TEST_F(Fdruk, ListPrintedToPdf) {
+    OknoZSiatka o(3, 150);
+    int strony = 0;
+    const QString tytul = drukuj(o.siatka, "Spis sprzętu", [&](Tffdruk& d) {
+        strony = d.ile_stron;
+        EXPECT_EQ(d.Label2->Caption().toStdString(), liczba_stron_slownie(strony));
+        EXPECT_EQ(d.UpDown7->Position(), strony);
+        EXPECT_EQ(d.Label6->Caption(), drukarka.PrinterName());
+        d.Edit1->SetText("Spis sprzętu 2025");
+        d.Button1->Click();
+        d.Button2->Click();
+    });
+    EXPECT_EQ(tytul, "Spis sprzętu 2025"); // the title as the user left it
+    ASSERT_GE(strony, 2);
+    EXPECT_FALSE(drukarka.Printing());
+    EXPECT_EQ(pdf.strony(), strony);
+    const std::string s1 = pdf.tekst(1);
+    EXPECT_NE(s1.find("Spis sprzętu 2025"), std::string::npos);
+    EXPECT_NE(s1.find("Kol0"), std::string::npos);
+    EXPECT_NE(s1.find("K2W0"), std::string::npos);
+    const std::string s2 = pdf.tekst(2);
+    EXPECT_NE(s2.find("[x=1 : y=2]"), std::string::npos);
+    EXPECT_EQ(s2.find("Kol0"), std::string::npos); // column labels only on the first row page
+    EXPECT_EQ(s2.find("Spis"), std::string::npos);
+    EXPECT_NE(pdf.tekst(strony).find("K2W149"), std::string::npos);
+    EXPECT_TRUE(dostawca->komunikaty.empty());
+}
+
+TEST_F(Fdruk, SelectionRangeRepeatedTitleAndPreview) {
+    OknoZSiatka o(4, 200);
+    o.siatka->SetSelection(TGridRect{2, 5, 3, 7}); // data columns 1-2, rows 4-6
+    drukuj(o.siatka, "Zaznaczenie", [&](Tffdruk& d) {
+        const int wszystkie = d.ile_stron;
+        d.CheckBox1->SetChecked(true);
+        EXPECT_EQ(d.ile_stron, 1);
+        d.CheckBox1->SetChecked(false);
+        EXPECT_EQ(d.ile_stron, wszystkie);
+        d.CheckBox1->SetChecked(true);
+        d.CheckBox5->SetChecked(true);
+        // The preview draws the page scaled down.
+        TBitmap podglad(d.PaintBox1->Width(), d.PaintBox1->Height());
+        podglad.Canvas()->Brush()->SetColor(clWhite);
+        podglad.Canvas()->FillRect(Rect(0, 0, podglad.Width(), podglad.Height()));
+        int u = 0;
+        EXPECT_TRUE(d.DrukujStrone(podglad.Canvas(), 0, u, "Zaznaczenie", true, true));
+        EXPECT_GT(u, 0);
+        EXPECT_LT(u, podglad.Height());
+        int nad = 0, pod = 0;
+        for (int y = 0; y < podglad.Height(); ++y)
+            for (int x = 0; x < podglad.Width(); ++x)
+                if ((podglad.Canvas()->Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++(y <= u ? nad : pod);
+        EXPECT_GT(nad, 100);
+        EXPECT_EQ(pod, 0);
+        d.Button1->Click();
+    });
+    const std::string t = pdf.tekst();
+    EXPECT_NE(t.find("K1W4"), std::string::npos);
+    EXPECT_NE(t.find("K2W6"), std::string::npos);
+    EXPECT_EQ(t.find("K0W4"), std::string::npos);
+    EXPECT_EQ(t.find("K1W7"), std::string::npos);
+    EXPECT_NE(t.find("Kol1"), std::string::npos);
+}
+
+TEST_F(Fdruk, PreviewPagesAndPageRange) {
+    OknoZSiatka o(2, 300);
+    drukuj(o.siatka, "Strony", [&](Tffdruk& d) {
+        ASSERT_GE(d.ile_stron, 3);
+        d.Label11Click(nullptr);
+        EXPECT_EQ(d.strona_podgladu, 0);
+        d.Label12Click(nullptr);
+        d.Label12Click(nullptr);
+        EXPECT_EQ(d.strona_podgladu, 2);
+        d.PaintBox1->grab(); // paints the preview
+        EXPECT_EQ(d.Label12->Caption(), "Strona 3    >>");
+        for (int i = 0; i < d.ile_stron + 2; ++i) d.Label12Click(nullptr);
+        EXPECT_EQ(d.strona_podgladu, d.ile_stron - 1);
+        // "Drukuj od" never above "do strony".
+        d.UpDown7->SetPosition(2);
+        d.UpDown6->SetPosition(2);
+        d.UpDown6->Step(btNext);
+        EXPECT_EQ(d.UpDown6->Position(), 2);
+        d.UpDown6->SetPosition(1);
+        d.UpDown7->Step(btPrev);
+        d.UpDown7->Step(btPrev);
+        EXPECT_EQ(d.UpDown7->Position(), 1);
+        d.UpDown7->SetPosition(2);
+        d.UpDown6->SetPosition(2);
+        d.Button1->Click();
+        // A range that ends before the last page ends the job even with the tick off.
+        EXPECT_FALSE(drukarka.Printing());
+    });
+    EXPECT_EQ(pdf.strony(), 1);
+    EXPECT_NE(pdf.tekst().find("[x=1 : y=2]"), std::string::npos);
+}
+
+TEST_F(Fdruk, TwoTablesOnOneSheet) {
+    OknoZSiatka a(2, 3, "A"), b(2, 3, "B");
+    drukuj(a.siatka, "Tabela pierwsza", [&](Tffdruk& d) {
+        d.CheckBox4->SetChecked(false);
+        d.Button1->Click();
+    });
+    EXPECT_TRUE(drukarka.Printing());
+    EXPECT_GT(dialog->uzyta_wysokosc, 0);
+    const int dol_pierwszej = dialog->uzyta_wysokosc;
+    drukuj(b.siatka, "Tabela druga", [&](Tffdruk& d) {
+        // The second table is laid out below the first one.
+        EXPECT_EQ(d.uklad.OpisStrony(0).y0, dol_pierwszej + d.uklad.pasek_tytulu);
+        d.CheckBox4->SetChecked(true);
+        d.Button1->Click();
+    });
+    EXPECT_FALSE(drukarka.Printing());
+    EXPECT_EQ(pdf.strony(), 1);
+    const std::string t = pdf.tekst();
+    const auto t1 = t.find("Tabela pierwsza"), a2 = t.find("AK1W2"), t2 = t.find("Tabela druga"),
+               b2 = t.find("BK1W2");
+    ASSERT_NE(b2, std::string::npos);
+    EXPECT_LT(t1, a2);
+    EXPECT_LT(a2, t2);
+    EXPECT_LT(t2, b2);
+}
+
+TEST_F(Fdruk, SecondTableThatDoesNotFitStartsANewSheet) {
+    OknoZSiatka a(1, 1, "A"), b(1, 3, "B");
+    drukuj(a.siatka, "Pierwsza", [&](Tffdruk& d) {
+        d.CheckBox4->SetChecked(false);
+        // One row so high that the second table's title band and column labels do not
+        // fit below it (the band is 10 mm, about 38 screen pixels; the labels 14).
+        a.siatka->SetWysIo(0, drukarka.PageHeight() * 96 / drukarka.YDpi() - 75);
+        d.przelicz_strony();
+        d.Button1->Click();
+    });
+    ASSERT_TRUE(drukarka.Printing());
+    drukuj(b.siatka, "Druga", [&](Tffdruk& d) {
+        EXPECT_TRUE(d.uklad.nowa_kartka);
+        d.CheckBox4->SetChecked(true);
+        d.Button1->Click();
+    });
+    EXPECT_EQ(pdf.strony(), 2);
+    EXPECT_NE(pdf.tekst(1).find("Pierwsza"), std::string::npos);
+    EXPECT_EQ(pdf.tekst(1).find("Druga"), std::string::npos);
+    EXPECT_NE(pdf.tekst(2).find("Druga"), std::string::npos);
+    EXPECT_NE(pdf.tekst(2).find("BK0W2"), std::string::npos);
+}
+
+TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
+    OknoZSiatka o(1, 49999);
+    drukuj(o.siatka, "Duzo", [&](Tffdruk& d) {
+        ASSERT_GT(d.ile_stron, 500);
+        d.UpDown7->SetPosition(d.ile_stron);
+        d.UpDown6->SetPosition(d.ile_stron);
+        d.Button1->Click();
+    });
+    EXPECT_EQ(pdf.strony(), 1);
+    EXPECT_NE(pdf.tekst().find("K0W49998"), std::string::npos);
+}
+
+TEST_F(Fdruk, PrintingThatCannotStartSaysWhy) {
+    drukarka.SetPdfFile(""); // the PDF printer asks for a file, and the user cancels
+    OknoZSiatka o(2, 2);
+    drukuj(o.siatka, "Nic", [&](Tffdruk& d) {
+        d.Button1->Click();
+        EXPECT_EQ(d.Panel4->Caption(), "Wydruk się nie powiódł...");
+    });
+    ASSERT_EQ(dostawca->komunikaty.size(), 1u);
+    EXPECT_TRUE(dostawca->komunikaty[0].contains("PDF"));
+    EXPECT_FALSE(drukarka.Printing());
+}
+
+} // namespace
