@@ -6,12 +6,14 @@
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/strumien.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/forms.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -842,4 +844,27 @@ TEST_F(Siatka, QtMouseEventsReachTheGrid) {
     EXPECT_EQ(g.Kurx(), 2);
     EXPECT_EQ(g.Kury(), 3);
     EXPECT_EQ(zmiany, (std::vector<std::pair<int, int>>{{0, 0}}));
+}
+
+TEST(CellEdiNaFormie, KeysThroughTheWindowsKeyRouting) {
+    // Real key events on a form: F5 exports, Delete edits, the next typed letters arrive.
+    QTemporaryDir dir;
+    TForm f;
+    auto* g = new TCellEdi(&f);
+    g->SetBounds(0, 0, 300, 150);
+    f.Show();
+    g->SetFocus();
+    QApplication::processEvents();
+    std::vector<int> edit;
+    g->OnAkcjaEdit = [&](TCellEdi*, int, int, WORD& k, int) { edit.push_back(k); };
+    g->OnOczkoToClipboard = [](TCellEdi*, int, int, std::string& t, rtl::Stream*) { t = "t"; };
+    std::string plik = dir.filePath("f5.txt").toStdString();
+    g->OnToTxtFile = [&](TCellEdi*, std::string& p, int&, int&, int&, int&) { p = plik; };
+    QWidget* cel = g->widget();
+    QTest::keyClick(cel, Qt::Key_F5);
+    QTest::keyClick(cel, Qt::Key_A);
+    QTest::keyClick(cel, Qt::Key_Delete);
+    QTest::keyClick(cel, Qt::Key_AsciiTilde, Qt::ShiftModifier);
+    EXPECT_TRUE(rtl::fileExists(plik));
+    EXPECT_EQ(edit, (std::vector<int>{'a', klawisz_usun, '~'}));
 }
