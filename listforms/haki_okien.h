@@ -1,0 +1,28 @@
+// The windows that the shared commands of list and report windows open, reached through
+// hooks so that those windows depend on none of them: each program fills the hooks of
+// its windows when it creates them. An empty hook leaves its command without effect.
+#pragma once
+#include <QString>
+#include <functional>
+#include <string>
+
+class TCellEdi;
+
+struct THakiOkien {
+    // The yes/no question (Windows-1250 text); true = yes. Without it the list asks the
+    // program's yes/no dialog, and where there is none nothing is deleted.
+    std::function<bool(const std::string& pytanie)> pytaj;
+    // How many records to add; kopiuj tells whether they copy the current one. 0 = none.
+    std::function<int(bool& kopiuj)> zapytaj_ile;
+    // The item card of a record.
+    std::function<void(int rekord)> pokaz_karte;
+    // The print dialog: prints the grid, returns the title as the user left it.
+    std::function<QString(TCellEdi* siatka, const QString& tytul)> drukuj;
+    // The grid appearance dialog: true when something was changed.
+    std::function<bool(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny,
+                       bool stale_wiersze, bool wyrownanie_pionowe)>
+        wyglad;
+    // Saves the register under the current file name, clearing the data-modified flag
+    // and writing no backup copy; true only when the file was written.
+    std::function<bool()> zapisz;
+};

@@ -1,0 +1,21 @@
+#include "listforms/stan_okna.h"
+
+#include "components/CellEdi.h"
+#include "model/aplikacja.h"
+#include "model/granice_okna.h"
+#include "model/ogolne.h"
+
+namespace stan_okna {
+
+void zapisz(rtl::Stream& s, TForm& okno, TCellEdi& siatka) {
+    zapisz_granice(s, okno);
+    const TOgolne* o = aplikacja().ogolne;
+    siatka.zapisz2005(s, static_cast<std::uint8_t>(o ? o->wersja : 103));
+}
+
+void odczytaj(rtl::Stream& s, TForm& okno, TCellEdi& siatka) {
+    odczytaj_granice(s, okno);
+    siatka.odczytaj2005(s);
+}
+
+} // namespace stan_okna

@@ -1,0 +1,17 @@
+// The state block of a list or report window, in the data file and in the viewer's layout
+// file: the window's bounds rectangle (left, top, right, bottom as int32), then its grid's
+// "2005" layout block marked with the data-format version of the general state.
+#pragma once
+
+namespace rtl {
+class Stream;
+}
+class TForm;
+class TCellEdi;
+
+namespace stan_okna {
+void zapisz(rtl::Stream& s, TForm& okno, TCellEdi& siatka);
+// Applies the bounds (kept on the desktop) only when all 16 bytes are there, and the
+// layout block only when a whole, sound one follows.
+void odczytaj(rtl::Stream& s, TForm& okno, TCellEdi& siatka);
+} // namespace stan_okna
