@@ -1,0 +1,27 @@
+// Dumvel's entry: the application object with its title and help file, every window of
+// the program created once, the message loop. An exception that escapes is shown by the
+// application object.
+#include "platform/ui/forms.h"
+#include "register/finwentmain.h"
+#include "register/okna.h"
+
+#include <QApplication>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    std::vector<std::string> argumenty;
+    for (const QString& a : QApplication::arguments().mid(1)) argumenty.push_back(a.toStdString());
+    try {
+        Application()->SetTitle(QString("Krezik ") + rok_programu);
+        Application()->SetHelpFile("inwent.chm");
+        utworz_okna(argumenty);
+        Application()->Run();
+    } catch (const std::exception& e) {
+        Application()->ShowException(e);
+    } catch (...) {
+        Application()->ShowException(QString());
+    }
+    zwolnij_okna();
+    return 0;
+}

@@ -1,0 +1,47 @@
+#include "register/okna.h"
+
+#include "listforms/finwentmikrookienko.h"
+#include "listforms/finwentpytanie.h"
+#include "model/asundo.h"
+#include "model/finwenterr.h"
+#include "model/finwentlosa.h"
+#include "register/fintro.h"
+#include "register/finwentmain.h"
+#include "register/finwentpozycja.h"
+#include "register/forvan.h"
+
+Tffinwenterr* ffinwenterr = nullptr;
+Tffinwentlosa* ffinwentlosa = nullptr;
+Tfasundo* fasundo = nullptr;
+Tffinwentmikrookienko* ffinwentmikrookienko = nullptr;
+
+void utworz_okna(const std::vector<std::string>& argumenty) {
+    TApplication* a = Application();
+    // The main window first: its creation makes the program-wide data every other window
+    // reads, and it becomes the main form.
+    ffinwentmain = new Tffinwentmain(argumenty);
+    a->adopt(ffinwentmain);
+    ffinwentmain->DoCreate();
+    a->CreateForm(ffinwentpytanie);
+    a->CreateForm(ffinwenterr);
+    a->CreateForm(ffinwentmikrookienko);
+    a->CreateForm(ffinwentpozycja);
+    a->CreateForm(fforvan);
+    a->CreateForm(ffintro);
+    fasundo = new Tfasundo;
+    a->CreateForm(ffinwentlosa);
+}
+
+void zwolnij_okna() {
+    Application()->DestroyForms();
+    delete fasundo;
+    fasundo = nullptr;
+    ffinwentmain = nullptr;
+    ffinwentpytanie = nullptr;
+    ffinwenterr = nullptr;
+    ffinwentmikrookienko = nullptr;
+    ffinwentpozycja = nullptr;
+    fforvan = nullptr;
+    ffintro = nullptr;
+    ffinwentlosa = nullptr;
+}

@@ -1,0 +1,25 @@
+// The program-wide windows of Dumvel: each is created once at start and reached through
+// its instance pointer; a window the program does not have is null, and code that uses one
+// tests it first. The windows of this folder, and the shared windows that define their own
+// instance, declare it in their own headers.
+#pragma once
+#include <string>
+#include <vector>
+
+class Tffinwenterr;
+class Tffinwentlosa;
+class Tfasundo;
+class Tffinwentmikrookienko;
+
+extern Tffinwenterr* ffinwenterr;
+extern Tffinwentlosa* ffinwentlosa;
+extern Tfasundo* fasundo;
+extern Tffinwentmikrookienko* ffinwentmikrookienko;
+
+// Creates every window of the program once, main window first, in the program's order,
+// each owned by the application object; `argumenty` is the command line without the
+// program's own path.
+void utworz_okna(const std::vector<std::string>& argumenty);
+// Frees every window (the main window last, so the data lives until the others are gone)
+// and the backups.
+void zwolnij_okna();
