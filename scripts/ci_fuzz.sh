@@ -20,7 +20,7 @@ for t in "${targets[@]}"; do
     status=1
     tail -n 40 "$work/log_$t.txt"
     for crash in "$work"/crash_"$t"-*; do
-      [ -e "$crash" ] && { echo "input that failed ($crash):"; xxd "$crash" | head -n 20; }
+      [ -e "$crash" ] && { echo "input that failed ($crash):"; od -A x -t x1z "$crash" | head -n 20; }
     done
   else
     tail -n 1 "$work/log_$t.txt"
