@@ -72,23 +72,17 @@ TCellEdi::~TCellEdi() = default;
 
 // ---- sizes and counts ----
 
-void TCellEdi::SetIlx(int n) {
-    n = std::clamp(n, 1, Celledi::max_oczek - 1);
-    if (FixedCols() > n) SetFixedCols(n);
-    const int stara = ColCount();
-    const int szer = ColWidths(stara - 1);
-    SetColCount(n + 1);
-    for (int i = stara; i <= n; ++i) SetColWidths(i, szer);
-    zglos_kursor();
-}
+void TCellEdi::SetIlx(int n) { zmien_ilosc(true, n); }
+void TCellEdi::SetIly(int n) { zmien_ilosc(false, n); }
 
-void TCellEdi::SetIly(int n) {
+// Clamps the count of data columns (rows); new ones take the size of the last one.
+void TCellEdi::zmien_ilosc(bool kolumny, int n) {
     n = std::clamp(n, 1, Celledi::max_oczek - 1);
-    if (FixedRows() > n) SetFixedRows(n);
-    const int stara = RowCount();
-    const int wys = RowHeights(stara - 1);
-    SetRowCount(n + 1);
-    for (int i = stara; i <= n; ++i) SetRowHeights(i, wys);
+    if ((kolumny ? FixedCols() : FixedRows()) > n) kolumny ? SetFixedCols(n) : SetFixedRows(n);
+    const int stara = kolumny ? ColCount() : RowCount();
+    const int rozmiar = kolumny ? ColWidths(stara - 1) : RowHeights(stara - 1);
+    kolumny ? SetColCount(n + 1) : SetRowCount(n + 1);
+    for (int i = stara; i <= n; ++i) kolumny ? SetColWidths(i, rozmiar) : SetRowHeights(i, rozmiar);
     zglos_kursor();
 }
 
@@ -342,21 +336,13 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
     if (opis.boki_ramki != 0 && opis.szer_ramki != 0) {
         plotno->Pen()->SetColor(opis.kolor_ramki);
         plotno->Pen()->SetWidth(opis.szer_ramki);
-        if (opis.boki_ramki & 1) {
-            plotno->MoveTo(R.Left, R.Top);
-            plotno->LineTo(R.Right, R.Top);
-        }
-        if (opis.boki_ramki & 2) {
-            plotno->MoveTo(R.Right, R.Top);
-            plotno->LineTo(R.Right, R.Bottom);
-        }
-        if (opis.boki_ramki & 4) {
-            plotno->MoveTo(R.Right, R.Bottom);
-            plotno->LineTo(R.Left, R.Bottom);
-        }
-        if (opis.boki_ramki & 8) {
-            plotno->MoveTo(R.Left, R.Bottom);
-            plotno->LineTo(R.Left, R.Top);
+        // Bits 1, 2, 4, 8: top, right, bottom, left, drawn clockwise.
+        const TPoint rogi[5] = {{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom},
+                                {R.Left, R.Bottom}, {R.Left, R.Top}};
+        for (int k = 0; k < 4; ++k) {
+            if (!(opis.boki_ramki & (1 << k))) continue;
+            plotno->MoveTo(rogi[k].x, rogi[k].y);
+            plotno->LineTo(rogi[k + 1].x, rogi[k + 1].y);
         }
     }
 

@@ -209,6 +209,7 @@ private:
         pole = v;
         Invalidate();
     }
+    void zmien_ilosc(bool kolumny, int n);
     void zglos_kursor(); // raises OnZmianaKomorki when the cursor left the last reported cell
     void kopiuj();
     void wklej();

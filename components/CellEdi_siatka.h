@@ -8,6 +8,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/types.h"
 
+#include <algorithm>
 #include <vector>
 
 using TGridOptions = unsigned;
@@ -28,22 +29,50 @@ struct TGridRect {
     bool operator==(const TGridRect&) const = default;
 };
 
+// One direction of the grid: the sizes of its columns (or rows), how many lead as fixed
+// ones, and the first scrolling one shown. Positions count from the client area's edge;
+// every column (row) is followed by a grid line of `linia` pixels.
+struct TOsSiatki {
+    std::vector<int> rozmiary;
+    int stale = 1;    // fixed ones at the start
+    int pierwszy = 1; // first scrolling one shown
+
+    int ile() const { return int(rozmiary.size()); }
+    int rozmiar(int i) const { return i >= 0 && i < ile() ? rozmiary[std::size_t(i)] : 0; }
+    int pierwszy_ruchomy() const { return std::min(stale, ile() - 1); }
+    // Where column i starts, or -1 when it is scrolled away or past the client area.
+    int poczatek(int i, int linia, int zasieg) const;
+    // Fixed ones, then the scrolling ones from `pierwszy`, as long as they start inside.
+    std::vector<int> pokazane(int linia, int zasieg) const;
+    // The largest `pierwszy` that still fills the client area to the last one.
+    int max_pierwszy(int linia, int zasieg) const;
+    // Scrolling ones that fit whole (at least 1); pixels taken, lines included.
+    int widoczne(int linia, int zasieg) const;
+    int zajete(int linia, int zasieg) const;
+    // The one under a position, or -1.
+    int pod(int pos, int linia, int zasieg) const;
+    // The one whose far border (within `strefa` pixels) is at pos, or -1.
+    int krawedz(int pos, int linia, int zasieg, int strefa) const;
+    // `pierwszy` that shows i whole, moving as little as possible.
+    int odslon(int i, int linia, int zasieg) const;
+};
+
 class TCustomGrid : public TCustomControl {
 public:
     explicit TCustomGrid(TControl* parent);
 
-    int ColCount() const { return int(szer_.size()); }
-    void SetColCount(int n);
-    int RowCount() const { return int(wys_.size()); }
-    void SetRowCount(int n);
-    int FixedCols() const { return fixed_cols_; }
-    void SetFixedCols(int n);
-    int FixedRows() const { return fixed_rows_; }
-    void SetFixedRows(int n);
-    int ColWidths(int i) const { return i >= 0 && i < ColCount() ? szer_[i] : 0; }
-    void SetColWidths(int i, int w);
-    int RowHeights(int i) const { return i >= 0 && i < RowCount() ? wys_[i] : 0; }
-    void SetRowHeights(int i, int h);
+    int ColCount() const { return kol_os_.ile(); }
+    void SetColCount(int n) { ustaw_ilosc(kol_os_, n, default_szer_, kol_, kotwica_k_); }
+    int RowCount() const { return wie_os_.ile(); }
+    void SetRowCount(int n) { ustaw_ilosc(wie_os_, n, default_wys_, wie_, kotwica_w_); }
+    int FixedCols() const { return kol_os_.stale; }
+    void SetFixedCols(int n) { ustaw_stale(kol_os_, n, kol_, kotwica_k_); }
+    int FixedRows() const { return wie_os_.stale; }
+    void SetFixedRows(int n) { ustaw_stale(wie_os_, n, wie_, kotwica_w_); }
+    int ColWidths(int i) const { return kol_os_.rozmiar(i); }
+    void SetColWidths(int i, int w) { ustaw_rozmiar(kol_os_, i, w); }
+    int RowHeights(int i) const { return wie_os_.rozmiar(i); }
+    void SetRowHeights(int i, int h) { ustaw_rozmiar(wie_os_, i, h); }
     int DefaultColWidth() const { return default_szer_; }
     void SetDefaultColWidth(int w); // every column gets it
     int DefaultRowHeight() const { return default_wys_; }
@@ -62,16 +91,16 @@ public:
     // The selected range: from the anchor to the cursor cell.
     TGridRect Selection() const;
     void SetSelection(const TGridRect& r); // anchor top-left, cursor bottom-right
-    int LeftCol() const { return lewa_; }
+    int LeftCol() const { return kol_os_.pierwszy; }
     void SetLeftCol(int c);
-    int TopRow() const { return gora_; }
+    int TopRow() const { return wie_os_.pierwszy; }
     void SetTopRow(int r);
     // Scrolling columns and rows that fit whole into the client area (at least 1).
-    int VisibleColCount() const;
-    int VisibleRowCount() const;
+    int VisibleColCount() const { return kol_os_.widoczne(linia_, ClientWidth()); }
+    int VisibleRowCount() const { return wie_os_.widoczne(linia_, ClientHeight()); }
     // Width and height of the painted cells, grid lines included, within the client area.
-    int GridWidth() const;
-    int GridHeight() const;
+    int GridWidth() const { return kol_os_.zajete(linia_, ClientWidth()); }
+    int GridHeight() const { return wie_os_.zajete(linia_, ClientHeight()); }
 
     // The rectangle of a grid cell in client coordinates (empty when it is scrolled away).
     TRect CellRect(int c, int r) const;
@@ -106,25 +135,20 @@ protected:
 
 private:
     enum class Tryb { nic, zaznaczanie, szer_kolumny, wys_wiersza };
+    void ustaw_ilosc(TOsSiatki& os, int n, int rozmiar, int& kursor, int& kotwica);
+    void ustaw_stale(TOsSiatki& os, int n, int& kursor, int& kotwica);
+    void ustaw_rozmiar(TOsSiatki& os, int i, int rozmiar);
     void przesun_kursor(int c, int r, bool rozszerz);
-    void pokaz_kursor();
-    int max_lewa() const;
-    int max_gora() const;
     void popraw_przewijanie();
-    void ustaw_paski();
-    int x_kolumny(int c) const; // left edge, or -1 when not shown
-    int y_wiersza(int r) const;
     int krawedz_kolumny(int X, int Y) const; // column whose right border is at X, or -1
     int krawedz_wiersza(int X, int Y) const;
 
-    std::vector<int> szer_, wys_;
-    int fixed_cols_ = 1, fixed_rows_ = 1;
+    TOsSiatki kol_os_, wie_os_;
     int default_szer_ = 64, default_wys_ = 24;
     int linia_ = 1;
     TGridOptions opcje_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
-    int kol_ = 1, wie_ = 1;           // cursor
+    int kol_ = 1, wie_ = 1;             // cursor
     int kotwica_k_ = 1, kotwica_w_ = 1; // anchor of the range
-    int lewa_ = 1, gora_ = 1;         // first scrolling column and row shown
     Tryb tryb_ = Tryb::nic;
     int rozmiar_indeks_ = -1, rozmiar_start_ = 0, rozmiar_poczatek_ = 0;
 };

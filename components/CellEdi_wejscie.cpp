@@ -93,31 +93,24 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         }
         return;
     }
-    if (g.X == 0 && g.Y > 0) {
-        if ((o & goRowSizing) && NaKrawedzi(X, Y)) {
+    if ((g.X == 0) != (g.Y == 0)) {
+        // A row header (grid column 0) or a column header (grid row 0).
+        const bool wiersz = g.X == 0;
+        const int poz = wiersz ? g.Y : g.X;
+        const TInfoAkcjaEvent& akcja = wiersz ? OnLeftInfoAkcja : OnTopInfoAkcja;
+        if ((o & (wiersz ? goRowSizing : goColSizing)) && NaKrawedzi(X, Y)) {
             TCustomGrid::MouseDown(Button, Shift, X, Y);
-        } else if (OnLeftInfoAkcja) {
-            OnLeftInfoAkcja(this, g.Y - 1, kod, Shift);
-        } else if (o & goRowMoving) {
-            ciagniety_wiersz_ = g.Y;
+        } else if (akcja) {
+            akcja(this, poz - 1, kod, Shift);
+        } else if (o & (wiersz ? goRowMoving : goColMoving)) {
+            (wiersz ? ciagniety_wiersz_ : ciagnieta_kolumna_) = poz;
             SetCursor(crDrag);
+        } else if ((o & goRangeSelect) && wiersz) {
+            SetSelection({1, poz, ColCount() - 1, poz});
+            InvalidateRow(poz);
         } else if (o & goRangeSelect) {
-            SetSelection({1, g.Y, ColCount() - 1, g.Y});
-            InvalidateRow(g.Y);
-        }
-        return;
-    }
-    if (g.Y == 0 && g.X > 0) {
-        if ((o & goColSizing) && NaKrawedzi(X, Y)) {
-            TCustomGrid::MouseDown(Button, Shift, X, Y);
-        } else if (OnTopInfoAkcja) {
-            OnTopInfoAkcja(this, g.X - 1, kod, Shift);
-        } else if (o & goColMoving) {
-            ciagnieta_kolumna_ = g.X;
-            SetCursor(crDrag);
-        } else if (o & goRangeSelect) {
-            SetSelection({g.X, 1, g.X, RowCount() - 1});
-            InvalidateCol(g.X);
+            SetSelection({poz, 1, poz, RowCount() - 1});
+            InvalidateCol(poz);
         }
         return;
     }

@@ -231,6 +231,15 @@ TEST_F(Kreslarz, SubCellsInnerLinesAndBorder) {
     EXPECT_EQ(px(img, 20, 0), 0xFF0000u);   // top border
     EXPECT_EQ(px(img, 0, 15), 0xFF0000u);   // left border
     EXPECT_EQ(px(img, 20, 29), 0x0000FFu);  // no bottom border
+    // Right and bottom edges are drawn on the lines just past the cell, as grid lines are.
+    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
+        o.kolor_ramki = 0xFF0000;
+        o.boki_ramki = 2 | 4;
+    };
+    img = kresl(1, 1, {0, 0, 101, 30});
+    EXPECT_EQ(px(img, 101, 15), 0xFF0000u);
+    EXPECT_EQ(px(img, 50, 30), 0xFF0000u);
+    EXPECT_EQ(px(img, 50, 0), 0xFFD0D0u);
 }
 
 TEST_F(Kreslarz, TextFollowsTheAlignments) {
