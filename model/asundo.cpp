@@ -67,7 +67,7 @@ bool Tfasundo::przesun_kopie(int slot) {
 bool Tfasundo::usun_kopie(int slot) { return rtl::deleteFile(nazwa_kopii(slot)); }
 
 bool Tfasundo::zapamietaj() {
-    if (!aktywny) return false;
+    if (!aktywny || maks_kopii < 1) return false;
     if (licznik_zapisow != co_ile) {
         ++licznik_zapisow;
         return true;
