@@ -52,6 +52,7 @@ TPodoczko& TTekstOczka::daj_podoczko(int i, int j) {
 TCellEdi::TCellEdi(TControl* parent)
     : TCustomGrid(parent), schowek_(std::make_unique<rtl::MemoryStream>()) {
     SetOptions(Options() | goRangeSelect | goRowSizing | goColSizing);
+    SetColor(clWindow);
     SetColCount(6);
     SetRowCount(6);
     SetFixedCols(1);

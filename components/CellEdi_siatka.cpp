@@ -228,10 +228,16 @@ void TCustomGrid::Scrolled(TScrollBarKind kind, int position) {
     TCustomControl::Scrolled(kind, position);
 }
 
-bool TCustomGrid::MouseWheel(TShiftState Shift, int delta, int, int) {
-    const int krok = delta > 0 ? -3 : 3;
-    if (Shift & ssShift) SetLeftCol(LeftCol() + krok);
-    else SetTopRow(TopRow() + krok);
+bool TCustomGrid::MouseWheel(TShiftState, int delta, int, int) {
+    // Each notch of the wheel moves the cursor one row, as the arrow keys do.
+    kolko_ += delta;
+    const int krok = kolko_ / 120;
+    kolko_ %= 120;
+    if (krok != 0) {
+        const TGridRect przed = Selection();
+        przesun_kursor(kol_, wie_ - krok, false);
+        if (!(przed == Selection())) KursorPrzesuniety();
+    }
     return true;
 }
 

@@ -122,12 +122,17 @@ protected:
 
     void Paint() override;
     void Resize() override;
+    void Scrolled(TScrollBarKind kind, int position) override;
+
+public:
+    // Input dispatchers (the platform calls them).
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     bool MouseWheel(TShiftState Shift, int delta, int X, int Y) override;
-    void Scrolled(TScrollBarKind kind, int position) override;
+
+protected:
 
     // True when a press at (X, Y) would start sizing a column or row border (the fixed
     // row or column, within a few pixels of a border, with sizing on).
@@ -151,4 +156,5 @@ private:
     int kotwica_k_ = 1, kotwica_w_ = 1; // anchor of the range
     Tryb tryb_ = Tryb::nic;
     int rozmiar_indeks_ = -1, rozmiar_start_ = 0, rozmiar_poczatek_ = 0;
+    int kolko_ = 0; // wheel turn not yet a whole notch (120)
 };

@@ -362,6 +362,13 @@ TEST_F(Siatka, ScrollingShowsLaterRowsUnderFixedOnes) {
     EXPECT_EQ(opisane.front(), 500);
     EXPECT_LT(opisane.back(), 520);
     EXPECT_EQ(g.MouseCoord(5, 20).Y, 501);
+    // The wheel moves the cursor a row per notch, and the view with it.
+    g.UstawKursor(0, 500);
+    g.MouseWheel(0, -240, 5, 20);
+    g.MouseWheel(0, -60, 5, 20);
+    EXPECT_EQ(g.Kury(), 502);
+    g.MouseWheel(0, 180, 5, 20);
+    EXPECT_EQ(g.Kury(), 501);
     // Moving the cursor far away scrolls it into view.
     g.UstawKursor(0, 900);
     EXPECT_GT(g.TopRow(), 850);
