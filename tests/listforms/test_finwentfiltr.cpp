@@ -1,0 +1,241 @@
+// The filter dialog over a small list window: its controls as laid out for the list, its
+// buttons, its colour per match mode, the filters applied to the list, and scanner keys.
+#include "listforms/finwentfiltr.h"
+
+#include <QPainter>
+
+#include "dostawca_testowy.h"
+#include "listforms/finwentuniwer.h"
+#include "model/aplikacja.h"
+#include "model/filtr.h"
+#include "model/ogolne.h"
+#include "model/opcje.h"
+#include "model/pozycje.h"
+#include "model/slowniki.h"
+#include "platform/ui/stdctrls.h"
+#include "reports/Barcodec39_logika.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+
+namespace {
+
+// A list of kind 1 whose records are rows of texts by attribute id, filtered by the
+// dialog's texts and match mode the way the list windows filter.
+class ListaTestowa : public Tffinwentuniwer {
+public:
+    std::vector<std::map<int, std::string>> rekordy;
+    std::array<std::string, 42> filtry;
+    std::array<TFiltrParser, 42> parsery;
+    int odswiezenia = 0;
+
+    ListaTestowa() { rodzaj_filtru = 1; }
+    int rodzaj_filtru;
+    bool podaj_kolumne(std::int32_t i, std::int32_t& id) override {
+        if (i >= aplikacja().opcje->liczba_widocznych(rodzaj_filtru)) return false;
+        id = aplikacja().opcje->widoczny(rodzaj_filtru, i);
+        return true;
+    }
+    bool podaj_wiersz(std::int32_t i, bool& ukryty) override {
+        if (i >= static_cast<int>(rekordy.size())) return false;
+        ukryty = false;
+        for (int p = 0; p < ile_kolumn(); ++p)
+            if (!TOgolne::pasuje(rekordy[static_cast<std::size_t>(i)][kolumna(p)],
+                                 filtry[static_cast<std::size_t>(p)], tryb_szukania()))
+                ukryty = true;
+        return true;
+    }
+    void po_odswiezeniu() override { ++odswiezenia; }
+};
+
+class Filtr : public ::testing::Test {
+protected:
+    ZDostawca dostawca;
+    TOpcje opcje;
+    TOgolne ogolne;
+    TPozycje pozycje;
+    TStrItemy placowki;
+    Aplikacja poprzednia = aplikacja();
+    std::unique_ptr<Tffinwentfiltr> dialog;
+    std::unique_ptr<ListaTestowa> lista;
+
+    // Columns of list kind 1: "Nazwa" (0), "Ilość" (3), "Lokalizacja" (7),
+    // "Numer inwentarzowy" (9) and "Opis" (20), in this order.
+    void SetUp() override {
+        const int widoczne[] = {0, 3, 7, 9, 20};
+        auto& tabela = opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))];
+        for (auto& o : tabela) o.pozycja = 0;
+        for (int i = 0; i < 5; ++i) tabela[static_cast<std::size_t>(widoczne[i])].pozycja = static_cast<std::uint8_t>(i + 1);
+        opcje.ustaw_kolejnosc();
+        pozycje.elementy.resize(9);
+        placowki.wpisy.resize(3);
+        aplikacja().opcje = &opcje;
+        aplikacja().ogolne = &ogolne;
+        aplikacja().pozycje = &pozycje;
+        aplikacja().slowniki[3] = &placowki;
+        dialog = std::make_unique<Tffinwentfiltr>();
+        lista = std::make_unique<ListaTestowa>();
+        for (const char* n : {"Komputer", "Monitor", "Komoda", "Krzesło komputerowe"})
+            lista->rekordy.push_back({{0, n}, {9, std::string("N-") + n[0]}});
+        lista->odswiez_liste(true, true, true);
+        stan_skanera() = {};
+    }
+    void TearDown() override {
+        dialog.reset();
+        lista.reset();
+        aplikacja() = poprzednia;
+    }
+    bool pokaz(std::function<void(Tffinwentfiltr&)> kroki, int rodzaj = 1) {
+        dostawca->przy_modalnym = [&](TForm*) { kroki(*dialog); };
+        const bool wynik = dialog->pokaz(rodzaj, lista->filtry.data(), lista->parsery.data(), lista.get(), true);
+        dostawca->przy_modalnym = nullptr;
+        return wynik;
+    }
+};
+
+TEST_F(Filtr, ControlsLaidOutForTheList) {
+    lista->filtry[0] = "Kom";
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+        EXPECT_EQ(d.Caption(), "Filtr ewidencji wyposażenia");
+        ASSERT_EQ(d.ile_pol, 5);
+        ASSERT_EQ(d.pola.size(), 5u);
+        const int top0 = d.RadioGroup1->Top() + d.RadioGroup1->Height() + 10;
+        EXPECT_EQ(top0, 71);
+        const char* podpisy[] = {"Nazwa", "Ilość", "Lokalizacja", "Numer inwentarzowy", "Opis"};
+        for (int i = 0; i < 5; ++i) {
+            const TLabel* e = d.etykiety[static_cast<std::size_t>(i)];
+            TEdit* p = d.pola[static_cast<std::size_t>(i)];
+            EXPECT_EQ(e->Caption(), QString::fromUtf8(podpisy[i]));
+            EXPECT_EQ(e->BoundsRect(), Rect(20, top0 + 14 * i, 140, top0 + 14 * i + 13));
+            EXPECT_EQ(p->BoundsRect(), Rect(150, top0 + 14 * i, 280, top0 + 14 * i + 13));
+            EXPECT_EQ(p->Color(), 0xB3FFFFu);
+            EXPECT_EQ(p->Font()->Name(), "Arial");
+            EXPECT_EQ(p->Font()->Size(), 7);
+        }
+        EXPECT_EQ(d.pola[0]->Text(), "Kom");
+        const int gora = d.pola[4]->Top() + 18;
+        for (TButton* b : {d.Button1, d.Button2, d.Button3, d.Button4}) EXPECT_EQ(b->Top(), gora);
+        EXPECT_EQ(d.Button1->Left(), 7);
+        EXPECT_EQ(d.Button4->Left(), 242);
+        EXPECT_EQ(d.Height(), gora + 18 + 30);
+        EXPECT_EQ(d.Label3->Caption(), "Wszystkich: 9"); // all items, not the register's rows
+        EXPECT_EQ(d.Label4->Caption(), "Widocznych: 4");
+        EXPECT_EQ(d.Label1->Caption(), "Nie możesz zadawać pytań złożonych");
+        EXPECT_EQ(d.Label1->Font()->Color(), 0x000080u);
+    }));
+    EXPECT_TRUE(dialog->pola.empty()); // the run-time controls live for one showing
+    // A dictionary summary shows the dictionary's name and size.
+    opcje.pytania_zlozone = 1;
+    pokaz([&](Tffinwentfiltr& d) {
+        EXPECT_EQ(d.Caption(), "Placówki");
+        EXPECT_EQ(d.Label3->Caption(), "Wszystkich: 3");
+        EXPECT_EQ(d.Label1->Caption(), "Możesz zadawać pytania złożone");
+        EXPECT_EQ(d.Label1->Font()->Color(), 0x800000u);
+    }, 24);
+}
+
+TEST_F(Filtr, ButtonsAndTheirEffectsOnTheList) {
+    // "Zastosuj" filters the list at once; "Anuluj" then keeps what was applied.
+    EXPECT_FALSE(pokaz([&](Tffinwentfiltr& d) {
+        d.pola[0]->SetText("kom");
+        d.Button4->Click();
+        EXPECT_EQ(lista->ile_wierszy(), 3);
+        EXPECT_EQ(d.Label4->Caption(), "Widocznych: 3");
+        d.pola[0]->SetText("Monitor");
+        d.Button2->Click();
+    }));
+    EXPECT_EQ(lista->filtry[0], "kom");
+    EXPECT_EQ(lista->ile_wierszy(), 3);
+    // "Anuluj" alone changes nothing.
+    const int odswiezenia = lista->odswiezenia;
+    EXPECT_FALSE(pokaz([&](Tffinwentfiltr& d) {
+        d.pola[3]->SetText("N-M");
+        d.Button2->Click();
+    }));
+    EXPECT_EQ(lista->filtry[3], "");
+    EXPECT_EQ(lista->odswiezenia, odswiezenia);
+    // "OK" writes the texts back and parses them; the caller then refreshes.
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+        d.pola[1]->SetText("a lub b");
+        d.Button1->Click();
+    }));
+    EXPECT_EQ(lista->filtry[1], "a lub b");
+    EXPECT_EQ(lista->parsery[1].elementy, TFiltrParser("a lub b").elementy);
+    EXPECT_EQ(lista->parsery[1].rozmiar(), 2u);
+    // "Czyść" empties every edit and shows all rows at once.
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+        d.Button3->Click();
+        for (TEdit* p : d.pola) EXPECT_EQ(p->Text(), "");
+        EXPECT_EQ(lista->ile_wierszy(), 4);
+    }));
+    EXPECT_EQ(lista->filtry[0], "");
+    // Enter closes as OK, Esc as "Anuluj".
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) { QTest::keyClick(d.pola[0], Qt::Key_Return); }));
+    EXPECT_FALSE(pokaz([&](Tffinwentfiltr& d) { QTest::keyClick(d.pola[0], Qt::Key_Escape); }));
+}
+
+TEST_F(Filtr, MatchModeColourAndRefilter) {
+    struct {
+        int tryb;
+        TColor kolor;
+        int wiersze; // rows matching "Komputer"
+    } const przypadki[] = {{2, 0xC8FAC8, 1}, {0, 0xC8C8FA, 4}, {1, clBtnFace, 2}};
+    lista->rekordy.push_back({{0, "Stary Komputer"}});
+    lista->rekordy.push_back({{0, "Komputer stacjonarny"}});
+    lista->filtry[0] = "komputer";
+    pokaz([&](Tffinwentfiltr& d) {
+        for (auto p : przypadki) {
+            d.RadioGroup1->SetItemIndex(p.tryb);
+            EXPECT_EQ(d.Color(), p.kolor) << p.tryb;
+            EXPECT_EQ(tryb_szukania(), p.tryb);
+            EXPECT_EQ(lista->ile_wierszy(), p.wiersze) << p.tryb;
+        }
+        d.RadioGroup1->SetItemIndex(2);
+    });
+    // The mode and the colour last between showings.
+    pokaz([&](Tffinwentfiltr& d) { EXPECT_EQ(d.Color(), 0xC8FAC8u); });
+    EXPECT_EQ(tryb_szukania(), 2);
+}
+
+TEST_F(Filtr, ScannerKeysAreSwallowed) {
+    auto wpisz = [](Tffinwentfiltr& d, const char* klawisze) {
+        d.pola[0]->SetFocus();
+        for (const char* k = klawisze; *k; ++k) {
+            if (*k == '\r') QTest::keyClick(d.pola[0], Qt::Key_Return);
+            else QTest::keyClick(d.pola[0], *k);
+        }
+    };
+    // Without the scanner option "$" is an ordinary character and Enter closes.
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+        wpisz(d, "$12");
+        EXPECT_EQ(d.pola[0]->Text(), "$12");
+    }));
+    EXPECT_EQ(lista->filtry[0], "$12");
+    // With it, a scan (its Enter included) never reaches the edit nor closes the dialog.
+    opcje.skaner = 1;
+    EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+        d.pola[0]->SetText("");
+        wpisz(d, "ab$A1-2\rc");
+        EXPECT_EQ(d.pola[0]->Text(), "abc");
+        EXPECT_TRUE(d.Visible());
+        // A too-long code leaks none of its keys.
+        wpisz(d, "$12345678901234\rd");
+        EXPECT_EQ(d.pola[0]->Text(), "abcd");
+        wpisz(d, "\r");
+    }));
+    EXPECT_EQ(lista->filtry[0], "abcd");
+    EXPECT_EQ(stan_skanera().bufor_skanera, "");
+}
+
+TEST_F(Filtr, NoVisibleColumnShowsNothing) {
+    for (auto& o : opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))]) o.pozycja = 0;
+    opcje.ustaw_kolejnosc();
+    bool pokazano = false;
+    EXPECT_FALSE(pokaz([&](Tffinwentfiltr&) { pokazano = true; }));
+    EXPECT_FALSE(pokazano);
+}
+
+} // namespace
