@@ -341,6 +341,19 @@ TEST_F(Siatka, WholeGridShowsLabelsCursorAndLines) {
     EXPECT_EQ(px(img, 630, 20), ColorToRGB(g.Color()));
 }
 
+TEST_F(Siatka, PaintingRaisesNoCursorEvent) {
+    int zdarzenia = 0;
+    g.OnZmianaKomorki = [&](TCellEdi*, int, int) { ++zdarzenia; };
+    g.SetSelection({3, 3, 3, 3}); // a program's own selection: not reported, not by painting
+    obraz();
+    EXPECT_EQ(zdarzenia, 0);
+    WORD k = VK_DOWN;
+    g.KeyDown(k, 0);
+    EXPECT_EQ(zdarzenia, 1);
+    obraz();
+    EXPECT_EQ(zdarzenia, 1);
+}
+
 TEST_F(Siatka, HeaderUnderTheMouseIsHighlighted) {
     g.SetEkstraKolorZmiana(0);
     TPoint p = w_oczku(3, 2);
