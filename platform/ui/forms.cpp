@@ -76,14 +76,12 @@ KeyRouter* keyRouter() {
 bool isUtf8(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + size_t(n) >= s.size() + (n == 0 ? 1 : 0)) {
-            if (n != 0) return false;
-        }
-        for (int k = 1; k <= n; ++k)
-            if (i + size_t(k) >= s.size() || (static_cast<unsigned char>(s[i + size_t(k)]) >> 6) != 2) return false;
-        i += size_t(n) + 1;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
+        if (n == 4 || i + n >= s.size()) return false; // not a lead byte, or cut short
+        for (size_t k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
+        i += n + 1;
     }
     return true;
 }
@@ -173,8 +171,6 @@ bool TForm::event(QEvent* e) {
     return TWidget<QWidget>::event(e);
 }
 
-void TForm::changeEvent(QEvent* e) { TWidget<QWidget>::changeEvent(e); }
-
 bool TForm::Active() const { return active_; }
 
 void TForm::SetColor(TColor c) {
@@ -231,7 +227,10 @@ void TForm::applyFlags() {
     reflagging_ = true;
     setWindowFlags(f);
     setGeometry(g);
-    if (vis) show();
+    if (vis) {
+        show();
+        setGeometry(g); // a window made anew may be placed by its new frame
+    }
     reflagging_ = false;
 }
 
