@@ -10,6 +10,7 @@
 #include "platform/ui/stdctrls.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -177,8 +178,15 @@ TEST_F(Fdruk, TwoTablesOnOneSheet) {
     EXPECT_GT(dialog->uzyta_wysokosc, 0);
     const int dol_pierwszej = dialog->uzyta_wysokosc;
     drukuj(b.siatka, "Tabela druga", [&](Tffdruk& d) {
-        // The second table is laid out below the first one.
+        // The second table is laid out below the first one, and the preview shows what the
+        // sheet already holds in its own colour.
         EXPECT_EQ(d.uklad.OpisStrony(0).y0, dol_pierwszej + d.uklad.pasek_tytulu);
+        const QImage podglad = d.PaintBox1->grab().toImage();
+        int arkusz = 0;
+        for (int y = 0; y < podglad.height(); ++y)
+            for (int x = 0; x < podglad.width(); ++x)
+                if ((podglad.pixel(x, y) & 0xFFFFFF) == 0x8080C8) ++arkusz;
+        EXPECT_GT(arkusz, 50);
         d.CheckBox4->SetChecked(true);
         d.Button1->Click();
     });
@@ -226,6 +234,23 @@ TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
     });
     EXPECT_EQ(pdf.strony(), 1);
     EXPECT_NE(pdf.tekst().find("K0W49998"), std::string::npos);
+}
+
+TEST_F(Fdruk, EnterPrintsAndClosesOptionsDropTheOpenSheet) {
+    OknoZSiatka o(2, 3);
+    drukuj(o.siatka, "Klawisz", [&](Tffdruk& d) {
+        d.CheckBox4->SetChecked(false);
+        d.Button1->Click();
+        ASSERT_TRUE(drukarka.Printing());
+        d.Button3->Click(); // "Opcje": the open sheet is discarded
+        EXPECT_FALSE(drukarka.Printing());
+        EXPECT_EQ(d.uzyta_wysokosc, 0);
+        d.CheckBox4->SetChecked(true);
+        QTest::keyClick(d.Edit1, Qt::Key_Return);
+        EXPECT_NE(d.ModalResult(), mrNone); // closing
+    });
+    EXPECT_EQ(pdf.strony(), 1);
+    EXPECT_NE(pdf.tekst().find("Klawisz"), std::string::npos);
 }
 
 TEST_F(Fdruk, PrintingThatCannotStartSaysWhy) {

@@ -230,6 +230,29 @@ TEST_F(Filtr, ScannerKeysAreSwallowed) {
     EXPECT_EQ(stan_skanera().bufor_skanera, "");
 }
 
+TEST_F(Filtr, ScanOfAnInventoryNumberFindsItsRow) {
+    // What the item lists do with the keys: a completed code started by "$" is stored as
+    // the scan of their kind and looked up among their rows.
+    pozycje[2].numer_inwentarzowy = "A1-2";
+    pozycje[3].numer_inwentarzowy = "0123456789";
+    auto skanuj = [&](const std::string& klawisze) {
+        int wiersz = -2;
+        for (char k : klawisze)
+            if (auto kod = skaner_klawisz(k)) {
+                ogolne.rodzaj_skanu = 1;
+                ogolne.kod_skanu = *kod;
+                wiersz = lista->szukaj_wiersza();
+            }
+        return wiersz;
+    };
+    lista->wiersze = {3, 0, 2, 1};
+    EXPECT_EQ(skanuj("$a1-2\r"), 2);         // letter case does not matter
+    EXPECT_EQ(skanuj("$0123456789\r"), 0);
+    EXPECT_EQ(skanuj("$X9\r"), -1);          // no row carries it
+    EXPECT_EQ(skanuj("$01234567890\r"), -2); // too long: no code, not the row of its start
+    EXPECT_EQ(skanuj("A1-2\r"), -2);         // no "$": no capture
+}
+
 TEST_F(Filtr, NoVisibleColumnShowsNothing) {
     for (auto& o : opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))]) o.pozycja = 0;
     opcje.ustaw_kolejnosc();
