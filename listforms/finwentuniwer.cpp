@@ -8,7 +8,6 @@
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
-#include "model/plik_danych.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
@@ -274,7 +273,4 @@ void Tffinwentuniwer::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
 void Tffinwentuniwer::odczytaj_stan(rtl::Stream& s) { stan_okna::odczytaj(s, *this, *CellEdi1); }
 void Tffinwentuniwer::zapisz_stan(rtl::Stream& s) { stan_okna::zapisz(s, *this, *CellEdi1); }
 
-TObslugaBloku Tffinwentuniwer::obsluga_bloku() {
-    return TObslugaBloku{[this](rtl::Stream& s) { zapisz_stan(s); },
-                         [this](rtl::Stream& s) { odczytaj_stan(s); }};
-}
+TObslugaBloku Tffinwentuniwer::obsluga_bloku() { return stan_okna::obsluga(*this, *CellEdi1); }

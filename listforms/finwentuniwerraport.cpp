@@ -2,7 +2,6 @@
 
 #include "listforms/stan_okna.h"
 #include "model/liczba.h"
-#include "model/plik_danych.h"
 #include "platform/rtl/liczby.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
@@ -160,7 +159,4 @@ void Tffinwentuniwerraport::FormKeyDown(TObject*, WORD& Key, TShiftState) {
 void Tffinwentuniwerraport::odczytaj_stan(rtl::Stream& s) { stan_okna::odczytaj(s, *this, *CellEdi1); }
 void Tffinwentuniwerraport::zapisz_stan(rtl::Stream& s) { stan_okna::zapisz(s, *this, *CellEdi1); }
 
-TObslugaBloku Tffinwentuniwerraport::obsluga_bloku() {
-    return TObslugaBloku{[this](rtl::Stream& s) { zapisz_stan(s); },
-                         [this](rtl::Stream& s) { odczytaj_stan(s); }};
-}
+TObslugaBloku Tffinwentuniwerraport::obsluga_bloku() { return stan_okna::obsluga(*this, *CellEdi1); }

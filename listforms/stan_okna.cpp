@@ -18,4 +18,9 @@ void odczytaj(rtl::Stream& s, TForm& okno, TCellEdi& siatka) {
     siatka.odczytaj2005(s);
 }
 
+TObslugaBloku obsluga(TForm& okno, TCellEdi& siatka) {
+    return TObslugaBloku{[&okno, &siatka](rtl::Stream& s) { zapisz(s, okno, siatka); },
+                         [&okno, &siatka](rtl::Stream& s) { odczytaj(s, okno, siatka); }};
+}
+
 } // namespace stan_okna

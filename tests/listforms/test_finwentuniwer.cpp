@@ -9,6 +9,7 @@
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
+#include "model/plik_danych.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
 #include "platform/rtl/strumien.h"
@@ -553,6 +554,11 @@ TEST_F(Lista, StateBlockRestoresBoundsAndGridLayout) {
     EXPECT_EQ(drugie.BoundsRect(), w->BoundsRect());
     EXPECT_EQ(drugie.CellEdi1->GetSzerIo(1), 133);
     EXPECT_EQ(drugie.CellEdi1->WysInfo(), 31);
+
+    // Claimed in the data file's block table, the window writes the same block.
+    TStanyOkien stany;
+    stany.przejmij(blok_ewidencja, w->obsluga_bloku());
+    EXPECT_EQ(stany.blok(blok_ewidencja), s.data());
 
     // A block cut inside the bounds applies nothing.
     ListaPozycji trzecie;
