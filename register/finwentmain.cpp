@@ -3,6 +3,7 @@
 #include "model/aplikacja.h"
 #include "model/asundo.h"
 #include "model/finwentlosa.h"
+#include "model/granice_okna.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -58,18 +59,6 @@ QString tekst_amortyzacji_na_dzis(int liczba, double dzis) {
     const char* forma = liczba == 1 ? " pozycję" : liczba <= 4 ? " pozycje" : " pozycji";
     return t + ". Krezik znalazł " + QString::number(liczba) + QString::fromUtf8(forma) +
            " do zamortyzowania.";
-}
-
-TRect polozenie_na_pulpicie(TRect r, const TRect& d) {
-    if (r.Left < d.Left || r.Left > d.Right - 10) {
-        r.Right -= r.Left;
-        r.Left = 0;
-    }
-    if (r.Top < d.Top || r.Top > d.Bottom - 10) {
-        r.Bottom -= r.Top;
-        r.Top = 0;
-    }
-    return r;
 }
 
 // ---- construction ---------------------------------------------------------------------------
@@ -405,8 +394,11 @@ void Tffinwentmain::FormShow(TObject*) {
 
     TOgolne& o = *aplikacja().ogolne;
     o.zmodyfikowano = false;
-    if (fasundo)
-        fasundo->inicjuj(1, 10, o.parametry.folder_tymczasowy, "", "inw", true, ffinwentlosa);
+    // Backup copies go only into a temporary folder of the program's own, never into the
+    // program folder that stands in for one when the system has none.
+    const TParametryUruchomieniowe& p = o.parametry;
+    if (fasundo && p.folder_tymczasowy != p.folder_programu)
+        fasundo->inicjuj(1, 10, p.folder_tymczasowy, "", "inw", true, ffinwentlosa);
     pokaz_amortyzacje_na_dzis();
 }
 
@@ -427,26 +419,16 @@ void Tffinwentmain::pokaz_amortyzacje_na_dzis() {
     Label1->SetCaption(tekst_amortyzacji_na_dzis(n, rtl::today()));
     Label1->Font()->SetColor(n <= 0 ? clNavy : clMaroon);
     Button1->SetVisible(n > 0);
+    // It opens the grid's view of the due items; without that view it has nothing to show.
+    Button1->SetEnabled(ffinwentpozycja && ffinwentpozycja->ma_widok_do_amortyzacji());
     Label1->Show();
 }
 
 // ---- bounds in the data file ------------------------------------------------------------------
 
-void Tffinwentmain::zapisz_polozenie(rtl::Stream& s) {
-    const TRect r = BoundsRect();
-    s.writeI32(r.Left);
-    s.writeI32(r.Top);
-    s.writeI32(r.Right);
-    s.writeI32(r.Bottom);
-}
+void Tffinwentmain::zapisz_polozenie(rtl::Stream& s) { zapisz_granice(s, *this); }
 
-void Tffinwentmain::odczytaj_polozenie(rtl::Stream& s) {
-    if (s.left() < 16) return;
-    std::int32_t v[4];
-    for (auto& x : v) s.readI32(x);
-    const TRect r = polozenie_na_pulpicie(TRect{v[0], v[1], v[2], v[3]}, Screen()->DesktopRect());
-    SetBounds(r.Left, r.Top, r.Width(), r.Height());
-}
+void Tffinwentmain::odczytaj_polozenie(rtl::Stream& s) { odczytaj_granice(s, *this); }
 
 // ---- closing --------------------------------------------------------------------------------
 

@@ -31,9 +31,6 @@ inline constexpr const char* rok_programu = "2025";
 
 // The due-today message: "Dzisiaj jest <date>. Krezik ..." with the count in its plural form.
 QString tekst_amortyzacji_na_dzis(int liczba, double dzis);
-// Where a window stored at `okno` reopens on the desktop `pulpit`: an edge that lies off
-// the desktop (or within 10 pixels of its far side) moves to 0, keeping the size.
-TRect polozenie_na_pulpicie(TRect okno, const TRect& pulpit);
 
 class Tffinwentmain : public TForm {
 public:

@@ -222,6 +222,10 @@ void Tffinwentpozycja::pokaz_baze(bool do_amortyzacji) {
     CellEdi1->SetFocus();
 }
 
+bool Tffinwentpozycja::ma_widok_do_amortyzacji() const {
+    return bool(Pokapozycjektreteraznaleyamortyzowa1->OnClick);
+}
+
 // ---- masks --------------------------------------------------------------------------------
 
 bool Tffinwentpozycja::filtr_aktywny() const {

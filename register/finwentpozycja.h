@@ -81,6 +81,8 @@ public:
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
     void pokaz_baze(bool do_amortyzacji);
+    // Whether the program has the view of the items due for depreciation.
+    bool ma_widok_do_amortyzacji() const;
     // Fills the description of the cell of attribute c of item r.
     void tekst_pozycji(int c, int r, TTekstOczka& cell);
     // Any column filter text set, or any view on.

@@ -1,0 +1,150 @@
+// Dumvel started the way its entry function starts it (every window created, the main
+// window shown), offscreen, in a fresh folder that stands in for the program, documents
+// and temporary folders. A provider answers the message boxes and file dialogs from
+// queues and records what the program showed; the numbered errors are recorded.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/aplikacja.h"
+#include "model/bledy.h"
+#include "model/ogolne.h"
+#include "model/pozycje.h"
+#include "platform/rtl/daty.h"
+#include "platform/rtl/pliki.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/forms.h"
+#include "register/finwentmain.h"
+#include "register/okna.h"
+
+class DostawcaDumvela : public TUiProvider {
+public:
+    struct Pytanie {
+        QString tekst, tytul;
+        unsigned flagi;
+    };
+    std::deque<int> odpowiedzi;        // message box answers, in order
+    std::deque<QString> pliki;         // file dialog answers ("" = Cancel)
+    std::vector<Pytanie> pytania;      // every message box shown
+    std::vector<QString> tytuly_plikow; // titles of the file dialogs shown
+    std::vector<QString> otwarte;      // documents and links opened
+    std::vector<QString> wyjatki;      // exceptions shown by the application
+    std::vector<TForm*> modalne;       // modal windows shown
+    // Runs inside each modal window's loop; by default the window is closed.
+    std::function<void(TForm*)> w_oknie;
+
+    int MessageBox(const QString& t, const QString& c, unsigned f) override {
+        pytania.push_back({t, c, f});
+        if (odpowiedzi.empty()) return IDCANCEL;
+        const int o = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        return o;
+    }
+    bool plik(TOpenDialog& d) {
+        tytuly_plikow.push_back(d.Title);
+        if (pliki.empty()) return false;
+        const QString n = pliki.front();
+        pliki.pop_front();
+        if (n.isEmpty()) return false;
+        d.FileName = n;
+        return true;
+    }
+    bool OpenFile(TOpenDialog& d) override { return plik(d); }
+    bool SaveFile(TSaveDialog& d) override { return plik(d); }
+    bool ShellOpen(const QString& t) override {
+        otwarte.push_back(t);
+        return true;
+    }
+    bool PrinterSetup(TPrinter&) override { return false; }
+    bool Help(const QString&, int) override { return true; }
+    void ShowException(const QString& m) override { wyjatki.push_back(m); }
+    void ModalStarted(TForm* f) override {
+        modalne.push_back(f);
+        QTimer::singleShot(0, f, [this, f] {
+            if (w_oknie) w_oknie(f);
+            if (f->Modal()) f->Close();
+        });
+    }
+};
+
+class ZapisBledowDumvela : public TRaportBledow {
+public:
+    std::vector<int> numery;
+    void pokaz_blad(int numer) override { numery.push_back(numer); }
+};
+
+class OtoczenieDumvela : public ::testing::Test {
+protected:
+    std::string folder, prog, dok, tmp;
+    DostawcaDumvela* d = nullptr;
+    ZapisBledowDumvela bledy;
+    std::unique_ptr<TUiProvider> poprzedni;
+
+    void SetUp() override {
+        std::string wzor = (std::filesystem::temp_directory_path() / "dumvel_XXXXXX").string();
+        ASSERT_NE(mkdtemp(wzor.data()), nullptr);
+        folder = wzor + "/";
+        prog = folder + "prog/";
+        dok = folder + "dok/";
+        tmp = folder + "tmp/";
+        for (const auto& f : {prog, dok, tmp}) std::filesystem::create_directory(f);
+        auto p = std::make_unique<DostawcaDumvela>();
+        d = p.get();
+        poprzedni = SetProvider(std::move(p));
+        rtl::setToday(rtl::encodeDate(2025, 3, 1));
+    }
+    void TearDown() override {
+        if (ffinwentmain) zwolnij_okna();
+        aplikacja().raport_bledow = nullptr;
+        EXPECT_TRUE(d->wyjatki.empty()) << d->wyjatki.front().toStdString();
+        SetProvider(std::move(poprzedni));
+        rtl::resetClock();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Creates every window; the folders are the test's own before anything reads them.
+    void utworz(const std::vector<std::string>& argumenty = {}) {
+        utworz_okna(argumenty);
+        TParametryUruchomieniowe& p = aplikacja().ogolne->parametry;
+        p.folder_programu = prog;
+        p.folder_dokumentow = dok;
+        p.folder_tymczasowy = tmp;
+        aplikacja().raport_bledow = &bledy;
+    }
+    // The first showing of the main window, and its first activation.
+    void pokaz() {
+        ffinwentmain->Show();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    void uruchom(const std::vector<std::string>& argumenty = {}) {
+        utworz(argumenty);
+        pokaz();
+    }
+    // Closes the main window as the user does; true when it closed.
+    bool zamknij() {
+        ffinwentmain->Close();
+        return !ffinwentmain->Visible();
+    }
+    void zakoncz() { zwolnij_okna(); }
+
+    TPozycje& pozycje() { return *aplikacja().pozycje; }
+    TOgolne& ogolne() { return *aplikacja().ogolne; }
+    QString q(const std::string& s) const { return QString::fromStdString(s); }
+    static std::string czytaj(const std::string& sciezka) {
+        std::string b;
+        rtl::readFile(sciezka, b);
+        return b;
+    }
+    // Adds an item named `nazwa` as the user would (the modified flag is set).
+    void dodaj_pozycje(const std::string& nazwa) {
+        pozycje().dodaj(-1);
+        pozycje()[pozycje().rozmiar() - 1].nazwa = nazwa;
+    }
+};

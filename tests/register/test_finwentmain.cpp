@@ -1,0 +1,318 @@
+// The main window: start-up (configuration file, last data file, command line), caption,
+// status bar and the due-today message, the file commands, the data check, and closing.
+#include "otoczenie_dumvel.h"
+
+#include "model/finwentlosa.h"
+#include "model/konfiguracja.h"
+#include "model/opcje.h"
+#include "model/slowniki.h"
+#include "platform/rtl/strumien.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/rtf.h"
+#include "platform/ui/stdctrls.h"
+#include "register/fintro.h"
+
+namespace {
+
+class Glowne : public OtoczenieDumvela {
+protected:
+    // A data file holding items of these names, written by the program itself.
+    void zapisz_rejestr(const std::vector<std::string>& nazwy, const std::string& plik) {
+        uruchom();
+        for (const auto& n : nazwy) dodaj_pozycje(n);
+        ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+        zakoncz();
+    }
+    void zapisz_konfiguracje_z(const std::string& sciezka, std::uint8_t znacznik = 0) {
+        ASSERT_TRUE(zapisz_konfiguracje(nazwa_pliku_konfiguracji(dok), sciezka,
+                                        [=](rtl::Stream& s) { s.writeU8(znacznik); }));
+    }
+    QString pasek() const { return ffinwentmain->StatusBar1->SimpleText(); }
+    std::string kopia(int n) const { return tmp + "ma" + std::to_string(n) + ".inw"; }
+};
+
+TEST_F(Glowne, FirstStartWithoutConfigurationShowsAnEmptyRegisterAndTheReadmeOnce) {
+    ASSERT_TRUE(rtl::writeFileAtomic(prog + "Dumvel.rtf", "{\\rtf1 Witaj w programie\\par}"));
+    int pokazan = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != ffintro) return;
+        ++pokazan;
+        EXPECT_TRUE(ffintro->CheckBox1->Visible());
+        EXPECT_FALSE(ffintro->CheckBox1->Checked());
+        EXPECT_TRUE(ffintro->RichEdit1->Text().contains("Witaj"));
+    };
+    uruchom();
+    EXPECT_EQ(pokazan, 1);
+    EXPECT_EQ(pozycje().rozmiar(), 0);
+    EXPECT_EQ(aplikacja().slowniki[slo_jedn_miary]->rozmiar(), 1);
+    EXPECT_EQ(pasek(), "");
+    EXPECT_EQ(ffinwentmain->Caption(), "Wielki Krezik  2025");
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_EQ(ffinwentmain->Label1->Caption(),
+              QString::fromUtf8("Dzisiaj jest 2025-03-01. Krezik nie znalazł pozycji do zamortyzowania."));
+    EXPECT_EQ(ffinwentmain->Label1->Font()->Color(), clNavy);
+    EXPECT_TRUE(ffinwentmain->Label1->Visible());
+    EXPECT_FALSE(ffinwentmain->Button1->Visible());
+
+    ffinwentmain->FormActivate(ffinwentmain); // later activations show nothing
+    EXPECT_EQ(pokazan, 1);
+
+    EXPECT_TRUE(zamknij());
+    EXPECT_TRUE(d->pytania.empty()); // nothing changed, nothing asked
+    TKonfiguracja k;
+    ASSERT_EQ(czytaj_konfiguracje(nazwa_pliku_konfiguracji(dok), k), WynikKonfiguracji::ok);
+    EXPECT_EQ(k.sciezka, "");
+    EXPECT_EQ(k.reszta, std::string(1, '\0'));
+    EXPECT_TRUE(rtl::fileExists(kopia(0))); // the closing backup copy
+}
+
+TEST_F(Glowne, StartReopensTheLastDataFileAndTheCommandLineOnlyWithAConfiguration) {
+    const std::string a = folder + "a.inw", b = folder + "b.inw";
+    zapisz_rejestr({"A"}, a);
+    zapisz_rejestr({"B1", "B2"}, b);
+
+    uruchom({b}); // no configuration file: the command line opens nothing
+    EXPECT_EQ(pozycje().rozmiar(), 0);
+    EXPECT_EQ(pasek(), "");
+    zakoncz();
+
+    zapisz_konfiguracje_z(a);
+    uruchom();
+    ASSERT_EQ(pozycje().rozmiar(), 1);
+    EXPECT_EQ(pozycje()[0].nazwa, "A");
+    EXPECT_EQ(pasek(), q(a));
+    EXPECT_EQ(ffinwentlosa->SaveDialog1->FileName, q(a));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    zakoncz();
+
+    uruchom({b});
+    EXPECT_EQ(pozycje().rozmiar(), 2);
+    EXPECT_EQ(pasek(), q(b));
+    zakoncz();
+
+    zapisz_konfiguracje_z(""); // a configuration without a data file offers the open dialog
+    d->pliki = {""};
+    uruchom();
+    EXPECT_EQ(d->tytuly_plikow, std::vector<QString>{"Odczyt danych programu inwentarzowego"});
+    EXPECT_EQ(pasek(), "");
+    EXPECT_TRUE(bledy.numery.empty());
+}
+
+TEST(TekstAmortyzacjiNaDzis, CountsTakeTheirPluralForm) {
+    rtl::setShortDateFormat("yyyy-MM-dd");
+    const double dzien = rtl::encodeDate(2025, 3, 1);
+    const struct {
+        int n;
+        const char* koniec;
+    } przypadki[] = {
+        {0, ". Krezik nie znalazł pozycji do zamortyzowania."},
+        {-1, ". Krezik nie znalazł pozycji do zamortyzowania."},
+        {1, ". Krezik znalazł 1 pozycję do zamortyzowania."},
+        {2, ". Krezik znalazł 2 pozycje do zamortyzowania."},
+        {3, ". Krezik znalazł 3 pozycje do zamortyzowania."},
+        {4, ". Krezik znalazł 4 pozycje do zamortyzowania."},
+        {5, ". Krezik znalazł 5 pozycji do zamortyzowania."},
+        {12, ". Krezik znalazł 12 pozycji do zamortyzowania."},
+        {22, ". Krezik znalazł 22 pozycji do zamortyzowania."},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(tekst_amortyzacji_na_dzis(p.n, dzien),
+                  "Dzisiaj jest 2025-03-01" + QString::fromUtf8(p.koniec))
+            << p.n;
+}
+
+TEST_F(Glowne, ItemsDueTodayAreCountedInMaroonAndTheCalendarOptionHidesTheMessage) {
+    uruchom();
+    for (int i = 0; i < 3; ++i) {
+        dodaj_pozycje("srodek");
+        TPoz& p = pozycje()[i];
+        p.srodek_trwaly = true;
+        p.raty.dodaj(TAmort()); // dated today, after a status never set
+    }
+    pozycje()[2].data_stanu = rtl::today(); // planned today: nothing more is due
+    dodaj_pozycje("wyposazenie");
+    pozycje()[3].raty.dodaj(TAmort()); // equipment is never due
+    ffinwentmain->pokaz_amortyzacje_na_dzis();
+    EXPECT_EQ(ffinwentmain->Label1->Caption(),
+              QString::fromUtf8("Dzisiaj jest 2025-03-01. Krezik znalazł 2 pozycje do zamortyzowania."));
+    EXPECT_EQ(ffinwentmain->Label1->Font()->Color(), clMaroon);
+    EXPECT_TRUE(ffinwentmain->Button1->Visible());
+
+    aplikacja().opcje->sledz_kalendarz = 0;
+    ffinwentmain->pokaz_amortyzacje_na_dzis();
+    EXPECT_FALSE(ffinwentmain->Label1->Visible());
+    EXPECT_FALSE(ffinwentmain->Button1->Visible());
+}
+
+TEST_F(Glowne, NewAsksFirstAndClearsTheRegisterKeepingTheModifiedFlag) {
+    const std::string a = folder + "a.inw";
+    zapisz_rejestr({"A"}, a);
+    zapisz_konfiguracje_z(a);
+    uruchom();
+    dodaj_pozycje("B");
+    aplikacja().slowniki[slo_rodzaje]->dodaj("krzesla", 0xC0C0C0);
+
+    d->odpowiedzi = {IDCANCEL};
+    ffinwentmain->Nowykasujwszystko1->Click();
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_EQ(d->pytania[0].tekst, QString::fromUtf8("Zapisać zmiany na dysku?"));
+    EXPECT_EQ(d->pytania[0].tytul, "Inwentarz 2025");
+    EXPECT_EQ(d->pytania[0].flagi, unsigned(MB_YESNOCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(pozycje().rozmiar(), 2);
+
+    d->odpowiedzi = {IDNO};
+    ffinwentmain->Nowykasujwszystko1->Click();
+    EXPECT_EQ(pozycje().rozmiar(), 0);
+    EXPECT_EQ(aplikacja().slowniki[slo_rodzaje]->rozmiar(), 0);
+    EXPECT_EQ(aplikacja().slowniki[slo_formy_nabycia]->rozmiar(), 3);
+    EXPECT_TRUE(aplikacja().slowniki[slo_typy_amort]->zablokowany);
+    EXPECT_EQ(pasek(), "");
+    EXPECT_EQ(ffinwentlosa->SaveDialog1->FileName, "");
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+
+    d->odpowiedzi = {IDCANCEL}; // so closing asks again
+    EXPECT_FALSE(zamknij());
+    EXPECT_EQ(d->pytania.size(), 3u);
+}
+
+TEST_F(Glowne, OpenAsksTheSaveQuestionBeforeReplacingAChangedRegister) {
+    const std::string a = folder + "a.inw";
+    zapisz_rejestr({"A1", "A2"}, a);
+    uruchom();
+    dodaj_pozycje("niezapisana");
+
+    d->odpowiedzi = {IDCANCEL};
+    d->pliki = {q(a)};
+    ffinwentmain->IsShortCut(ShortCut('O', ssCtrl));
+    EXPECT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->tytuly_plikow.empty()); // nothing read
+    ASSERT_EQ(pozycje().rozmiar(), 1);
+
+    d->odpowiedzi = {IDNO};
+    ffinwentmain->IsShortCut(ShortCut('O', ssCtrl));
+    EXPECT_EQ(pozycje().rozmiar(), 2);
+    EXPECT_EQ(pasek(), q(a));
+    EXPECT_EQ(ffinwentlosa->SaveDialog1->FileName, q(a));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+
+    d->pliki = {q(a)}; // an unchanged register is replaced without a question
+    ffinwentmain->Odczytaj1->Click();
+    EXPECT_EQ(d->pytania.size(), 2u);
+    EXPECT_EQ(pozycje().rozmiar(), 2);
+}
+
+TEST_F(Glowne, SavingAsksForANameOnceThenSavesUnderItWithABackupAfterEach) {
+    const std::string a = folder + "a.inw";
+    uruchom();
+    dodaj_pozycje("A");
+    d->pliki = {q(a)};
+    ffinwentmain->IsShortCut(ShortCut('S', ssCtrl));
+    EXPECT_EQ(d->tytuly_plikow.size(), 1u);
+    EXPECT_TRUE(rtl::fileExists(a));
+    EXPECT_EQ(pasek(), q(a));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_TRUE(rtl::fileExists(kopia(0)));
+
+    dodaj_pozycje("B");
+    ffinwentmain->SpeedButton1->Click(); // the known name: no dialog
+    EXPECT_EQ(d->tytuly_plikow.size(), 1u);
+    EXPECT_NE(czytaj(a).find("B"), std::string::npos);
+    EXPECT_TRUE(rtl::fileExists(kopia(1)));
+
+    // Under a new name: a backup follows even when the dialog is cancelled.
+    d->pliki = {""};
+    ffinwentmain->Zapiszpodnownazw1->Click();
+    EXPECT_TRUE(rtl::fileExists(kopia(2)));
+    EXPECT_EQ(pasek(), q(a));
+
+    // A failed save reports error 3, leaves the flag set and makes no backup.
+    dodaj_pozycje("C");
+    ffinwentlosa->SaveDialog1->FileName = q(folder + "brak/x.inw");
+    ffinwentmain->Zapisz1->Click();
+    EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+    EXPECT_FALSE(rtl::fileExists(kopia(3)));
+}
+
+TEST_F(Glowne, ClosingAsksAndClosesOnlyWhenTheRegisterIsSafe) {
+    const struct {
+        const char* opis;
+        int odpowiedz;
+        const char* plik; // the current file name; "" none, "brak" an unwritable one
+        std::deque<QString> dialog;
+        bool zamknieto;
+    } przypadki[] = {
+        {"Cancel", IDCANCEL, "a.inw", {}, false},
+        {"No", IDNO, "a.inw", {}, true},
+        {"Yes", IDYES, "a.inw", {}, true},
+        {"Yes, the save fails", IDYES, "brak", {}, false},
+        {"Yes, the save dialog is cancelled", IDYES, "", {""}, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string plik = p.plik == std::string("brak") ? folder + "brak/x.inw"
+                                 : *p.plik                      ? folder + p.plik
+                                                                : "";
+        std::filesystem::remove(folder + "a.inw");
+        std::filesystem::remove(nazwa_pliku_konfiguracji(dok));
+        for (int n = 0; n < 3; ++n) std::filesystem::remove(kopia(n));
+        bledy.numery.clear();
+        uruchom();
+        ffinwentlosa->SaveDialog1->FileName = q(plik);
+        dodaj_pozycje("zmiana");
+        d->odpowiedzi = {p.odpowiedz};
+        d->pliki = p.dialog;
+        EXPECT_EQ(zamknij(), p.zamknieto);
+        EXPECT_EQ(d->pytania.size(), 1u);
+        EXPECT_EQ(pozycje().rozmiar(), 1);
+        if (p.odpowiedz == IDYES && p.zamknieto) {
+            EXPECT_TRUE(rtl::fileExists(folder + "a.inw"));
+        }
+        if (p.odpowiedz == IDNO) {
+            EXPECT_FALSE(rtl::fileExists(folder + "a.inw"));
+            // The closing backup keeps the unsaved change.
+            EXPECT_NE(czytaj(kopia(0)).find("zmiana"), std::string::npos);
+        }
+        if (std::string(p.plik) == "brak") {
+            EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
+        }
+        if (!p.zamknieto) {
+            EXPECT_TRUE(ogolne().zmodyfikowano);
+        }
+        d->pytania.clear();
+        zakoncz();
+    }
+}
+
+TEST_F(Glowne, DataCheckReportsTheNumberOfRepairs) {
+    uruchom();
+    ffinwentmain->IsShortCut(ShortCut('K', ssCtrl));
+    dodaj_pozycje("A");
+    pozycje()[0].jednostka_miary = 7; // the units hold one entry
+    pozycje()[0].placowka = 3;
+    ffinwentmain->Kontroladanych1->Click();
+    ASSERT_EQ(d->pytania.size(), 2u);
+    EXPECT_EQ(d->pytania[0].tekst, QString::fromUtf8("Liczba błędów w słownikach: 0"));
+    EXPECT_EQ(d->pytania[0].tytul, "Kontrola danych");
+    EXPECT_EQ(d->pytania[0].flagi, unsigned(MB_OK | MB_ICONINFORMATION));
+    EXPECT_EQ(d->pytania[1].tekst, QString::fromUtf8("Liczba błędów w słownikach: 2"));
+    EXPECT_EQ(pozycje()[0].jednostka_miary, brak_indeksu);
+}
+
+TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {
+    uruchom();
+    for (const char* nazwa : {"Rodzaje1", "Dziay1", "Opcje1", "Raportoglny1", "Dziay3",
+                              "Inwentaryzacja1", "UdostpnijdlaprogramuKatalog1", "Warto1"}) {
+        TMenuItem* m = ffinwentmain->pozycja_menu(nazwa);
+        ASSERT_NE(m, nullptr) << nazwa;
+        EXPECT_FALSE(m->Enabled()) << nazwa;
+    }
+    for (TMenuItem* m : {ffinwentmain->Nowykasujwszystko1, ffinwentmain->Odczytaj1,
+                         ffinwentmain->Zapisz1, ffinwentmain->Zapiszpodnownazw1,
+                         ffinwentmain->Bazadanych, ffinwentmain->Kontroladanych1,
+                         ffinwentmain->Info1, ffinwentmain->Cennik1, ffinwentmain->Orvan051})
+        EXPECT_TRUE(m->Enabled()) << m->Name.toStdString();
+    EXPECT_EQ(ffinwentmain->pozycja_menu("Dziay2")->Caption(), QString::fromUtf8("Działy"));
+}
+
+} // namespace

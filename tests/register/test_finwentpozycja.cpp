@@ -1,0 +1,240 @@
+// The item grid: a fixture register of equipment and fixed assets, in use and liquidated,
+// shown with its colours, the lock, the row filter, adding, copying and deleting items,
+// and the row masks of the views kept in step with the collection.
+#include "otoczenie_dumvel.h"
+
+#include <QTest>
+#include <algorithm>
+
+#include "listforms/finwentpytanie.h"
+#include "model/finwentlosa.h"
+#include "model/opcje.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
+#include "register/finwentpozycja.h"
+
+namespace {
+
+class Siatka : public OtoczenieDumvela {
+protected:
+    Tffinwentpozycja* s = nullptr;
+
+    // krzeslo: equipment in use; stol: liquidated equipment; komputer: a fixed asset;
+    // serwer: a liquidated fixed asset.
+    void otworz() {
+        uruchom();
+        dodaj_pozycje("krzeslo");
+        dodaj_pozycje("stol");
+        pozycje()[1].data_likwidacji = rtl::encodeDate(2024, 5, 6);
+        dodaj_pozycje("komputer");
+        pozycje()[2].srodek_trwaly = true;
+        dodaj_pozycje("serwer");
+        pozycje()[3].srodek_trwaly = true;
+        pozycje()[3].numer_likwidacji = "12";
+        ogolne().zmodyfikowano = false;
+        s = ffinwentpozycja;
+        ffinwentmain->Bazadanych->Click();
+    }
+    void odblokuj() {
+        s->CheckBox1->SetChecked(false);
+        s->CheckBox1Click(s->CheckBox1);
+    }
+    std::vector<std::string> nazwy_wierszy() const {
+        std::vector<std::string> n;
+        for (int j = 0; j < s->ile_wierszy(); ++j) n.push_back(pozycje()[s->wiersz(j)].nazwa);
+        return n;
+    }
+    TPozycje& pozycje() const { return *aplikacja().pozycje; }
+    // The display position of an attribute in the item view.
+    static int pozycja_kolumny(int atrybut) {
+        const TOpcje& o = *aplikacja().opcje;
+        for (int i = 0; i < o.liczba_widocznych(tab_baza); ++i)
+            if (o.widoczny(tab_baza, i) == atrybut) return i;
+        return -1;
+    }
+};
+
+TEST(Rozjasnij, RaisesEveryChannelByThirtyUpTo255) {
+    const struct {
+        TColor z, na;
+    } przypadki[] = {{0xF0F0F0, 0xFFFFFF}, {0x102030, 0x2E3E4E}, {0x000000, 0x1E1E1E}, {0xFFE100, 0xFFFF1E}};
+    for (const auto& p : przypadki) EXPECT_EQ(rozjasnij(p.z, 30), p.na) << std::hex << p.z;
+}
+
+TEST_F(Siatka, ShowsEveryItemInTheColourOfItsState) {
+    otworz();
+    EXPECT_TRUE(s->Visible());
+    EXPECT_EQ(s->Caption(), QString::fromUtf8("Główna baza danych"));
+    EXPECT_EQ(s->ile_wierszy(), 4);
+    EXPECT_EQ(s->Panel1->Caption(), "4 ");
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"komputer", "krzeslo", "serwer", "stol"}));
+
+    const TColor wlasny = 0x123456;
+    const TColor oczekiwane[] = {wlasny, 0x9696FA, 0x96FA96, 0x96FA96};
+    for (int r = 0; r < 4; ++r) {
+        TTekstOczka t(wlasny, 0, 0);
+        s->tekst_pozycji(0, r, t);
+        EXPECT_EQ(t.daj_tekst(0), q(pozycje()[r].nazwa));
+        EXPECT_EQ(t.podoczka[0].kolor, oczekiwane[r]) << pozycje()[r].nazwa;
+    }
+    TTekstOczka foto;
+    s->tekst_pozycji(5, 0, foto);
+    EXPECT_EQ(foto.podoczka[0].just_vert, 2);
+
+    aplikacja().opcje->swoje_kolory = 1; // every row in its own colour, silver when unchosen
+    pozycje()[2].kolor = 0x00FF00;
+    for (int r : {1, 2}) {
+        TTekstOczka t(wlasny, 0, 0);
+        s->tekst_pozycji(0, r, t);
+        EXPECT_EQ(t.podoczka[0].kolor, r == 2 ? 0x00FF00u : 0xC0C0C0u);
+    }
+
+    // The cursor row is brightened; cells outside the data show dots.
+    TTekstOczka kursor, inny, poza;
+    s->CellEdi1Oczko(s->CellEdi1, 0, 0, kursor);
+    s->CellEdi1Oczko(s->CellEdi1, 0, 1, inny);
+    EXPECT_EQ(kursor.podoczka[0].kolor, rozjasnij(0x00FF00, 30)); // komputer, sorted first
+    EXPECT_EQ(inny.podoczka[0].kolor, 0xC0C0C0u);
+    s->CellEdi1Oczko(s->CellEdi1, s->ile_kolumn(), 0, poza);
+    EXPECT_EQ(poza.daj_tekst(0), ".....");
+}
+
+TEST_F(Siatka, FilterTextsFilterTheColumnAtTheirDisplayPosition) {
+    otworz();
+    const int nazwa = pozycja_kolumny(0);
+    ASSERT_GE(nazwa, 0);
+    s->filtry[size_t(nazwa)] = "K";
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"komputer", "krzeslo"}));
+    EXPECT_EQ(s->Panel1->Caption(), "2 ");
+    s->filtry[size_t(nazwa)].clear();
+    s->filtry[size_t(nazwa + 1)] = "komputer"; // another column holds no such text
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(s->ile_wierszy(), 0);
+}
+
+TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
+    otworz();
+    EXPECT_TRUE(s->CheckBox1->Checked());
+    EXPECT_FALSE(s->SpeedButton1->Enabled());
+    EXPECT_FALSE(s->SpeedButton2->Enabled());
+    EXPECT_FALSE(s->Dodajpozycje1->Enabled());
+    EXPECT_FALSE(s->Usunpozycje2->Enabled());
+    EXPECT_EQ(s->Panel1->Color(), 0xB09FF4u);
+
+    odblokuj();
+    EXPECT_TRUE(s->SpeedButton1->Enabled());
+    EXPECT_TRUE(s->SpeedButton2->Enabled());
+    EXPECT_TRUE(s->Dodajpozycje1->Enabled());
+    EXPECT_TRUE(s->Dodajpozycje2->Enabled());
+    EXPECT_TRUE(s->Usunpozycje1->Enabled());
+    EXPECT_EQ(s->Panel1->Color(), clBtnFace);
+
+    s->filtry[0] = "k";
+    s->odswiez_liste(true, true, true);
+    EXPECT_FALSE(s->SpeedButton1->Enabled());
+    EXPECT_FALSE(s->Dodajpozycje1->Enabled());
+    EXPECT_EQ(s->SpeedButton1->Hint(), QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
+    EXPECT_EQ(s->Shape1->Brush()->Color(), clRed);
+
+    s->CheckBox1->SetChecked(true);
+    s->CheckBox1Click(s->CheckBox1);
+    s->filtry[0].clear();
+    s->odswiez_liste(true, true, true);
+    EXPECT_FALSE(s->SpeedButton1->Enabled()); // locked: adding stays off, the hint as it was
+    EXPECT_EQ(s->SpeedButton1->Hint(), QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
+    EXPECT_EQ(s->Shape1->Brush()->Color(), s->Panel1->Color());
+
+    s->filtry[0] = "k"; // unlocking under a filter: deleting yes, adding no
+    s->odswiez_liste(true, true, true);
+    odblokuj();
+    EXPECT_TRUE(s->SpeedButton2->Enabled());
+    EXPECT_FALSE(s->SpeedButton1->Enabled());
+}
+
+TEST_F(Siatka, AddsCopiesAndDeletesItems) {
+    otworz();
+    odblokuj();
+    QTest::keyClick(s->CellEdi1, Qt::Key_Insert);
+    ASSERT_EQ(pozycje().rozmiar(), 5);
+    pozycje()[4].nazwa = "nowa";
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+    EXPECT_EQ(s->ile_wierszy(), 5);
+    EXPECT_EQ(s->wiersz(1), 4); // the new row right below the cursor
+    EXPECT_EQ(s->Panel1->Caption(), "5 ");
+
+    EXPECT_EQ(s->dodaj_rekord(2), 5); // a copy of the fixed asset
+    EXPECT_EQ(pozycje()[5].nazwa, "komputer");
+    EXPECT_TRUE(pozycje()[5].srodek_trwaly);
+
+    int pytan = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != ffinwentpytanie) return;
+        ++pytan;
+        EXPECT_EQ(ffinwentpytanie->Label1->Caption(), QString::fromUtf8("Rzeczywiście usunąć?"));
+        ffinwentpytanie->Przycisk1Click(nullptr);
+    };
+    s->odswiez_liste(true, true, true);
+    const auto nazwy = nazwy_wierszy();
+    s->CellEdi1->SetKury(int(std::find(nazwy.begin(), nazwy.end(), "nowa") - nazwy.begin()));
+    s->SpeedButton2->Click(); // deletes record 4; the copy, record 5, moves up to 4
+    EXPECT_EQ(pytan, 1);
+    ASSERT_EQ(pozycje().rozmiar(), 5);
+    EXPECT_EQ(pozycje()[4].nazwa, "komputer");
+    auto po = nazwy_wierszy();
+    std::sort(po.begin(), po.end());
+    EXPECT_EQ(po, (std::vector<std::string>{"komputer", "komputer", "krzeslo", "serwer", "stol"}));
+}
+
+TEST_F(Siatka, RowMasksStayInStepWithTheCollection) {
+    otworz();
+    odblokuj();
+    // The due view on, as its command leaves it: records 0 and 2 in the view.
+    s->Pokapozycjektreteraznaleyamortyzowa1->SetChecked(true);
+    s->maska_do_amortyzacji.wypelnij(4, 0);
+    s->maska_do_amortyzacji[0] = 1;
+    s->maska_do_amortyzacji[2] = 1;
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"komputer", "krzeslo"}));
+
+    // Deleting record 1 moves the later bytes with their records.
+    ASSERT_TRUE(s->usun_rekord(1));
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(s->maska_do_amortyzacji.rozmiar(), 3u);
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"komputer", "krzeslo"}));
+
+    // A record appended while the view is on stays in sight.
+    EXPECT_EQ(s->dodaj_rekord(-1), 3);
+    pozycje()[3].nazwa = "nowa";
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(s->maska_do_amortyzacji.rozmiar(), 4u);
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"komputer", "krzeslo", "nowa"}));
+
+    // Items added behind the grid's back still find their byte at the next refresh.
+    pozycje().dodaj(-1);
+    pozycje().dodaj(-1);
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(s->maska_do_amortyzacji.rozmiar(), 6u);
+
+    // "Nowy" replaces the register: the views are off.
+    d->odpowiedzi = {IDNO};
+    ffinwentmain->Nowykasujwszystko1->Click();
+    EXPECT_TRUE(s->maska_do_amortyzacji.pusty());
+    EXPECT_FALSE(s->Pokapozycjektreteraznaleyamortyzowa1->Checked());
+    EXPECT_FALSE(s->filtr_aktywny());
+
+    // So does reading a data file.
+    const std::string a = folder + "a.inw";
+    dodaj_pozycje("x");
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(a, false));
+    s->maska_numerow_inwentarzowych.wypelnij(1, 1);
+    s->Pokazdublowanenumeryinwentarzowe1->SetChecked(true);
+    d->pliki = {q(a)};
+    ffinwentmain->Odczytaj1->Click();
+    EXPECT_TRUE(s->maska_numerow_inwentarzowych.pusty());
+    EXPECT_FALSE(s->Pokazdublowanenumeryinwentarzowe1->Checked());
+    ffinwentmain->Bazadanych->Click();
+    EXPECT_EQ(s->ile_wierszy(), 1);
+}
+
+} // namespace
