@@ -1,5 +1,7 @@
 #include "components/CellEdi_siatka.h"
 
+#include <QEvent>
+
 namespace {
 constexpr int strefa_krawedzi = 3; // pixels either side of a border that start sizing
 }
@@ -200,6 +202,8 @@ void TCustomGrid::przesun_kursor(int c, int r, bool rozszerz) {
 // ---- scrolling ----
 
 void TCustomGrid::popraw_przewijanie() {
+    if (w_poprawie_) return;
+    w_poprawie_ = true;
     const int W = ClientWidth(), H = ClientHeight();
     kol_os_.pierwszy = std::clamp(kol_os_.pierwszy, kol_os_.pierwszy_ruchomy(), kol_os_.max_pierwszy(linia_, W));
     wie_os_.pierwszy = std::clamp(wie_os_.pierwszy, wie_os_.pierwszy_ruchomy(), wie_os_.max_pierwszy(linia_, H));
@@ -209,6 +213,7 @@ void TCustomGrid::popraw_przewijanie() {
     SetScrollRange(sbVertical, wie_os_.pierwszy_ruchomy(), wie_os_.max_pierwszy(linia_, H),
                    VisibleRowCount());
     SetScrollPos(sbVertical, wie_os_.pierwszy);
+    w_poprawie_ = false;
     Invalidate();
 }
 
@@ -239,6 +244,11 @@ bool TCustomGrid::MouseWheel(TShiftState, int delta, int, int) {
         if (!(przed == Selection())) KursorPrzesuniety();
     }
     return true;
+}
+
+bool TCustomGrid::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Resize) popraw_przewijanie();
+    return TCustomControl::viewportEvent(e);
 }
 
 void TCustomGrid::Resize() {

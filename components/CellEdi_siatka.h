@@ -123,6 +123,8 @@ protected:
     void Paint() override;
     void Resize() override;
     void Scrolled(TScrollBarKind kind, int position) override;
+    // A scroll bar that appears or goes changes the client area without resizing the grid.
+    bool viewportEvent(QEvent* e) override;
 
 public:
     // Input dispatchers (the platform calls them).
@@ -157,4 +159,5 @@ private:
     Tryb tryb_ = Tryb::nic;
     int rozmiar_indeks_ = -1, rozmiar_start_ = 0, rozmiar_poczatek_ = 0;
     int kolko_ = 0; // wheel turn not yet a whole notch (120)
+    bool w_poprawie_ = false; // popraw_przewijanie is running
 };

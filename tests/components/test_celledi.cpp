@@ -389,6 +389,25 @@ TEST_F(Siatka, ScrollingShowsLaterRowsUnderFixedOnes) {
     EXPECT_GT(g.CellRect(1, 901).Bottom, 0);
 }
 
+TEST_F(Siatka, LastCellShowsWholeWithScrollBars) {
+    g.SetScrollBars(ssBoth);
+    g.SetIlx(20);
+    g.SetIly(1000);
+    QApplication::processEvents();
+    WORD k = VK_END;
+    g.KeyDown(k, ssCtrl);
+    EXPECT_EQ(g.Kurx(), 19);
+    EXPECT_EQ(g.Kury(), 999);
+    const TRect R = g.CellRect(20, 1000);
+    EXPECT_GT(R.Bottom, 0);
+    EXPECT_LE(R.Bottom, g.ClientHeight());
+    EXPECT_LE(R.Right, g.ClientWidth());
+    k = VK_HOME;
+    g.KeyDown(k, ssCtrl);
+    EXPECT_EQ(g.TopRow(), 1);
+    EXPECT_EQ(g.LeftCol(), 1);
+}
+
 // ---- placeholders and the sort triangle ----
 
 TEST(Zaslepki, DotsAndQuestionMarks) {
