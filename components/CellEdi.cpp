@@ -387,7 +387,7 @@ Celledi::TOpisFontu opis_fontu(TFont& f, std::uint8_t zestaw) {
 
 void ustaw_font(TFont& f, const Celledi::TOpisFontu& o) {
     f.SetName(qs(o.nazwa));
-    f.SetSize(o.rozmiar);
+    f.SetSize(std::abs(o.rozmiar));
     f.SetStyle((o.pogrubiona ? fsBold : 0) | (o.kursywa ? fsItalic : 0) |
                (o.podkreslona ? fsUnderline : 0) | (o.przekreslona ? fsStrikeOut : 0));
     f.SetColor(o.kolor);

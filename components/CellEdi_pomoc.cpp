@@ -129,7 +129,8 @@ bool odczytaj_font(rtl::Stream& s, TOpisFontu& f) {
     if (!s.readBytes(r.nazwa, n) || !s.readI32(r.rozmiar) || !s.readExact(b, 4) ||
         !s.readU32(r.kolor) || !s.readU8(r.zestaw))
         return false;
-    if (r.rozmiar < 1 || r.rozmiar > max_punkty) return false;
+    // A negative size counts the cell height rather than the character height.
+    if (r.rozmiar == 0 || r.rozmiar < -max_punkty || r.rozmiar > max_punkty) return false;
     r.pogrubiona = b[0] != 0;
     r.kursywa = b[1] != 0;
     r.podkreslona = b[2] != 0;

@@ -65,7 +65,7 @@ struct TUklad2005 {
 constexpr std::uint32_t max_nazwa_fontu = 105;
 constexpr std::int32_t max_oczek = 50000;   // grid columns or rows, header included
 constexpr std::int32_t max_rozmiar = 10000; // pixels of one column or row
-constexpr std::int32_t max_punkty = 1000;   // font size in points
+constexpr std::int32_t max_punkty = 1000;   // font size in points, either sign, not 0
 
 bool zapisz_font(rtl::Stream& s, const TOpisFontu& f);
 bool odczytaj_font(rtl::Stream& s, TOpisFontu& f);

@@ -161,6 +161,7 @@ TEST(Uklad2005, WrittenByteForByte) {
 
 TEST(Uklad2005, ReadBackGivesTheSameBlockAndLeavesTheStreamAfterIt) {
     TUklad2005 u = przykladowy(6, 6);
+    u.font_kursor.rozmiar = -11; // a size counted with the internal leading
     rtl::MemoryStream s;
     ASSERT_TRUE(zapisz_uklad2005(s, 77, u));
     s.writeU8(0xAB); // what follows the block in a file
@@ -201,6 +202,7 @@ TEST(Uklad2005, BadBlocksAreRefusedWholeAndTheStreamPutBack) {
         {"font name too long", z_polem(1, 106)},
         {"font name longer than the stream", z_polem(1, 0x7FFFFFFF)},
         {"font size zero", z_polem(1 + 4 + 13, 0)},
+        {"font size far too large", z_polem(1 + 4 + 13, 0xFFFF0000)},
         {"column count 1", z_polem(p + 50, 1)},
         {"column count negative", z_polem(p + 50, 0xFFFFFFFF)},
         {"column count huge", z_polem(p + 50, 50001)},
