@@ -1,5 +1,6 @@
 #include "register/finwentmain.h"
 
+#include "listforms/finwentfiltr.h"
 #include "model/aplikacja.h"
 #include "model/asundo.h"
 #include "model/finwentlosa.h"
@@ -360,6 +361,10 @@ void Tffinwentmain::polacz_okna() {
                                        [this](rtl::Stream& s) { odczytaj_polozenie(s); }});
         if (ffinwentpozycja)
             ffinwentlosa->stany_okien.przejmij(blok_pozycje, ffinwentpozycja->obsluga_bloku());
+        if (ffinwentfiltr)
+            ffinwentlosa->stany_okien.przejmij(
+                blok_filtr, TObslugaBloku{[](rtl::Stream& s) { ffinwentfiltr->zapisz_stan(s); },
+                                          [](rtl::Stream& s) { ffinwentfiltr->odczytaj_stan(s); }});
     }
     if (ffinwentpozycja) ffinwentpozycja->polacz_okna();
 }

@@ -1,8 +1,10 @@
 #include "register/finwentpozycja.h"
 
 #include "components/RysunekOczka.h"
+#include "listforms/Fdruk.h"
+#include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
-#include "listforms/finwentpytanie.h"
+#include "listforms/fopcje.h"
 #include "model/aplikacja.h"
 #include "model/finwentlosa.h"
 #include "model/ogolne.h"
@@ -194,8 +196,13 @@ void Tffinwentpozycja::wlacz_amortyzacje(bool e) {
 }
 
 void Tffinwentpozycja::polacz_okna() {
-    if (ffinwentpytanie)
-        haki.pytaj = [](const std::string& pytanie) { return ffinwentpytanie->pytaj(pytanie); };
+    if (ffdruk)
+        haki.drukuj = [](TCellEdi* siatka, const QString& tytul) { return ffdruk->drukuj(siatka, tytul); };
+    if (ffopcje)
+        haki.wyglad = [](TCellEdi* siatka, bool kolumny, bool stale_kolumny, bool stale_wiersze,
+                         bool pionowo) {
+            return ffopcje->wykonaj(siatka, kolumny, stale_kolumny, stale_wiersze, pionowo);
+        };
     if (ffinwentlosa)
         haki.zapisz = [] {
             return ffinwentlosa->zapisz_dane(ffinwentlosa->SaveDialog1->FileName.toStdString(), false);
@@ -309,8 +316,8 @@ bool Tffinwentpozycja::usun_rekord(std::int32_t rekord) {
 }
 
 bool Tffinwentpozycja::szukaj() {
-    // The filter dialog edits filtry and parsery; without it there is nothing to search.
-    return false;
+    Tffinwentfiltr* f = filtr_list();
+    return f && f->pokaz(tab_baza, filtry.data(), parsery.data(), this, true);
 }
 
 bool Tffinwentpozycja::podaj_kolumne(std::int32_t i, std::int32_t& id) {
@@ -344,7 +351,7 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         TTekstOczka cell;
         tekst_pozycji(c, r, cell);
         const std::string tekst = cp(cell.daj_tekst(0));
-        const int tryb = 0; // "Gdziekolwiek"
+        const int tryb = tryb_szukania();
         const bool pasuje = o.pytania_zlozone
                                 ? TOgolne::spelnia_zapytanie(tekst, TFiltrParser(filtr), tryb)
                                 : TOgolne::pasuje(tekst, filtr, tryb);

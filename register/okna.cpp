@@ -1,6 +1,9 @@
 #include "register/okna.h"
 
+#include "listforms/Fdruk.h"
+#include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
+#include "listforms/fopcje.h"
 #include "listforms/finwentpytanie.h"
 #include "model/asundo.h"
 #include "model/finwenterr.h"
@@ -14,6 +17,9 @@ Tffinwenterr* ffinwenterr = nullptr;
 Tffinwentlosa* ffinwentlosa = nullptr;
 Tfasundo* fasundo = nullptr;
 Tffinwentmikrookienko* ffinwentmikrookienko = nullptr;
+Tffinwentfiltr* ffinwentfiltr = nullptr;
+Tffdruk* ffdruk = nullptr;
+Tffopcje* ffopcje = nullptr;
 
 void utworz_okna(const std::vector<std::string>& argumenty) {
     TApplication* a = Application();
@@ -25,9 +31,12 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentpytanie);
     a->CreateForm(ffinwenterr);
     a->CreateForm(ffinwentmikrookienko);
+    a->CreateForm(ffinwentfiltr);
     a->CreateForm(ffinwentpozycja);
     a->CreateForm(fforvan);
     a->CreateForm(ffintro);
+    a->CreateForm(ffdruk);
+    a->CreateForm(ffopcje);
     fasundo = new Tfasundo;
     a->CreateForm(ffinwentlosa);
 }
@@ -40,6 +49,9 @@ void zwolnij_okna() {
     ffinwentpytanie = nullptr;
     ffinwenterr = nullptr;
     ffinwentmikrookienko = nullptr;
+    ffinwentfiltr = nullptr;
+    ffdruk = nullptr;
+    ffopcje = nullptr;
     ffinwentpozycja = nullptr;
     fforvan = nullptr;
     ffintro = nullptr;

@@ -10,11 +10,17 @@ class Tffinwenterr;
 class Tffinwentlosa;
 class Tfasundo;
 class Tffinwentmikrookienko;
+class Tffinwentfiltr;
+class Tffdruk;
+class Tffopcje;
 
 extern Tffinwenterr* ffinwenterr;
 extern Tffinwentlosa* ffinwentlosa;
 extern Tfasundo* fasundo;
 extern Tffinwentmikrookienko* ffinwentmikrookienko;
+extern Tffinwentfiltr* ffinwentfiltr;
+extern Tffdruk* ffdruk;
+extern Tffopcje* ffopcje;
 
 // Creates every window of the program once, main window first, in the program's order,
 // each owned by the application object; `argumenty` is the command line without the

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "listforms/finwentfiltr.h"
 #include "listforms/finwentpytanie.h"
 #include "model/finwentlosa.h"
 #include "model/opcje.h"
@@ -111,6 +112,39 @@ TEST_F(Siatka, FilterTextsFilterTheColumnAtTheirDisplayPosition) {
     s->filtry[size_t(nazwa + 1)] = "komputer"; // another column holds no such text
     s->odswiez_liste(true, true, true);
     EXPECT_EQ(s->ile_wierszy(), 0);
+}
+
+TEST_F(Siatka, TheFilterDialogFiltersTheRowsAndItsMatchModeCounts) {
+    otworz();
+    const int nazwa = pozycja_kolumny(0);
+    int trybu = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != ffinwentfiltr) return;
+        ffinwentfiltr->pola[size_t(nazwa)]->SetText(trybu == 2 ? "stol" : "s");
+        ffinwentfiltr->RadioGroup1->SetItemIndex(trybu);
+        ffinwentfiltr->Button1Click(nullptr);
+    };
+    s->IsShortCut(ShortCut('F', ssCtrl));
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"krzeslo", "serwer", "stol"})); // anywhere
+    EXPECT_TRUE(s->filtr_aktywny());
+    trybu = 1;
+    s->SpeedButton3->Click();
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"serwer", "stol"})); // at the start
+    trybu = 2;
+    s->SpeedButton3->Click();
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"stol"})); // the whole text
+}
+
+TEST_F(Siatka, CtrlSSavesThroughTheMainWindowWithABackup) {
+    otworz();
+    const std::string a = folder + "a.inw";
+    ffinwentlosa->SaveDialog1->FileName = q(a);
+    ogolne().zmodyfikowano = true;
+    s->IsShortCut(ShortCut('S', ssCtrl));
+    EXPECT_TRUE(rtl::fileExists(a));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_EQ(ffinwentmain->StatusBar1->SimpleText(), q(a));
+    EXPECT_TRUE(rtl::fileExists(tmp + "ma0.inw"));
 }
 
 TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
