@@ -5,6 +5,24 @@ namespace {
 constexpr double cal_w_mm = 0.0393700787;
 constexpr int pasek_tytulu_mm = 10;
 
+// Cuts the columns (or rows) od..do into strips (or row pages): the running position starts
+// at `poz` and grows by each one's size; the one that carries it past `granica` starts the
+// next strip, whose position restarts at its size + `poczatek` + 1. The list starts with
+// `od` and ends with do + 1.
+std::vector<int> podzialy(int od, int do_, int poz, int granica, int poczatek,
+                          const std::function<int(int)>& rozmiar) {
+    std::vector<int> wynik{od};
+    for (int i = od; i <= do_; ++i) {
+        poz += rozmiar(i);
+        if (poz > granica) {
+            wynik.push_back(i);
+            poz = rozmiar(i) + poczatek + 1;
+        }
+    }
+    wynik.push_back(do_ + 1);
+    return wynik;
+}
+
 } // namespace
 
 int mm_na_piksele(int mm, int dpi) { return static_cast<int>(mm * dpi * cal_w_mm); }
@@ -36,18 +54,10 @@ int TUkladStron::IniStrony(const TParametryStron& p) {
     auto szer = [&](int c) { return static_cast<int>(szerokosc_(c) * skala_x); };
     auto wys = [&](int r) { return static_cast<int>(wysokosc_(r) * skala_y); };
 
-    podzialy_kolumn.assign(1, p.kolumna_od);
     int x = margines_lewy;
     if (lewe_naglowki)
         for (int c = 0; c < fixed_cols_; ++c) x += szer(c);
-    for (int c = p.kolumna_od; c <= p.kolumna_do; ++c) {
-        x += szer(c);
-        if (x > W - prawy) {
-            podzialy_kolumn.push_back(c);
-            x = szer(c) + margines_lewy + 1;
-        }
-    }
-    podzialy_kolumn.push_back(p.kolumna_do + 1);
+    podzialy_kolumn = podzialy(p.kolumna_od, p.kolumna_do, x, W - prawy, margines_lewy, szer);
 
     int y;
     if (p.uzyta_wysokosc == 0) {
@@ -62,17 +72,10 @@ int TUkladStron::IniStrony(const TParametryStron& p) {
     }
     poczatek_pierwszej = y;
 
-    podzialy_wierszy.assign(1, p.wiersz_od);
     if (gorne_naglowki)
         for (int r = 0; r < fixed_rows_; ++r) y += wys(r);
-    for (int r = p.wiersz_od; r <= p.wiersz_do; ++r) {
-        y += wys(r);
-        if (y > H - dolny) {
-            podzialy_wierszy.push_back(r);
-            y = wys(r) + pasek_tytulu + margines_gorny + 1;
-        }
-    }
-    podzialy_wierszy.push_back(p.wiersz_do + 1);
+    podzialy_wierszy =
+        podzialy(p.wiersz_od, p.wiersz_do, y, H - dolny, pasek_tytulu + margines_gorny, wys);
 
     ile_pasow = static_cast<int>(podzialy_kolumn.size()) - 1;
     ile_stron_wierszy = static_cast<int>(podzialy_wierszy.size()) - 1;

@@ -188,19 +188,19 @@ void Tffopcje::strzalki(TUpDown* u) {
         siatka->SetSzerInfo(p);
     } else if (u == UpDown2) {
         siatka->SetWysInfo(p);
-    } else if (u == UpDown3) {
-        if (kolumny_osobno) {
-            for (std::size_t i = 0; i < szerokosci.size(); ++i)
-                siatka->SetSzerIo(static_cast<int>(i), static_cast<int>(((p - 100) * 0.01 + 1) * szerokosci[i]));
+    } else if (u == UpDown3 || u == UpDown4) {
+        const bool kolumny = u == UpDown3;
+        if (!kolumny_osobno) {
+            if (kolumny) siatka->SetDefaultSzerIo(p);
+            else siatka->SetDefaultWysIo(p);
         } else {
-            siatka->SetDefaultSzerIo(p);
-        }
-    } else if (u == UpDown4) {
-        if (kolumny_osobno) {
-            for (std::size_t i = 0; i < wysokosci.size(); ++i)
-                siatka->SetWysIo(static_cast<int>(i), static_cast<int>(((p - 100) * 0.01 + 1) * wysokosci[i]));
-        } else {
-            siatka->SetDefaultWysIo(p);
+            // The percentage always refers to the sizes at opening.
+            const std::vector<int>& rozmiary = kolumny ? szerokosci : wysokosci;
+            for (std::size_t i = 0; i < rozmiary.size(); ++i) {
+                const int nowy = static_cast<int>(((p - 100) * 0.01 + 1) * rozmiary[i]);
+                if (kolumny) siatka->SetSzerIo(static_cast<int>(i), nowy);
+                else siatka->SetWysIo(static_cast<int>(i), nowy);
+            }
         }
     } else if (u == UpDown5) {
         siatka->SetFixedCols(p);
