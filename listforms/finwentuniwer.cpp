@@ -63,6 +63,8 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
 
     CellEdi1 = new TCellEdi(this);
     CellEdi1->SetAlign(alClient);
+    CellEdi1->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect |
+                         goRowSizing | goColSizing);
     CellEdi1->SetOczkoKolor(clAqua);
     TFont siatka = *CellEdi1->Font();
     siatka.SetName("Arial");

@@ -62,6 +62,7 @@ Tffinwentuniwerraport::Tffinwentuniwerraport(TControl* owner) : TForm(owner) {
 
     CellEdi1 = new TCellEdi(this);
     CellEdi1->SetAlign(alClient);
+    CellEdi1->SetOptions(goHorzLine | goRangeSelect | goRowSizing | goColSizing);
     TFont c = *CellEdi1->Font();
     c.SetName("Verdana");
     c.SetPixelHeight(11);
