@@ -157,33 +157,20 @@ void TCellEdi::zglos_kursor() {
 
 void TCellEdi::KursorPrzesuniety() { zglos_kursor(); }
 
-void TCellEdi::SetKurx(int x) {
-    SetCol(std::clamp(x, 0, Ilx() - 1) + 1);
-    if (Kurx() != zgloszony_x_) {
-        const int sx = zgloszony_x_;
-        zgloszony_x_ = Kurx();
-        if (OnZmianaKomorki) OnZmianaKomorki(this, sx, zgloszony_y_);
-    }
-}
+void TCellEdi::SetKurx(int x) { ustaw_kursor(x, Kury(), true, false); }
+void TCellEdi::SetKury(int y) { ustaw_kursor(Kurx(), y, false, true); }
+void TCellEdi::UstawKursor(int x, int y) { ustaw_kursor(x, y, true, true); }
 
-void TCellEdi::SetKury(int y) {
-    SetRow(std::clamp(y, 0, Ily() - 1) + 1);
-    if (Kury() != zgloszony_y_) {
-        const int sy = zgloszony_y_;
-        zgloszony_y_ = Kury();
-        if (OnZmianaKomorki) OnZmianaKomorki(this, zgloszony_x_, sy);
-    }
-}
-
-void TCellEdi::UstawKursor(int x, int y) {
-    SetCol(std::clamp(x, 0, Ilx() - 1) + 1);
-    SetRow(std::clamp(y, 0, Ily() - 1) + 1);
-    if (Kurx() != zgloszony_x_ || Kury() != zgloszony_y_) {
-        const int sx = zgloszony_x_, sy = zgloszony_y_;
-        zgloszony_x_ = Kurx();
-        zgloszony_y_ = Kury();
-        if (OnZmianaKomorki) OnZmianaKomorki(this, sx, sy);
-    }
+// Moves the cursor along the chosen directions and reports the cell last reported once,
+// when the cursor left it along one of them.
+void TCellEdi::ustaw_kursor(int x, int y, bool po_x, bool po_y) {
+    if (po_x) SetCol(std::clamp(x, 0, Ilx() - 1) + 1);
+    if (po_y) SetRow(std::clamp(y, 0, Ily() - 1) + 1);
+    if ((!po_x || Kurx() == zgloszony_x_) && (!po_y || Kury() == zgloszony_y_)) return;
+    const int sx = zgloszony_x_, sy = zgloszony_y_;
+    if (po_x) zgloszony_x_ = Kurx();
+    if (po_y) zgloszony_y_ = Kury();
+    if (OnZmianaKomorki) OnZmianaKomorki(this, sx, sy);
 }
 
 // ---- refresh ----

@@ -210,6 +210,7 @@ private:
         Invalidate();
     }
     void zmien_ilosc(bool kolumny, int n);
+    void ustaw_kursor(int x, int y, bool po_x, bool po_y);
     void zglos_kursor(); // raises OnZmianaKomorki when the cursor left the last reported cell
     void kopiuj();
     void wklej();
