@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (window tests run offscreen, no display needed).
+# Sets up, builds and runs every test: a brief run of each fuzz target, then the whole
+# test suite (window tests run offscreen, no display needed). Extra arguments go to
+# cmake's configure step of the main build, e.g. -DSANITIZE=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/ci_fuzz.sh
 scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
