@@ -195,6 +195,8 @@ void Tffinwentuniwer::dodaj_wiele(TObject*) {
                 const std::int32_t r = dodaj_rekord(ze_zrodla ? wiersz(kury) : -1);
                 if (r < 0) break;
                 wstaw_wiersz(kury + 1, r);
+                // Past the first 50,000 records no list can show what is added.
+                if (r >= maks_rekordow_listy - 1) break;
             }
             odswiez_liste(false, false, true);
         }

@@ -149,6 +149,7 @@ public:
         id = i;
         return i < 2;
     }
+    std::int32_t dodaj_rekord(std::int32_t) override { return rekordow++; }
     bool podaj_wiersz(std::int32_t i, bool& ukryty) override {
         ++pytan;
         ukryty = ukryj && ukryj(i);
@@ -205,6 +206,18 @@ TEST(ListaBudowa, UnsortedKindKeepsRecordOrderAndRefreshStepsAreOptional) {
     EXPECT_EQ(w.pytan, pytania);
     EXPECT_EQ(w.ile_wierszy(), 4);
     EXPECT_EQ(r.ogolne.rodzaj_sortu, -1); // a list of kind -1 never sorts
+}
+
+TEST(ListaBudowa, AddManyStopsWhereNoListCanShowTheRecords) {
+    ListaLiczb w;
+    w.rekordow = 49997;
+    w.odswiez_liste(true, false, true);
+    w.haki.zapytaj_ile = [](bool&) { return 1000000; };
+    w.dodaj_wiele(nullptr);
+    EXPECT_EQ(w.rekordow, 50000); // 49,997 to 49,999 added, then it stops
+    EXPECT_EQ(w.ile_wierszy(), 50000);
+    EXPECT_EQ(w.wiersz(1), 49999);
+    EXPECT_EQ(w.CellEdi1->Ily(), 49999);
 }
 
 // ---- sorting --------------------------------------------------------------------------
