@@ -313,11 +313,14 @@ TModalResult TForm::ShowModal() {
     modalDone_ = false;
     QEventLoop loop;
     loop_ = &loop;
+    QPointer<TForm> self(this);
     setWindowModality(Qt::ApplicationModal);
     SetVisible(true);
     uiSafely([&] { Provider().ModalStarted(this); });
+    if (!self) return mrCancel;
     if (modalResult_ != mrNone) tryCloseModal();
     if (!modalDone_ && isVisible()) loop.exec();
+    if (!self) return mrCancel; // freed while its loop ran
     if (!modalDone_) {
         modalDone_ = true;
         if (modalResult_ == mrNone) modalResult_ = mrCancel;
