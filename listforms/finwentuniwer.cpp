@@ -156,8 +156,7 @@ void Tffinwentuniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, s
 }
 
 void Tffinwentuniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, TShiftState) {
-    if (!haki.wyglad) return;
-    if (haki.wyglad(CellEdi1, true, true, false, false))
+    if (haki.pokaz_wyglad(CellEdi1, true, true, false, false))
         if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
 }
 
@@ -231,7 +230,7 @@ void Tffinwentuniwer::SpeedButton6Click(TObject*) {
 }
 
 void Tffinwentuniwer::SpeedButton4Click(TObject*) {
-    if (haki.drukuj) tytul_wydruku = haki.drukuj(CellEdi1, tytul_wydruku);
+    tytul_wydruku = haki.drukuj_siatke(CellEdi1, tytul_wydruku);
     CellEdi1->SetFocus();
 }
 

@@ -136,11 +136,11 @@ void Tffinwentuniwerraport::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, in
 }
 
 void Tffinwentuniwerraport::CellEdi1LeftTopAkcja(TCellEdi*, int, TShiftState) {
-    if (haki.wyglad) haki.wyglad(CellEdi1, false, false, false, false);
+    haki.pokaz_wyglad(CellEdi1, false, false, false, false);
 }
 
 void Tffinwentuniwerraport::SpeedButton1Click(TObject*) {
-    if (haki.drukuj) haki.drukuj(CellEdi1, Panel1->Caption());
+    haki.drukuj_siatke(CellEdi1, Panel1->Caption());
     CellEdi1->SetFocus();
 }
 

@@ -1,6 +1,9 @@
 // The windows that the shared commands of list and report windows open, reached through
-// hooks so that those windows depend on none of them: each program fills the hooks of
-// its windows when it creates them. An empty hook leaves its command without effect.
+// hooks so that the list windows depend on none of the windows of later subsystems: each
+// program fills the hooks of its windows when it creates them. The print and appearance
+// dialogs and the yes/no question need no hook: without one, the program's own dialog
+// (the one its application created) is used. Any other empty hook leaves its command
+// without effect.
 #pragma once
 #include <QString>
 #include <functional>
@@ -25,4 +28,11 @@ struct THakiOkien {
     // Saves the register under the current file name, clearing the data-modified flag
     // and writing no backup copy; true only when the file was written.
     std::function<bool()> zapisz;
+
+    // The print dialog through the hook, else the program's; the title comes back
+    // unchanged when there is neither.
+    QString drukuj_siatke(TCellEdi* siatka, const QString& tytul) const;
+    // The appearance dialog through the hook, else the program's; false when neither.
+    bool pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny, bool stale_wiersze,
+                      bool wyrownanie_pionowe) const;
 };

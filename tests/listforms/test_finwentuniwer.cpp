@@ -5,6 +5,7 @@
 
 #include "dostawca_testowy.h"
 #include "listforms/finwentpytanie.h"
+#include "listforms/fopcje.h"
 
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -460,6 +461,21 @@ TEST_F(Lista, SearchCardPrintAndAppearanceGoThroughTheirWindows) {
     zmiana = true;
     w->CellEdi1LeftTopAkcja(w->CellEdi1, 1, 0);
     EXPECT_TRUE(r.ogolne.zmodyfikowano);
+}
+
+TEST_F(Lista, WithoutHooksThePrintAndAppearanceDialogsAreTheProgramsOwn) {
+    w->odswiez_liste(true, true, true);
+    w->SpeedButton4Click(nullptr); // no print dialog at all: the title stays
+    EXPECT_EQ(w->tytul_wydruku, "Orvan");
+
+    Tffopcje* wyglad = nullptr;
+    Application()->CreateForm(wyglad);
+    ZDostawca dostawca;
+    std::vector<TForm*> pokazane;
+    dostawca.d->przy_modalnym = [&](TForm* f) { pokazane.push_back(f); };
+    w->CellEdi1LeftTopAkcja(w->CellEdi1, 1, 0);
+    EXPECT_EQ(pokazane, (std::vector<TForm*>{wyglad}));
+    Application()->DestroyForms();
 }
 
 TEST_F(Lista, HeadersCopiesAndScannedNumbers) {
