@@ -62,6 +62,12 @@ public:
         otwarte.push_back(t);
         return true;
     }
+    TColor kolor = clNone;             // the colour dialog's answer (clNone = Cancel)
+    bool ChooseColor(TColorDialog& k) override {
+        if (kolor == clNone) return false;
+        k.Color = kolor;
+        return true;
+    }
     bool PrinterSetup(TPrinter&) override { return false; }
     bool Help(const QString&, int) override { return true; }
     void ShowException(const QString& m) override { wyjatki.push_back(m); }

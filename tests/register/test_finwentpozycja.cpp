@@ -10,6 +10,7 @@
 #include "listforms/finwentpytanie.h"
 #include "model/finwentlosa.h"
 #include "model/opcje.h"
+#include "model/slowniki.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentpozycja.h"
@@ -184,6 +185,28 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     odblokuj();
     EXPECT_TRUE(s->SpeedButton2->Enabled());
     EXPECT_FALSE(s->SpeedButton1->Enabled());
+}
+
+TEST_F(Siatka, OwnColourGoesToTheSelectedRowsAndTheSquareFollowsTheCursor) {
+    otworz(); // locked: choosing colours is allowed all the same
+    aplikacja().opcje->swoje_kolory = 1;
+    s->odswiez_liste(true, true, true);
+    EXPECT_TRUE(s->Shape2->Visible());
+    d->kolor = 0x3366CC;
+    s->CellEdi1->UstawKursor(0, 1); // krzeslo
+    s->Shape2->OnMouseDown(s->Shape2, mbRight, 0, 1, 1);
+    EXPECT_EQ(pozycje()[0].kolor, 0x3366CCu);
+    EXPECT_EQ(pozycje()[1].kolor, kolor_niewybrany);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+
+    s->CellEdi1->UstawKursor(0, 0); // komputer: the square shows its colour, unchosen
+    EXPECT_EQ(s->Shape2->Brush()->Color(), kolor_niewybrany);
+    s->CellEdi1->UstawKursor(0, 1);
+    EXPECT_EQ(s->Shape2->Brush()->Color(), 0x3366CCu);
+
+    d->kolor = clNone; // Cancel changes nothing
+    s->Shape2->OnMouseDown(s->Shape2, mbLeft, 0, 1, 1);
+    EXPECT_EQ(pozycje()[0].kolor, 0x3366CCu);
 }
 
 TEST_F(Siatka, AddsCopiesAndDeletesItems) {
