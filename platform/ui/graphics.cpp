@@ -12,7 +12,8 @@
 // ---- fonts ----------------------------------------------------------------------------
 
 TFont::TFont(const TFont& o)
-    : name_(o.name_), points_(o.points_), pixels_(o.pixels_), color_(o.color_), style_(o.style_) {}
+    : cache_(o.cache_), cacheValid_(o.cacheValid_), name_(o.name_), points_(o.points_),
+      pixels_(o.pixels_), color_(o.color_), style_(o.style_) {}
 
 TFont& TFont::operator=(const TFont& o) {
     if (this != &o) {
@@ -21,7 +22,9 @@ TFont& TFont::operator=(const TFont& o) {
         pixels_ = o.pixels_;
         color_ = o.color_;
         style_ = o.style_;
-        changed();
+        cache_ = o.cache_;
+        cacheValid_ = o.cacheValid_;
+        if (OnChange) OnChange();
     }
     return *this;
 }
@@ -34,7 +37,10 @@ void TFont::SetHeight(int h) {
     pixels_ = std::abs(h);
     changed();
 }
-void TFont::SetColor(TColor c) { color_ = c; changed(); }
+void TFont::SetColor(TColor c) {
+    color_ = c;
+    if (OnChange) OnChange(); // the colour is not part of the QFont
+}
 void TFont::SetStyle(TFontStyles s) { style_ = s; changed(); }
 
 QString mapFontFamily(const QString& name) {
@@ -52,6 +58,7 @@ QString mapFontFamily(const QString& name) {
 }
 
 QFont TFont::toQFont() const {
+    if (cacheValid_) return cache_;
     QFont f(mapFontFamily(name_));
     if (pixels_ > 0) f.setPixelSize(pixels_);
     else f.setPointSize(std::max(1, points_));
@@ -59,6 +66,8 @@ QFont TFont::toQFont() const {
     f.setItalic(style_ & fsItalic);
     f.setUnderline(style_ & fsUnderline);
     f.setStrikeOut(style_ & fsStrikeOut);
+    cache_ = f;
+    cacheValid_ = true;
     return f;
 }
 

@@ -57,7 +57,12 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void changed() { if (OnChange) OnChange(); }
+    void changed() {
+        cacheValid_ = false;
+        if (OnChange) OnChange();
+    }
+    mutable QFont cache_;
+    mutable bool cacheValid_ = false;
     QString name_ = "MS Sans Serif";
     int points_ = 8;
     int pixels_ = 0; // character height in pixels when set; then points_ is not used

@@ -247,6 +247,10 @@ TEST(Controls, LabeledEditAndUpDownKeepTheirPartners) {
     EXPECT_EQ(ud->Position(), 7);
     ud->SetPosition(-4);
     EXPECT_EQ(ed->Text(), "0");
+    TDateTimePicker* dt = new TDateTimePicker(&f);
+    dt->SetDate(45000.75);
+    EXPECT_EQ(dt->Date(), 45000.0);
+    EXPECT_EQ(dt->text(), "2023-03-15");
 }
 
 TEST(Controls, CustomControlReportsOnlyTheUsersScrolling) {
