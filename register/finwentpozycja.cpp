@@ -1,12 +1,9 @@
 #include "register/finwentpozycja.h"
 
 #include "components/RysunekOczka.h"
-#include "listforms/Fdruk.h"
 #include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
-#include "listforms/fopcje.h"
 #include "model/aplikacja.h"
-#include "model/finwentlosa.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
@@ -196,17 +193,6 @@ void Tffinwentpozycja::wlacz_amortyzacje(bool e) {
 }
 
 void Tffinwentpozycja::polacz_okna() {
-    if (ffdruk)
-        haki.drukuj = [](TCellEdi* siatka, const QString& tytul) { return ffdruk->drukuj(siatka, tytul); };
-    if (ffopcje)
-        haki.wyglad = [](TCellEdi* siatka, bool kolumny, bool stale_kolumny, bool stale_wiersze,
-                         bool pionowo) {
-            return ffopcje->wykonaj(siatka, kolumny, stale_kolumny, stale_wiersze, pionowo);
-        };
-    if (ffinwentlosa)
-        haki.zapisz = [] {
-            return ffinwentlosa->zapisz_dane(ffinwentlosa->SaveDialog1->FileName.toStdString(), false);
-        };
     // "Dodaj wiele pozycji" asks the count in its own dialog; without one it stays disabled.
     if (haki.zapytaj_ile)
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
