@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -162,6 +163,10 @@ private:
             return;
         }
         if (w == "uc" && hasParam) { s().uc = p < 0 ? 0 : p; return; }
+        if (w == "bin") { // raw bytes that may hold any byte, braces too: jumped over
+            pos_ += std::min(in_.size() - pos_, size_t(p < 0 ? 0 : p));
+            return;
+        }
         if (s().skip) return;
         const bool on = !hasParam || p != 0;
         if (w == "par") { paragraph(); return; }

@@ -156,6 +156,8 @@ TEST(Rtf, PlainTextAndBrokenInputDoNotFail) {
                             "{\\rtf1 \\fs99999999999 a}", "{\\rtf1 \\'zz}"})
         EXPECT_NO_THROW(rtfToPlainText(bad)) << bad;
     EXPECT_EQ(rtfToPlainText("{\\rtf1 }}}}} y"), QString(" y"));
+    const char bin[] = "{\\rtf1 a{\\*\\blipuid x}{\\pict\\bin3 }x{}b}"; // binary data with braces
+    EXPECT_EQ(rtfToPlainText(std::string(bin, sizeof bin - 1)), QString("ab"));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/ui/menus.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -173,6 +175,12 @@ TEST_F(FormTest, MenuShortcutFiresBeforeKeyPreview) {
     key(d.windowHandle(), Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(preview, (std::vector<WORD>{'P'}));
+    ASSERT_EQ(d.menuBar()->actions().size(), 1);
+    QMenu* m = d.menuBar()->actions()[0]->menu();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->actions()[0]->text(), "&Zapisz\tCtrl+S");
+    m->actions()[0]->trigger();
+    EXPECT_EQ(saved, 2);
     EXPECT_EQ(d.probe->keys, (std::vector<WORD>{'P'}));
 }
 
