@@ -5,6 +5,7 @@
 #include "platform/ui/testprovider.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -41,6 +42,23 @@ TEST(Forms, EventsOfAFormThatIsNotModal) {
     EXPECT_FALSE(f.Visible());
     f.DoDestroy();
     EXPECT_EQ(log, (std::vector<std::string>{"create", "show", "query", "query", "close", "destroy"}));
+}
+
+TEST(Forms, ActivationMovesToTheFormShownLast) {
+    TForm a, b;
+    std::vector<std::string> log;
+    a.OnActivate = [&](TObject*) { log.push_back("a+"); };
+    a.OnDeactivate = [&](TObject*) { log.push_back("a-"); };
+    b.OnActivate = [&](TObject*) { log.push_back("b+"); };
+    a.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(a.Active());
+    b.Show();
+    QApplication::processEvents();
+    EXPECT_FALSE(a.Active());
+    EXPECT_TRUE(b.Active());
+    std::sort(log.begin() + 1, log.end()); // the platform decides which of the two comes first
+    EXPECT_EQ(log, (std::vector<std::string>{"a+", "a-", "b+"}));
 }
 
 TEST(Forms, StayOnTopAndBorderSwitchWhileShownWithoutEndingTheModalLoop) {
