@@ -49,6 +49,18 @@ struct Pdf {
     }
 };
 
+// A coordinate (in points) of the first word `slowo` on page 1, read by pdftotext -bbox;
+// -1 when the word is not there.
+double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& atrybut) {
+    const std::string html = wyjscie_polecenia("pdftotext -bbox -f 1 -l 1 '" + pdf.plik + "' - 2>/dev/null");
+    const auto koniec = html.find(">" + slowo + "</word>");
+    if (koniec == std::string::npos) return -1;
+    const auto poczatek = html.rfind("<word", koniec);
+    const auto a = html.find(atrybut + "=\"", poczatek);
+    if (a == std::string::npos || a > koniec) return -1;
+    return std::stod(html.substr(a + atrybut.size() + 2));
+}
+
 class Fdruk : public ::testing::Test {
 protected:
     QTemporaryDir katalog;
@@ -99,6 +111,12 @@ TEST_F(Fdruk, ListPrintedToPdf) {
     EXPECT_EQ(s2.find("Spis"), std::string::npos);
     EXPECT_NE(pdf.tekst(strony).find("K2W149"), std::string::npos);
     EXPECT_TRUE(dostawca->komunikaty.empty());
+    // The title stands in the 10 mm band right above the table.
+    const double tytul_gora = wspolrzedna(pdf, "Spis", "yMin"), tytul_dol = wspolrzedna(pdf, "Spis", "yMax");
+    const double tabela = wspolrzedna(pdf, "Kol0", "yMin");
+    ASSERT_GE(tytul_gora, 0);
+    EXPECT_LT(tytul_dol, tabela);
+    EXPECT_GT(tytul_gora, tabela - 10 / 25.4 * 72);
 }
 
 TEST_F(Fdruk, SelectionRangeRepeatedTitleAndPreview) {

@@ -12,6 +12,7 @@
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
+#include "platform/rtl/strumien.h"
 #include "platform/ui/stdctrls.h"
 #include "reports/Barcodec39_logika.h"
 
@@ -251,6 +252,23 @@ TEST_F(Filtr, ScanOfAnInventoryNumberFindsItsRow) {
     EXPECT_EQ(skanuj("$X9\r"), -1);          // no row carries it
     EXPECT_EQ(skanuj("$01234567890\r"), -2); // too long: no code, not the row of its start
     EXPECT_EQ(skanuj("A1-2\r"), -2);         // no "$": no capture
+}
+
+TEST_F(Filtr, StateBlockIsTheBoundsAlone) {
+    dialog->SetBounds(30, 40, 300, 200);
+    rtl::MemoryStream s;
+    dialog->zapisz_stan(s);
+    EXPECT_EQ(s.size(), 16u);
+    dialog->SetBounds(0, 0, 250, 150);
+    s.seek(0);
+    dialog->odczytaj_stan(s);
+    EXPECT_EQ(dialog->Left(), 30);
+    EXPECT_EQ(dialog->Width(), 300);
+    dialog->SetBounds(5, 6, 250, 150);
+    rtl::MemoryStream krotki(s.data().substr(0, 15)); // ends early: nothing is applied
+    dialog->odczytaj_stan(krotki);
+    EXPECT_EQ(dialog->Left(), 5);
+    EXPECT_EQ(dialog->Width(), 250);
 }
 
 TEST_F(Filtr, NoVisibleColumnShowsNothing) {
