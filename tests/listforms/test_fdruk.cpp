@@ -154,6 +154,27 @@ TEST_F(Fdruk, SelectionRangeRepeatedTitleAndPreview) {
     EXPECT_NE(t.find("Kol1"), std::string::npos);
 }
 
+TEST_F(Fdruk, ColouringModes) {
+    OknoZSiatka o(2, 5);
+    o.siatka->SetOczkoKolor(0x00FF00);
+    drukuj(o.siatka, "Kolory", [&](Tffdruk& d) {
+        for (int tryb : {0, 1, 2}) {
+            d.RadioGroup1->SetItemIndex(tryb);
+            EXPECT_EQ(d.uklad.tryb_kolorow, tryb);
+            TBitmap podglad(d.PaintBox1->Width(), d.PaintBox1->Height());
+            int u = 0;
+            d.DrukujStrone(podglad.Canvas(), 0, u, "Kolory", true, false);
+            int zielone = 0;
+            for (int y = 0; y < podglad.Height(); ++y)
+                for (int x = 0; x < podglad.Width(); ++x)
+                    if ((podglad.Canvas()->Pixel(x, y) & 0xFFFFFF) == 0x00FF00) ++zielone;
+            // Only "Koloruj jak na ekranie" paints the cells' background.
+            if (tryb == 1) EXPECT_GT(zielone, 100);
+            else EXPECT_EQ(zielone, 0) << tryb;
+        }
+    });
+}
+
 TEST_F(Fdruk, PreviewPagesAndPageRange) {
     OknoZSiatka o(2, 300);
     drukuj(o.siatka, "Strony", [&](Tffdruk& d) {
