@@ -79,7 +79,14 @@ int TControl::Height() const { return self_->height(); }
 
 void TControl::SetBounds(int l, int t, int w, int h) {
     const bool resized = w != Width() || h != Height();
-    self_->setGeometry(l, t, std::max(0, w), std::max(0, h));
+    if (self_->isWindow()) {
+        // A window's Left and Top are its frame's (as x() and y() read them back), so a
+        // window placed where it was read from does not creep by its frame on every run.
+        self_->move(l, t);
+        self_->resize(std::max(0, w), std::max(0, h));
+    } else {
+        self_->setGeometry(l, t, std::max(0, w), std::max(0, h));
+    }
     if (resized) boundsChanged();
     else if (align_ != alNone && parent_) parent_->Realign();
 }
@@ -185,6 +192,7 @@ void TControl::applyFont() {
     p.setColor(QPalette::ButtonText, c);
     self_->setPalette(p);
     self_->update();
+    FontChanged();
 }
 
 TColor TControl::Color() const {

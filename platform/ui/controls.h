@@ -155,6 +155,8 @@ public:
 protected:
     virtual void boundsChanged();
     void applyFont();
+    // After the control's own font changed (an auto-sized label fits itself to it).
+    virtual void FontChanged() {}
     // Whether a left press and release inside raise Click() (buttons raise it themselves).
     bool clickOnRelease_ = true;
     // Event plumbing shared by TWidget<>.
@@ -300,6 +302,9 @@ public:
     void SetLayout(TTextLayout l);
     void SetTransparent(bool t);
     void SetColor(TColor c) override;
+
+protected:
+    void FontChanged() override { adjust(); }
 
 private:
     void adjust();

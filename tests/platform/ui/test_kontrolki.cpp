@@ -240,6 +240,20 @@ TEST(Controls, KeyPreviewReplacesOrSwallowsCharactersTypedIntoAnEdit) {
     EXPECT_EQ(ed->Text(), QString::fromUtf8("bż"));
 }
 
+TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
+    TForm f;
+    TLabel* l = new TLabel(&f);
+    l->SetCaption("&Plik && dane");
+    EXPECT_EQ(l->text(), QString("Plik & dane"));
+    const int w = l->Width();
+    l->Font()->SetSize(20);
+    EXPECT_GT(l->Width(), w);
+    l->SetAutoSize(false);
+    l->SetBounds(0, 0, 30, 10);
+    l->SetCaption("Bardzo długi napis");
+    EXPECT_EQ(l->Width(), 30);
+}
+
 TEST(Controls, LabeledEditAndUpDownKeepTheirPartners) {
     TForm f;
     TLabeledEdit* le = new TLabeledEdit(&f);
