@@ -270,6 +270,11 @@ void TControl::mouseDouble(QMouseEvent* e) {
 }
 
 bool TControl::contextMenu(QContextMenuEvent* e) {
+    if (OnContextPopup) {
+        bool handled = false;
+        uiSafely([&] { OnContextPopup(this, TPoint{e->pos().x(), e->pos().y()}, handled); });
+        if (handled) return true;
+    }
     if (!popup_) return false;
     uiSafely([&] { popup_->Popup(e->globalPos().x(), e->globalPos().y()); });
     return true;

@@ -98,6 +98,28 @@ TEST_F(Glowne, StartReopensTheLastDataFileAndTheCommandLineOnlyWithAConfiguratio
     EXPECT_TRUE(bledy.numery.empty());
 }
 
+TEST_F(Glowne, TheMainWindowReopensWhereItWasSavedUnlessThatIsOffTheDesktop) {
+    const std::string a = folder + "a.inw";
+    uruchom();
+    ffinwentmain->SetBounds(40, 30, 450, 300);
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(a, false));
+    ffinwentmain->SetBounds(5000, 30, 450, 300);
+    const std::string daleko = folder + "b.inw";
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(daleko, false));
+    zakoncz();
+
+    for (const auto& [plik, lewo] : {std::pair{a, 40}, std::pair{daleko, 0}}) {
+        zapisz_konfiguracje_z(plik);
+        uruchom();
+        const TRect r = ffinwentmain->BoundsRect();
+        EXPECT_EQ(r.Left, lewo);
+        EXPECT_EQ(r.Top, 30);
+        EXPECT_EQ(r.Width(), 450);
+        EXPECT_EQ(r.Height(), 300);
+        zakoncz();
+    }
+}
+
 TEST(TekstAmortyzacjiNaDzis, CountsTakeTheirPluralForm) {
     rtl::setShortDateFormat("yyyy-MM-dd");
     const double dzien = rtl::encodeDate(2025, 3, 1);
