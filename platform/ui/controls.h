@@ -133,6 +133,9 @@ public:
     TMouseMoveEvent OnMouseMove;
     TKeyEvent OnKeyDown, OnKeyUp;
     TKeyPressEvent OnKeyPress;
+    // A context menu is asked for at MousePos (client coordinates); Handled = true keeps
+    // the control's popup menu (or its own menu) from showing.
+    std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)> OnContextPopup;
 
     // Dispatchers; the defaults raise the events.
     virtual void Click() { if (OnClick) OnClick(this); }

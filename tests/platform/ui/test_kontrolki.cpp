@@ -5,6 +5,7 @@
 #include "platform/ui/testprovider.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -245,6 +246,12 @@ TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
     TLabel* l = new TLabel(&f);
     l->SetCaption("&Plik && dane");
     EXPECT_EQ(l->text(), QString("Plik & dane"));
+    TPoint asked{-1, -1};
+    l->OnContextPopup = [&](TObject*, TPoint p, bool& handled) { asked = p; handled = true; };
+    f.Show();
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(3, 4), l->mapToGlobal(QPoint(3, 4)));
+    QApplication::sendEvent(l, &ev);
+    EXPECT_EQ(asked, (TPoint{3, 4}));
     const int w = l->Width();
     l->Font()->SetSize(20);
     EXPECT_GT(l->Width(), w);
