@@ -19,10 +19,9 @@
 #include "register/fintro.h"
 #include "register/finwentpozycja.h"
 #include "register/forvan.h"
+#include "register/ikony.h"
 #include "register/okna.h"
 
-#include <QApplication>
-#include <QStyle>
 
 Tffinwentmain* ffinwentmain = nullptr;
 
@@ -38,7 +37,7 @@ TSpeedButton* przycisk(TControl* rodzic, int left, QStyle::StandardPixmap ikona,
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(left, 6, 30, 30);
     b->SetFlat(true);
-    b->SetGlyph(QApplication::style()->standardIcon(ikona).pixmap(22, 22).toImage());
+    b->SetGlyph(ikona_przycisku(ikona));
     b->SetHint(QString::fromUtf8(podpowiedz));
     return b;
 }

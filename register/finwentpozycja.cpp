@@ -10,6 +10,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentmain.h"
+#include "register/ikony.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -72,11 +73,25 @@ Tffinwentpozycja::Tffinwentpozycja() {
     Label2->SetTransparent(true);
     Label2->SetCaption("Skaner aktywny");
     SpeedButton3->BringToFront();
+    const std::pair<TSpeedButton*, QStyle::StandardPixmap> ikony[] = {
+        {SpeedButton1, QStyle::SP_FileIcon},
+        {SpeedButton2, QStyle::SP_TrashIcon},
+        {SpeedButton3, QStyle::SP_FileDialogContentsView},
+        {SpeedButton6, QStyle::SP_FileDialogInfoView},
+        {SpeedButton7, QStyle::SP_BrowserReload},
+        {SpeedButton4, QStyle::SP_FileDialogDetailedView},
+        {SpeedButton5, QStyle::SP_DialogCloseButton},
+        {SpeedButton8, QStyle::SP_FileDialogListView},
+    };
+    for (const auto& [b, i] : ikony) b->SetGlyph(ikona_przycisku(i));
 
     CheckBox1 = new TCheckBox(Panel1);
     CheckBox1->SetBounds(248, 19, 74, 17);
     CheckBox1->SetCaption("Bez zmian");
     CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
+    CheckBox1->Font()->SetName("MS Sans Serif");
+    CheckBox1->Font()->SetPixelHeight(11);
+    CheckBox1->Font()->SetStyle(0);
     CheckBox1->Font()->SetColor(clMaroon);
     CheckBox1->SetChecked(true);
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
