@@ -39,9 +39,15 @@ double ostatni_dzien(Miesiac m) {
     return d;
 }
 
-bool data_poprawna(double d) {
+// A day of the calendar 0001-01-01..9999-12-31; day 0 is 1899-12-30.
+bool w_kalendarzu(double d) {
     static const double najwczesniejsza = rtl::encodeDate(1, 1, 1);
-    return std::isfinite(d) && d != 0 && d >= najwczesniejsza && d <= rtl::maxDate;
+    return std::isfinite(d) && d >= najwczesniejsza && d <= rtl::maxDate;
+}
+
+// A date that is set: a calendar day other than 0 (no date).
+bool data_poprawna(double d) {
+    return d != 0 && w_kalendarzu(d);
 }
 
 Miesiac miesiac_daty(double d) {
@@ -61,12 +67,12 @@ int rok_daty(double d) {
 } // namespace
 
 double TPoz::koniec_okresu(double data, bool nastepny_okres) const {
-    if (!data_poprawna(data)) return 0;
+    // Day 0 counts as the calendar day it is, so a missing date steps like any other.
+    if (!w_kalendarzu(data)) return 0;
     int r, m, d;
     rtl::decodeDate(data, r, m, d);
     const Miesiac biezacy{r, m};
-    const Miesiac nabycie =
-        data_nabycia != 0 && data_poprawna(data_nabycia) ? miesiac_daty(data_nabycia) : miesiac_daty(0);
+    const Miesiac nabycie = miesiac_daty(w_kalendarzu(data_nabycia) ? data_nabycia : 0);
     switch (okres_amortyzacji) {
     case ok_miesieczny:
         if (nastepny_okres) return ostatni_dzien(nastepny(biezacy));

@@ -70,13 +70,25 @@ TEST_F(Planowanie, PeriodEnds) {
         {ok_kwartalny, true, "2025-01-15", "9999-12-31", ""},
         {ok_kwartalny, true, "2025-01-15", "9999-11-30", "9999-12-31"},
         {ok_roczny, true, "2025-01-15", "9999-12-31", ""},
+        // No date ("") is day 0, 1899-12-30, and steps like any other day.
+        {ok_miesieczny, true, "", "", "1900-01-31"},
+        {ok_kwartalny, true, "", "", "1900-03-31"},
+        {ok_roczny, true, "", "", "1900-12-31"},
+        {ok_miesieczny, false, "", "", "1899-12-31"},
+        {ok_miesieczny, true, "2025-01-15", "", "1900-01-31"},
+        {32000, true, "", "", ""},
+    };
+    // A date text, "" for no date.
+    auto dzien = [](const char* t, double& wynik) {
+        wynik = 0;
+        return !*t || rtl::strToDate(t, wynik);
     };
     for (const Przypadek& c : przypadki) {
         TPoz p;
         p.okres_amortyzacji = c.okres;
-        ASSERT_TRUE(rtl::strToDate(c.nabycie, p.data_nabycia));
+        ASSERT_TRUE(dzien(c.nabycie, p.data_nabycia));
         double z = 0;
-        ASSERT_TRUE(rtl::strToDate(c.z, z));
+        ASSERT_TRUE(dzien(c.z, z));
         EXPECT_EQ(data(p.koniec_okresu(z, c.nastepny)), c.na)
             << c.okres << (c.nastepny ? " next " : " back ") << c.z;
     }
