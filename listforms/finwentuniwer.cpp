@@ -11,13 +11,17 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
+#include <QStyle>
+
 namespace {
 
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz) {
+// A flat 28 x 28 speed button with its hint and a picture from the desktop's icon set.
+TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(lewo, 6, 28, 28);
     b->SetFlat(true);
     b->SetHint(QString::fromUtf8(podpowiedz));
+    b->setIcon(b->style()->standardIcon(obraz));
     return b;
 }
 
@@ -48,14 +52,14 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
     f.SetColor(clMaroon);
     Panel1->SetFont(f);
 
-    SpeedButton1 = przycisk(Panel1, 5, "Dodaj");
-    SpeedButton2 = przycisk(Panel1, 40, "Skasuj");
+    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
+    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);
     Shape1 = kwadrat(Panel1, 80, 28, Panel1->Color(), Panel1->Color());
-    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...");
-    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu");
+    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", QStyle::SP_FileDialogContentsView);
+    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", QStyle::SP_FileDialogInfoView);
     Shape2 = kwadrat(Panel1, 154, 28, 0xFFD5AA, 0xEC7600);
-    SpeedButton4 = przycisk(Panel1, 190, "Drukuj");
-    SpeedButton5 = przycisk(Panel1, 222, "Koniec");
+    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", QStyle::SP_FileDialogDetailedView);
+    SpeedButton5 = przycisk(Panel1, 222, "Koniec", QStyle::SP_DialogCloseButton);
     Shape3 = kwadrat(Panel1, 600, 20, 0xFFD5AA, 0xEC7600);
     Shape4 = kwadrat(Panel1, 610, 20, 0xB3B3FF, 0x0000CC);
     Shape5 = kwadrat(Panel1, 620, 20, 0xAEFFAE, 0x00BB00);
