@@ -41,16 +41,7 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
     SetClientHeight(275);
     SetKeyPreview(true);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetAlign(alTop);
-    Panel1->SetHeight(41);
-    Panel1->SetAlignment(taRightJustify);
-    TFont f = *Panel1->Font();
-    f.SetName("MS Sans Serif");
-    f.SetPixelHeight(13);
-    f.SetStyle(fsBold);
-    f.SetColor(clMaroon);
-    Panel1->SetFont(f);
+    Panel1 = panel_tytulu(this, 41);
 
     SpeedButton1 = przycisk(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
     SpeedButton2 = przycisk(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);

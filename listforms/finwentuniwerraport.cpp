@@ -33,16 +33,7 @@ Tffinwentuniwerraport::Tffinwentuniwerraport(TControl* owner) : TForm(owner) {
     SetKeyPreview(true);
     SetHelpContext(400);
 
-    Panel1 = new TPanel(this);
-    Panel1->SetAlign(alTop);
-    Panel1->SetHeight(53);
-    Panel1->SetAlignment(taRightJustify);
-    TFont f = *Panel1->Font();
-    f.SetName("MS Sans Serif");
-    f.SetPixelHeight(13);
-    f.SetStyle(fsBold);
-    f.SetColor(clMaroon);
-    Panel1->SetFont(f);
+    Panel1 = panel_tytulu(this, 53);
 
     SpeedButton1 = new TSpeedButton(Panel1);
     SpeedButton1->SetBounds(5, 5, 28, 28);

@@ -5,6 +5,20 @@
 #include "model/granice_okna.h"
 #include "model/ogolne.h"
 
+TPanel* panel_tytulu(TControl* okno, int wysokosc) {
+    auto* p = new TPanel(okno);
+    p->SetAlign(alTop);
+    p->SetHeight(wysokosc);
+    p->SetAlignment(taRightJustify);
+    TFont f = *p->Font();
+    f.SetName("MS Sans Serif");
+    f.SetPixelHeight(13);
+    f.SetStyle(fsBold);
+    f.SetColor(clMaroon);
+    p->SetFont(f);
+    return p;
+}
+
 namespace stan_okna {
 
 void zapisz(rtl::Stream& s, TForm& okno, TCellEdi& siatka) {

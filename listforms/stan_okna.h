@@ -1,6 +1,7 @@
-// The state block of a list or report window, in the data file and in the viewer's layout
-// file: the window's bounds rectangle (left, top, right, bottom as int32), then its grid's
-// "2005" layout block marked with the data-format version of the general state.
+// What list and report windows share: their title panel, and their state block in the
+// data file and in the viewer's layout file: the window's bounds rectangle (left, top,
+// right, bottom as int32), then its grid's "2005" layout block marked with the
+// data-format version of the general state.
 #pragma once
 #include "model/plik_danych.h"
 
@@ -9,6 +10,11 @@ class Stream;
 }
 class TForm;
 class TCellEdi;
+class TControl;
+class TPanel;
+
+// The panel along the window's top, its caption right-aligned in bold maroon.
+TPanel* panel_tytulu(TControl* okno, int wysokosc);
 
 namespace stan_okna {
 void zapisz(rtl::Stream& s, TForm& okno, TCellEdi& siatka);
