@@ -2,7 +2,6 @@
 // the program created once, the message loop. An exception that escapes is shown by the
 // application object.
 #include "platform/ui/forms.h"
-#include "register/finwentmain.h"
 #include "register/okna.h"
 
 #include <QApplication>
@@ -13,8 +12,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> argumenty;
     for (const QString& a : QApplication::arguments().mid(1)) argumenty.push_back(a.toStdString());
     try {
-        Application()->SetTitle(QString("Krezik ") + rok_programu);
-        Application()->SetHelpFile("inwent.chm");
         utworz_okna(argumenty);
         Application()->Run();
     } catch (const std::exception& e) {

@@ -23,6 +23,8 @@ Tffopcje* ffopcje = nullptr;
 
 void utworz_okna(const std::vector<std::string>& argumenty) {
     TApplication* a = Application();
+    a->SetTitle(QString("Krezik ") + rok_programu);
+    a->SetHelpFile("inwent.chm");
     // The main window first: its creation makes the program-wide data every other window
     // reads, and it becomes the main form.
     ffinwentmain = new Tffinwentmain(argumenty);

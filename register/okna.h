@@ -22,8 +22,8 @@ extern Tffinwentfiltr* ffinwentfiltr;
 extern Tffdruk* ffdruk;
 extern Tffopcje* ffopcje;
 
-// Creates every window of the program once, main window first, in the program's order,
-// each owned by the application object; `argumenty` is the command line without the
+// Gives the application object its title and help file, then creates every window of the
+// program once, main window first, in the program's order, each owned by the application; `argumenty` is the command line without the
 // program's own path.
 void utworz_okna(const std::vector<std::string>& argumenty);
 // Frees every window (the main window last, so the data lives until the others are gone)

@@ -12,6 +12,8 @@
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
 
+#include <algorithm>
+
 namespace {
 
 class Glowne : public OtoczenieDumvela {
@@ -319,6 +321,28 @@ TEST_F(Glowne, DataCheckReportsTheNumberOfRepairs) {
     EXPECT_EQ(d->pytania[0].flagi, unsigned(MB_OK | MB_ICONINFORMATION));
     EXPECT_EQ(d->pytania[1].tekst, QString::fromUtf8("Liczba błędów w słownikach: 2"));
     EXPECT_EQ(pozycje()[0].jednostka_miary, brak_indeksu);
+}
+
+TEST_F(Glowne, EveryWindowIsCreatedOnceMainWindowFirst) {
+    utworz();
+    TApplication* a = Application();
+    EXPECT_EQ(a->Title(), "Krezik 2025");
+    EXPECT_EQ(a->HelpFile(), "inwent.chm");
+    EXPECT_EQ(a->MainForm(), ffinwentmain);
+    std::vector<QString> nazwy;
+    for (int i = 0; i < a->FormCount(); ++i) nazwy.push_back(a->Forms(i)->Name);
+    EXPECT_EQ(nazwy.front(), "ffinwentmain");
+    EXPECT_EQ(std::count(nazwy.begin(), nazwy.end(), "ffinwentpozycja"), 1);
+    EXPECT_LT(std::find(nazwy.begin(), nazwy.end(), "ffinwentpozycja"),
+              std::find(nazwy.begin(), nazwy.end(), "fforvan"));
+    EXPECT_LT(std::find(nazwy.begin(), nazwy.end(), "fforvan"), std::find(nazwy.begin(), nazwy.end(), "ffintro"));
+    // The main window's creation made the program-wide data, empty but for the defaults.
+    EXPECT_EQ(pozycje().rozmiar(), 0);
+    EXPECT_EQ(ogolne().wersja, 103);
+    EXPECT_NE(aplikacja().miniedi, nullptr);
+    zakoncz();
+    EXPECT_EQ(aplikacja().pozycje, nullptr); // freed with the main window
+    EXPECT_EQ(aplikacja().opcje, nullptr);
 }
 
 TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {

@@ -156,6 +156,14 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     EXPECT_FALSE(s->Dodajpozycje1->Enabled());
     EXPECT_FALSE(s->Usunpozycje2->Enabled());
     EXPECT_EQ(s->Panel1->Color(), 0xB09FF4u);
+    EXPECT_FALSE(s->SpeedButton8->Visible());
+    EXPECT_FALSE(s->Label2->Visible());
+    EXPECT_EQ(s->Shape3->Width(), 20);
+    aplikacja().opcje->skaner = 1; // the scanner's controls follow the option at each refresh
+    s->odswiez_liste(true, true, true);
+    EXPECT_TRUE(s->SpeedButton8->Visible());
+    EXPECT_TRUE(s->Label2->Visible());
+    EXPECT_EQ(s->Shape3->Width(), 120);
 
     odblokuj();
     EXPECT_TRUE(s->SpeedButton1->Enabled());
