@@ -12,9 +12,29 @@ namespace {
 using Pomocnicze = OtoczeniePlikow;
 
 TEST_F(Pomocnicze, NumberedErrorsHaveMessagesHelpContextsAndGoThroughTheReporter) {
-    EXPECT_EQ(komunikat_bledu(bl_odczyt), pl(" Odczyt danych z archiwum nie powiódł się"));
-    EXPECT_EQ(komunikat_bledu(bl_wersja), pl(" Niewłaściwa wersja pliku z danymi"));
-    EXPECT_EQ(komunikat_bledu(bl_nieznany), pl(" Nieznany błąd"));
+    // The whole table: the user reads these texts, so each one is checked as it stands.
+    const struct {
+        int numer;
+        const char* komunikat;
+        int kontekst;
+    } tabela[] = {
+        {bl_pamiec, " Za mało pamięci w komputerze", 600},
+        {bl_odczyt, " Odczyt danych z archiwum nie powiódł się", 610},
+        {bl_obrazek, " Odczyt obrazka z podanego podkatalogu nie powiódł się", 620},
+        {bl_zapis, " Zapis danych do archiwum nie powiódł się", 630},
+        {bl_wersja, " Niewłaściwa wersja pliku z danymi", 640},
+        {bl_numery, " Numery Inwentarzowe/Ubytków zawierają znaki inne niż cyfry", 660},
+        {bl_data_odpisu, " Nie można ustalić daty odpisu", 670},
+        {bl_stawka, " Nieprawidłowa stawka amortyzacji", 680},
+        {bl_tabela_odpisow, " Nie można dodać pozycji w tabeli odpisów", 690},
+        {bl_skaner, " Skaner wymaga Numeru Inwentarzowego", 700},
+        {bl_wydruk, " Wydruk nie powiódł się", 720},
+        {bl_nieznany, " Nieznany błąd", 740},
+    };
+    for (const auto& b : tabela) {
+        EXPECT_EQ(komunikat_bledu(b.numer), pl(b.komunikat)) << b.numer;
+        EXPECT_EQ(kontekst_pomocy(b.numer), b.kontekst) << b.numer;
+    }
     for (int n = 0; n < liczba_bledow; ++n) {
         const bool bez = n == 5 || n == 11 || n == 13;
         EXPECT_EQ(komunikat_bledu(n).empty(), bez) << n;
