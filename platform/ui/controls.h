@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -197,10 +198,11 @@ public:
     }
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { mousePress(e); Q::mousePressEvent(e); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Q::mouseReleaseEvent(e); mouseRelease(e); }
-    void mouseMoveEvent(QMouseEvent* e) override { mouseMoveQt(e); Q::mouseMoveEvent(e); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { mouseDouble(e); Q::mouseDoubleClickEvent(e); }
+    // A control keeps its mouse events: they never reach the controls under it as well.
+    void mousePressEvent(QMouseEvent* e) override { mousePress(e); Q::mousePressEvent(e); e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Q::mouseReleaseEvent(e); mouseRelease(e); e->accept(); }
+    void mouseMoveEvent(QMouseEvent* e) override { mouseMoveQt(e); Q::mouseMoveEvent(e); e->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mouseDouble(e); Q::mouseDoubleClickEvent(e); e->accept(); }
     void contextMenuEvent(QContextMenuEvent* e) override { if (!contextMenu(e)) Q::contextMenuEvent(e); }
     void leaveEvent(QEvent* e) override { leaveQt(); Q::leaveEvent(e); }
     void wheelEvent(QWheelEvent* e) override { if (!wheel(e)) Q::wheelEvent(e); }

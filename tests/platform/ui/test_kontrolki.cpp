@@ -241,6 +241,29 @@ TEST(Controls, KeyPreviewReplacesOrSwallowsCharactersTypedIntoAnEdit) {
     EXPECT_EQ(ed->Text(), QString::fromUtf8("bż"));
 }
 
+TEST(Controls, AClickReachesOnlyTheControlClicked) {
+    TForm f;
+    TPanel* p = new TPanel(&f);
+    p->SetBounds(0, 0, 200, 100);
+    TLabel* l = new TLabel(p);
+    l->SetCaption("Wszystkich: ???");
+    TCustomControl* c = new TCustomControl(p);
+    c->SetBounds(0, 40, 100, 50);
+    std::vector<std::string> log;
+    f.OnClick = [&](TObject*) { log.push_back("form"); };
+    p->OnClick = [&](TObject*) { log.push_back("panel"); };
+    p->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { log.push_back("panel down"); };
+    l->OnClick = [&](TObject*) { log.push_back("label"); };
+    c->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log.push_back("control down " + std::to_string(x) + "," + std::to_string(y));
+    };
+    f.Show();
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, QPoint(5, 6));
+    QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(log, (std::vector<std::string>{"label", "control down 5,6", "panel down", "panel"}));
+}
+
 TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
     TForm f;
     TLabel* l = new TLabel(&f);
