@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "listforms/finwentfiltr.h"
+#include "listforms/finwentmikrookienko.h"
 #include "listforms/finwentpytanie.h"
 #include "model/finwentlosa.h"
 #include "model/opcje.h"
@@ -134,6 +135,22 @@ TEST_F(Siatka, TheFilterDialogFiltersTheRowsAndItsMatchModeCounts) {
     trybu = 2;
     s->SpeedButton3->Click();
     EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"stol"})); // the whole text
+}
+
+TEST_F(Siatka, F2TogglesTheFloatingCellWindowAndClosingTheGridHidesIt) {
+    otworz();
+    Tffinwentmikrookienko* m = ffinwentmikrookienko;
+    ASSERT_NE(m, nullptr);
+    QTest::keyClick(s->CellEdi1, Qt::Key_F2);
+    EXPECT_TRUE(m->Visible());
+    EXPECT_EQ(m->okno_listy, s);
+    QTest::keyClick(s->CellEdi1, Qt::Key_F2);
+    EXPECT_FALSE(m->Visible());
+    s->Mikrookienkoedycyjne1->Click();
+    EXPECT_TRUE(m->Visible());
+    s->SpeedButton5->Click(); // "Koniec"
+    EXPECT_FALSE(s->Visible());
+    EXPECT_FALSE(m->Visible());
 }
 
 TEST_F(Siatka, CtrlSSavesThroughTheMainWindowWithABackup) {
