@@ -73,17 +73,9 @@ Tffinwentpozycja::Tffinwentpozycja() {
     Label2->SetTransparent(true);
     Label2->SetCaption("Skaner aktywny");
     SpeedButton3->BringToFront();
-    const std::pair<TSpeedButton*, QStyle::StandardPixmap> ikony[] = {
-        {SpeedButton1, QStyle::SP_FileIcon},
-        {SpeedButton2, QStyle::SP_TrashIcon},
-        {SpeedButton3, QStyle::SP_FileDialogContentsView},
-        {SpeedButton6, QStyle::SP_FileDialogInfoView},
-        {SpeedButton7, QStyle::SP_BrowserReload},
-        {SpeedButton4, QStyle::SP_FileDialogDetailedView},
-        {SpeedButton5, QStyle::SP_DialogCloseButton},
-        {SpeedButton8, QStyle::SP_FileDialogListView},
-    };
-    for (const auto& [b, i] : ikony) b->SetGlyph(ikona_przycisku(i));
+    // The base's buttons bring their pictures; these two are this window's own.
+    SpeedButton7->SetGlyph(ikona_przycisku(QStyle::SP_BrowserReload));
+    SpeedButton8->SetGlyph(ikona_przycisku(QStyle::SP_FileDialogListView));
 
     CheckBox1 = new TCheckBox(Panel1);
     CheckBox1->SetBounds(248, 19, 74, 17);
