@@ -15,6 +15,7 @@
 
 #include <QAbstractScrollArea>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -250,6 +251,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void scrollContentsBy(int, int) override {}
+    // Keys are the control's own (KeyDown/KeyPress): the scroll area must not scroll by them.
+    void keyPressEvent(QKeyEvent* e) override { e->accept(); }
     TCanvas canvas_;
 
 private:

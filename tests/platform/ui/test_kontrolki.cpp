@@ -325,6 +325,18 @@ TEST(Controls, CustomControlReportsOnlyTheUsersScrolling) {
     c->SetScrollPos(sbVertical, 30);
     EXPECT_EQ(c->ScrollPos(sbVertical), 30);
     EXPECT_TRUE(moves.empty());
+    // Keys are the control's own business: they do not scroll it behind its back.
+    std::vector<WORD> keys;
+    c->OnKeyDown = [&](TObject*, WORD& k, TShiftState) { keys.push_back(k); };
+    f.Show();
+    c->setFocus();
+    for (Qt::Key k : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) {
+        QTest::sendKeyEvent(QTest::Press, f.windowHandle(), k, QString(), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, f.windowHandle(), k, QString(), Qt::NoModifier);
+    }
+    EXPECT_EQ(keys, (std::vector<WORD>{VK_DOWN, VK_NEXT, VK_END}));
+    EXPECT_EQ(c->ScrollPos(sbVertical), 30);
+    EXPECT_TRUE(moves.empty());
     c->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], std::make_pair(sbVertical, 31));
