@@ -147,6 +147,11 @@ void Tffinwentmain::buduj_menu() {
         return m;
     };
     auto kreska = [](TMenuItem* rodzic) { rodzic->Add("-"); };
+    // Items given by (caption, component name), all waiting for their windows.
+    auto dodaj_liste = [&](TMenuItem* rodzic,
+                           std::initializer_list<std::pair<const char*, const char*>> lista) {
+        for (const auto& [podpis, nazwa] : lista) dodaj(rodzic, podpis, nazwa);
+    };
     auto h = [this](void (Tffinwentmain::*f)(TObject*)) {
         return TNotifyEvent([this, f](TObject* s) { (this->*f)(s); });
     };
@@ -181,7 +186,7 @@ void Tffinwentmain::buduj_menu() {
     kreska(Dane1);
     TMenuItem* uzup = Dane1->Add("Dane uzupełniające");
     uzup->Name = "Daneuzupeniajce1";
-    static const char* const slowniki_menu[][2] = {
+    dodaj_liste(uzup, {
         {"&Rodzaje", "Rodzaje1"},
         {"Klucze własne", "Kluczewasne1"},
         {"&Jednostki miary", "JednostkiMiary1"},
@@ -193,8 +198,7 @@ void Tffinwentmain::buduj_menu() {
         {"&Powody likwidacji", "PowodyLikwidacji1"},
         {"Typy amortyzacji", "AmortTypy1"},
         {"&Okresy amortyzacji", "AmortOkresy1"},
-    };
-    for (const auto& p : slowniki_menu) dodaj(uzup, p[0], p[1]);
+    });
     kreska(Dane1);
     dodaj(Dane1, "&Inwentaryzacja", "Inwentaryzacja1");
     kreska(Dane1);
@@ -214,7 +218,7 @@ void Tffinwentmain::buduj_menu() {
     Statystyki1->Name = "Statystyki1";
     dodaj(Statystyki1, "&Raport ogólny", "Raportoglny1");
     kreska(Statystyki1);
-    static const char* const raporty_wyposazenia[][2] = {
+    dodaj_liste(Statystyki1, {
         {"Raport o stanie &wyposażenia", "RaportWyposazenia"},
         {"Księga Inwentarzowa wyposażenia", "KsiegaInwentarzowaWyposazenia"},
         {"Rejestr Likwidacji wyposażenia", "RejestrLikwidacjiWyposazenia"},
@@ -222,10 +226,9 @@ void Tffinwentmain::buduj_menu() {
          "KsigaInwentarzowawyposaeniazdatwsteczn1"},
         {"Rejestr Likwidacji wyposażenia z datą wsteczną",
          "RejestrLikwidacjiwyposaeniazdatwsteczn1"},
-    };
-    for (const auto& p : raporty_wyposazenia) dodaj(Statystyki1, p[0], p[1]);
+    });
     kreska(Statystyki1);
-    static const char* const raporty_trwalych[][2] = {
+    dodaj_liste(Statystyki1, {
         {"Raport o stanie środków trwałych", "RaportTrwale"},
         {"Księga Inwentarzowa środków trwałych", "KsiegaInwentarzowaTrwalych"},
         {"Rejestr Likwidacji środków trwałych", "RejestrLikwidacjiTrwalych"},
@@ -233,12 +236,11 @@ void Tffinwentmain::buduj_menu() {
          "KsigaInwentarzowarodkwtrwaychzdatwsteczn1"},
         {"Rejestr Likwidacji środków trwałych z datą wsteczną",
          "RejestrLikwidacjirodkwtrwaychzdatwsteczn1"},
-    };
-    for (const auto& p : raporty_trwalych) dodaj(Statystyki1, p[0], p[1]);
+    });
     kreska(Statystyki1);
     TMenuItem* zest_w = Statystyki1->Add("Zestawienia na temat wyposażenia");
     zest_w->Name = "Zestawieniatematycznewyposaz1";
-    static const char* const zestawienia_wyposazenia[][2] = {
+    dodaj_liste(zest_w, {
         {"Rodzaje wyposażenia", "Rodzajewyposaenia1"},
         {"Użycie kluczy do oznaczania wyposażenia", "Uyciekluczydooznaczaniawyposaenia1"},
         {"Jednostki miary wyposażenia", "Jednostkimiarywyposaenia1"},
@@ -248,11 +250,10 @@ void Tffinwentmain::buduj_menu() {
         {"Działy", "Dziay2"},
         {"Formy nabycia", "Formynabycia1"},
         {"Powody likwidacji", "Powodylikwidacji2"},
-    };
-    for (const auto& p : zestawienia_wyposazenia) dodaj(zest_w, p[0], p[1]);
+    });
     TMenuItem* zest_t = Statystyki1->Add("Zestawienia na temat środków trwałych");
     zest_t->Name = "Zestawieniatematycznesrtrwalych1";
-    static const char* const zestawienia_trwalych[][2] = {
+    dodaj_liste(zest_t, {
         {"Rodzaje środków trwałych", "Rodzajerodkwtrwaych1"},
         {"Klucze użyte do oznaczania", "Kluczeuytedooznaczania1"},
         {"Jednostki miary", "Jednostkimiary2"},
@@ -264,8 +265,7 @@ void Tffinwentmain::buduj_menu() {
         {"Powody likwidacji", "Powodylikwidacji3"},
         {"Rodzaje amortyzacji", "Rodzajeamortyzacji1"},
         {"Okresy amortyzacji", "Okresyamortyzacji1"},
-    };
-    for (const auto& p : zestawienia_trwalych) dodaj(zest_t, p[0], p[1]);
+    });
     kreska(Statystyki1);
     TMenuItem* wyk_w = Statystyki1->Add("Wykresy na temat wyposażenia");
     dodaj(wyk_w, "Wiek", "Wiek2");
