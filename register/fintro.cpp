@@ -76,12 +76,10 @@ void Tffintro::rozmiesc() {
     Przycisk1->SetLeft(Width() - 270);
     Przycisk2->SetLeft(Width() - 90);
     const int gora = Panel1->Height() + 10;
-    RichEdit1->SetBounds(10, gora, std::max(0, ClientWidth() - 20),
-                         std::max(0, ClientHeight() - gora - 10));
+    RichEdit1->SetBounds(10, gora, std::max(0, ClientWidth() - 20), std::max(0, ClientHeight() - gora - 10));
 }
 
-void Tffintro::pokaz(int l, const std::string& plik, bool wymuszony, bool z_polem, bool raz,
-                     TColor kolor) {
+void Tffintro::pokaz(int l, const std::string& plik, bool wymuszony, bool z_polem, bool raz, TColor kolor) {
     link = l;
     Przycisk1->SetNapis(cp(kontakt(link).www));
     if (raz && !oczekuje) return;
@@ -106,9 +104,13 @@ void Tffintro::zapisz_stan(rtl::Stream& s) {
     s.writeU8(CheckBox1->Checked() ? 1 : 0);
 }
 
-void Tffintro::Przycisk1Click(TObject*) { ShellOpen(kontakt(link).www); }
+void Tffintro::Przycisk1Click(TObject*) {
+    ShellOpen(kontakt(link).www);
+}
 
-void Tffintro::Przycisk2Click(TObject*) { Close(); }
+void Tffintro::Przycisk2Click(TObject*) {
+    Close();
+}
 
 void Tffintro::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     if (Key == VK_ESCAPE) {

@@ -22,18 +22,18 @@
 #include "register/ikony.h"
 #include "register/okna.h"
 
-
 Tffinwentmain* ffinwentmain = nullptr;
 
 namespace {
 
 constexpr TColor kolor_okna = 0xA6CAF0;
 
-QString tytul_pytania() { return QString("Inwentarz ") + rok_programu; }
+QString tytul_pytania() {
+    return QString("Inwentarz ") + rok_programu;
+}
 
 // A tool bar button with a picture from the desktop's icon set.
-TSpeedButton* przycisk(TControl* rodzic, int left, QStyle::StandardPixmap ikona,
-                       const char* podpowiedz) {
+TSpeedButton* przycisk(TControl* rodzic, int left, QStyle::StandardPixmap ikona, const char* podpowiedz) {
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(left, 6, 30, 30);
     b->SetFlat(true);
@@ -63,8 +63,7 @@ QString tekst_amortyzacji_na_dzis(int liczba, double dzis) {
 
 // ---- construction ---------------------------------------------------------------------------
 
-Tffinwentmain::Tffinwentmain(std::vector<std::string> argumenty)
-    : argumenty_(std::move(argumenty)) {
+Tffinwentmain::Tffinwentmain(std::vector<std::string> argumenty) : argumenty_(std::move(argumenty)) {
     Name = "ffinwentmain";
     SetHelpContext(1);
     Font()->SetName("Verdana");
@@ -116,8 +115,8 @@ void Tffinwentmain::buduj_pasek() {
     Panel1->SetHeight(43);
     SpeedButton1 = przycisk(Panel1, 7, QStyle::SP_DialogSaveButton, "Zapisz");
     SpeedButton5 = przycisk(Panel1, 166, QStyle::SP_ArrowDown, "Import danych z innego Krezika");
-    SpeedButton2 = przycisk(Panel1, 46, QStyle::SP_FileDialogDetailedView,
-                            "Baza wyposażenia i środków trwałych");
+    SpeedButton2 =
+        przycisk(Panel1, 46, QStyle::SP_FileDialogDetailedView, "Baza wyposażenia i środków trwałych");
     SpeedButton3 = przycisk(Panel1, 86, QStyle::SP_FileDialogInfoView, "Opcje");
     SpeedButton4 = przycisk(Panel1, 126, QStyle::SP_DialogCloseButton, "Koniec");
     SpeedButton1->OnClick = [this](TObject* s) { Zapisz1Click(s); };
@@ -138,8 +137,8 @@ void Tffinwentmain::buduj_pasek() {
 void Tffinwentmain::buduj_menu() {
     MainMenu1 = new TMainMenu(this);
     // An item whose window the program does not have yet stays in the menu, disabled.
-    auto dodaj = [](TMenuItem* rodzic, const char* podpis, const char* nazwa,
-                    TNotifyEvent zdarzenie = {}, TShortCut sc = 0) {
+    auto dodaj = [](TMenuItem* rodzic, const char* podpis, const char* nazwa, TNotifyEvent zdarzenie = {},
+                    TShortCut sc = 0) {
         const bool czynny = bool(zdarzenie);
         TMenuItem* m = rodzic->Add(QString::fromUtf8(podpis), std::move(zdarzenie), sc);
         m->Name = nazwa;
@@ -150,7 +149,8 @@ void Tffinwentmain::buduj_menu() {
     // Items given by (caption, component name), all waiting for their windows.
     auto dodaj_liste = [&](TMenuItem* rodzic,
                            std::initializer_list<std::pair<const char*, const char*>> lista) {
-        for (const auto& [podpis, nazwa] : lista) dodaj(rodzic, podpis, nazwa);
+        for (const auto& [podpis, nazwa] : lista)
+            dodaj(rodzic, podpis, nazwa);
     };
     auto h = [this](void (Tffinwentmain::*f)(TObject*)) {
         return TNotifyEvent([this, f](TObject* s) { (this->*f)(s); });
@@ -162,10 +162,10 @@ void Tffinwentmain::buduj_menu() {
     Nowykasujwszystko1 = dodaj(Pliki1, "&Nowy (kasuj wszystko!)", "Nowykasujwszystko1",
                                h(&Tffinwentmain::Nowykasujwszystko1Click));
     kreska(Pliki1);
-    Odczytaj1 = dodaj(Pliki1, "&Odczytaj", "Odczytaj1", h(&Tffinwentmain::Odczytaj1Click),
-                      ShortCut('O', ssCtrl));
-    Zapisz1 = dodaj(Pliki1, "&Zapisz wszystko", "Zapisz1", h(&Tffinwentmain::Zapisz1Click),
-                    ShortCut('S', ssCtrl));
+    Odczytaj1 =
+        dodaj(Pliki1, "&Odczytaj", "Odczytaj1", h(&Tffinwentmain::Odczytaj1Click), ShortCut('O', ssCtrl));
+    Zapisz1 =
+        dodaj(Pliki1, "&Zapisz wszystko", "Zapisz1", h(&Tffinwentmain::Zapisz1Click), ShortCut('S', ssCtrl));
     Zapiszpodnownazw1 = dodaj(Pliki1, "Z&apisz pod nową nazwą", "Zapiszpodnownazw1",
                               h(&Tffinwentmain::Zapiszpodnownazw1Click));
     kreska(Pliki1);
@@ -187,23 +187,22 @@ void Tffinwentmain::buduj_menu() {
     TMenuItem* uzup = Dane1->Add("Dane uzupełniające");
     uzup->Name = "Daneuzupeniajce1";
     dodaj_liste(uzup, {
-        {"&Rodzaje", "Rodzaje1"},
-        {"Klucze własne", "Kluczewasne1"},
-        {"&Jednostki miary", "JednostkiMiary1"},
-        {"&Placówki", "Placowki1"},
-        {"&Lokalizacje", "Lokalizacje1"},
-        {"&Osoby odpowiedzialne materialnie", "OsobyOdpowiedzialne1"},
-        {"&Działy", "Dziay1"},
-        {"&Formy nabycia", "NabyciaFormy1"},
-        {"&Powody likwidacji", "PowodyLikwidacji1"},
-        {"Typy amortyzacji", "AmortTypy1"},
-        {"&Okresy amortyzacji", "AmortOkresy1"},
-    });
+                          {"&Rodzaje", "Rodzaje1"},
+                          {"Klucze własne", "Kluczewasne1"},
+                          {"&Jednostki miary", "JednostkiMiary1"},
+                          {"&Placówki", "Placowki1"},
+                          {"&Lokalizacje", "Lokalizacje1"},
+                          {"&Osoby odpowiedzialne materialnie", "OsobyOdpowiedzialne1"},
+                          {"&Działy", "Dziay1"},
+                          {"&Formy nabycia", "NabyciaFormy1"},
+                          {"&Powody likwidacji", "PowodyLikwidacji1"},
+                          {"Typy amortyzacji", "AmortTypy1"},
+                          {"&Okresy amortyzacji", "AmortOkresy1"},
+                      });
     kreska(Dane1);
     dodaj(Dane1, "&Inwentaryzacja", "Inwentaryzacja1");
     kreska(Dane1);
-    dodaj(Dane1, "&Usuń wyposażenie zlikwidowane, starsze niż ...",
-          "Usuwyposaeniezlikwidowanestarszeni1");
+    dodaj(Dane1, "&Usuń wyposażenie zlikwidowane, starsze niż ...", "Usuwyposaeniezlikwidowanestarszeni1");
     dodaj(Dane1, "&Przeszacuj (zdewaluuj) wartość wyposażenia, starszego niż ...",
           "Przeszacujzdewaluujwartowyposaenia1");
     kreska(Dane1);
@@ -218,54 +217,54 @@ void Tffinwentmain::buduj_menu() {
     Statystyki1->Name = "Statystyki1";
     dodaj(Statystyki1, "&Raport ogólny", "Raportoglny1");
     kreska(Statystyki1);
-    dodaj_liste(Statystyki1, {
-        {"Raport o stanie &wyposażenia", "RaportWyposazenia"},
-        {"Księga Inwentarzowa wyposażenia", "KsiegaInwentarzowaWyposazenia"},
-        {"Rejestr Likwidacji wyposażenia", "RejestrLikwidacjiWyposazenia"},
-        {"Księga Inwentarzowa wyposażenia z datą wsteczną",
-         "KsigaInwentarzowawyposaeniazdatwsteczn1"},
-        {"Rejestr Likwidacji wyposażenia z datą wsteczną",
-         "RejestrLikwidacjiwyposaeniazdatwsteczn1"},
-    });
+    dodaj_liste(
+        Statystyki1,
+        {
+            {"Raport o stanie &wyposażenia", "RaportWyposazenia"},
+            {"Księga Inwentarzowa wyposażenia", "KsiegaInwentarzowaWyposazenia"},
+            {"Rejestr Likwidacji wyposażenia", "RejestrLikwidacjiWyposazenia"},
+            {"Księga Inwentarzowa wyposażenia z datą wsteczną", "KsigaInwentarzowawyposaeniazdatwsteczn1"},
+            {"Rejestr Likwidacji wyposażenia z datą wsteczną", "RejestrLikwidacjiwyposaeniazdatwsteczn1"},
+        });
     kreska(Statystyki1);
     dodaj_liste(Statystyki1, {
-        {"Raport o stanie środków trwałych", "RaportTrwale"},
-        {"Księga Inwentarzowa środków trwałych", "KsiegaInwentarzowaTrwalych"},
-        {"Rejestr Likwidacji środków trwałych", "RejestrLikwidacjiTrwalych"},
-        {"Księga Inwentarzowa środków trwałych z datą wsteczną",
-         "KsigaInwentarzowarodkwtrwaychzdatwsteczn1"},
-        {"Rejestr Likwidacji środków trwałych z datą wsteczną",
-         "RejestrLikwidacjirodkwtrwaychzdatwsteczn1"},
-    });
+                                 {"Raport o stanie środków trwałych", "RaportTrwale"},
+                                 {"Księga Inwentarzowa środków trwałych", "KsiegaInwentarzowaTrwalych"},
+                                 {"Rejestr Likwidacji środków trwałych", "RejestrLikwidacjiTrwalych"},
+                                 {"Księga Inwentarzowa środków trwałych z datą wsteczną",
+                                  "KsigaInwentarzowarodkwtrwaychzdatwsteczn1"},
+                                 {"Rejestr Likwidacji środków trwałych z datą wsteczną",
+                                  "RejestrLikwidacjirodkwtrwaychzdatwsteczn1"},
+                             });
     kreska(Statystyki1);
     TMenuItem* zest_w = Statystyki1->Add("Zestawienia na temat wyposażenia");
     zest_w->Name = "Zestawieniatematycznewyposaz1";
     dodaj_liste(zest_w, {
-        {"Rodzaje wyposażenia", "Rodzajewyposaenia1"},
-        {"Użycie kluczy do oznaczania wyposażenia", "Uyciekluczydooznaczaniawyposaenia1"},
-        {"Jednostki miary wyposażenia", "Jednostkimiarywyposaenia1"},
-        {"Placówki użytkujące", "Placwkiuytkujce1"},
-        {"Lokalizacje", "Lokalizacje2"},
-        {"Osoby odpowiedzialne materialnie", "Osobyodpowiedzialnematerialnie1"},
-        {"Działy", "Dziay2"},
-        {"Formy nabycia", "Formynabycia1"},
-        {"Powody likwidacji", "Powodylikwidacji2"},
-    });
+                            {"Rodzaje wyposażenia", "Rodzajewyposaenia1"},
+                            {"Użycie kluczy do oznaczania wyposażenia", "Uyciekluczydooznaczaniawyposaenia1"},
+                            {"Jednostki miary wyposażenia", "Jednostkimiarywyposaenia1"},
+                            {"Placówki użytkujące", "Placwkiuytkujce1"},
+                            {"Lokalizacje", "Lokalizacje2"},
+                            {"Osoby odpowiedzialne materialnie", "Osobyodpowiedzialnematerialnie1"},
+                            {"Działy", "Dziay2"},
+                            {"Formy nabycia", "Formynabycia1"},
+                            {"Powody likwidacji", "Powodylikwidacji2"},
+                        });
     TMenuItem* zest_t = Statystyki1->Add("Zestawienia na temat środków trwałych");
     zest_t->Name = "Zestawieniatematycznesrtrwalych1";
     dodaj_liste(zest_t, {
-        {"Rodzaje środków trwałych", "Rodzajerodkwtrwaych1"},
-        {"Klucze użyte do oznaczania", "Kluczeuytedooznaczania1"},
-        {"Jednostki miary", "Jednostkimiary2"},
-        {"Placówki użytkujące", "Placwkiuytkujce2"},
-        {"Lokalizacje", "Lokalizacje3"},
-        {"Osoby odpowiedzialne", "Osobyodpowiedzialne2"},
-        {"Działy", "Dziay3"},
-        {"Formy nabycia", "Formynabycia2"},
-        {"Powody likwidacji", "Powodylikwidacji3"},
-        {"Rodzaje amortyzacji", "Rodzajeamortyzacji1"},
-        {"Okresy amortyzacji", "Okresyamortyzacji1"},
-    });
+                            {"Rodzaje środków trwałych", "Rodzajerodkwtrwaych1"},
+                            {"Klucze użyte do oznaczania", "Kluczeuytedooznaczania1"},
+                            {"Jednostki miary", "Jednostkimiary2"},
+                            {"Placówki użytkujące", "Placwkiuytkujce2"},
+                            {"Lokalizacje", "Lokalizacje3"},
+                            {"Osoby odpowiedzialne", "Osobyodpowiedzialne2"},
+                            {"Działy", "Dziay3"},
+                            {"Formy nabycia", "Formynabycia2"},
+                            {"Powody likwidacji", "Powodylikwidacji3"},
+                            {"Rodzaje amortyzacji", "Rodzajeamortyzacji1"},
+                            {"Okresy amortyzacji", "Okresyamortyzacji1"},
+                        });
     kreska(Statystyki1);
     TMenuItem* wyk_w = Statystyki1->Add("Wykresy na temat wyposażenia");
     dodaj(wyk_w, "Wiek", "Wiek2");
@@ -350,14 +349,14 @@ void Tffinwentmain::polacz_okna() {
         if (ffintro) {
             ffinwentlosa->odczytaj_stan_intro = [](rtl::Stream& s) { ffintro->odczytaj_stan(s); };
             ffinwentlosa->zapisz_stan_intro = [](rtl::Stream& s) { ffintro->zapisz_stan(s); };
-            ffinwentlosa->pokaz_intro = [](const QString& plik, int link, bool wymuszony,
-                                           bool z_polem, bool raz, TColor kolor) {
+            ffinwentlosa->pokaz_intro = [](const QString& plik, int link, bool wymuszony, bool z_polem,
+                                           bool raz, TColor kolor) {
                 ffintro->pokaz(link, plik.toStdString(), wymuszony, z_polem, raz, kolor);
             };
         }
-        ffinwentlosa->stany_okien.przejmij(
-            blok_glowne, TObslugaBloku{[this](rtl::Stream& s) { zapisz_polozenie(s); },
-                                       [this](rtl::Stream& s) { odczytaj_polozenie(s); }});
+        ffinwentlosa->stany_okien.przejmij(blok_glowne,
+                                           TObslugaBloku{[this](rtl::Stream& s) { zapisz_polozenie(s); },
+                                                         [this](rtl::Stream& s) { odczytaj_polozenie(s); }});
         if (ffinwentpozycja)
             ffinwentlosa->stany_okien.przejmij(blok_pozycje, ffinwentpozycja->obsluga_bloku());
         if (ffinwentfiltr)
@@ -430,9 +429,13 @@ void Tffinwentmain::pokaz_amortyzacje_na_dzis() {
 
 // ---- bounds in the data file ------------------------------------------------------------------
 
-void Tffinwentmain::zapisz_polozenie(rtl::Stream& s) { zapisz_granice(s, *this); }
+void Tffinwentmain::zapisz_polozenie(rtl::Stream& s) {
+    zapisz_granice(s, *this);
+}
 
-void Tffinwentmain::odczytaj_polozenie(rtl::Stream& s) { odczytaj_granice(s, *this); }
+void Tffinwentmain::odczytaj_polozenie(rtl::Stream& s) {
+    odczytaj_granice(s, *this);
+}
 
 // ---- closing --------------------------------------------------------------------------------
 
@@ -447,7 +450,9 @@ bool Tffinwentmain::zapytaj_o_zapis() {
     return false;
 }
 
-void Tffinwentmain::FormCloseQuery(TObject*, bool& CanClose) { CanClose = zapytaj_o_zapis(); }
+void Tffinwentmain::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = zapytaj_o_zapis();
+}
 
 void Tffinwentmain::FormClose(TObject*, TCloseAction&) {
     if (ffinwentlosa) ffinwentlosa->zapisz_konfiguracje();
@@ -466,14 +471,15 @@ void Tffinwentmain::zamknij_okna() {
 
 bool Tffinwentmain::zapisz() {
     if (!ffinwentlosa) return false;
-    if (!ffinwentlosa->zapisz_dane(ffinwentlosa->SaveDialog1->FileName.toStdString(), false))
-        return false;
+    if (!ffinwentlosa->zapisz_dane(ffinwentlosa->SaveDialog1->FileName.toStdString(), false)) return false;
     StatusBar1->SetSimpleText(ffinwentlosa->SaveDialog1->FileName);
     if (fasundo) fasundo->zapamietaj();
     return true;
 }
 
-void Tffinwentmain::Zapisz1Click(TObject*) { zapisz(); }
+void Tffinwentmain::Zapisz1Click(TObject*) {
+    zapisz();
+}
 
 void Tffinwentmain::Zapiszpodnownazw1Click(TObject*) {
     if (!ffinwentlosa) return;
@@ -503,9 +509,13 @@ void Tffinwentmain::Odczytaj1Click(TObject*) {
     pokaz_amortyzacje_na_dzis();
 }
 
-void Tffinwentmain::Wydruki1Click(TObject*) { PrinterSetupDialog1->Execute(); }
+void Tffinwentmain::Wydruki1Click(TObject*) {
+    PrinterSetupDialog1->Execute();
+}
 
-void Tffinwentmain::Koniec1Click(TObject*) { Close(); }
+void Tffinwentmain::Koniec1Click(TObject*) {
+    Close();
+}
 
 // ---- other commands -------------------------------------------------------------------------
 
@@ -528,7 +538,9 @@ void Tffinwentmain::Info1Click(TObject*) {
     if (ffinwentlosa) ffinwentlosa->pokaz_opis(true, false);
 }
 
-void Tffinwentmain::Spistreci1Click(TObject*) { Application()->HelpContext(1); }
+void Tffinwentmain::Spistreci1Click(TObject*) {
+    Application()->HelpContext(1);
+}
 
 void Tffinwentmain::Cennik1Click(TObject*) {
     if (ffinwentlosa) ffinwentlosa->pokaz_cennik();

@@ -33,7 +33,7 @@ inline constexpr const char* rok_programu = "2025";
 QString tekst_amortyzacji_na_dzis(int liczba, double dzis);
 
 class Tffinwentmain : public TForm {
-public:
+  public:
     // argumenty: the command line without the program's own path.
     explicit Tffinwentmain(std::vector<std::string> argumenty = {});
     ~Tffinwentmain() override;
@@ -120,7 +120,7 @@ public:
     // (asking for one when there is none) and the backup copy followed.
     bool zapisz();
 
-private:
+  private:
     void buduj_menu();
     void buduj_pasek();
     // Binds the program's windows to one another; runs when all of them exist.

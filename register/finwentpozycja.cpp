@@ -119,8 +119,8 @@ void Tffinwentpozycja::buduj_menu() {
     auto hp = [this](void (Tffinwentpozycja::*f)(TObject*)) {
         return TNotifyEvent([this, f](TObject* s) { (this->*f)(s); });
     };
-    auto dodaj = [](TMenuItem* rodzic, const char* podpis, const char* nazwa,
-                    TNotifyEvent zdarzenie = {}, TShortCut sc = 0) {
+    auto dodaj = [](TMenuItem* rodzic, const char* podpis, const char* nazwa, TNotifyEvent zdarzenie = {},
+                    TShortCut sc = 0) {
         TMenuItem* m = rodzic->Add(QString::fromUtf8(podpis), std::move(zdarzenie), sc);
         m->Name = nazwa;
         wlacz(m, true);
@@ -182,7 +182,9 @@ void Tffinwentpozycja::buduj_menu() {
     CellEdi1->SetPopupMenu(PopupMenu1);
 }
 
-void Tffinwentpozycja::wlacz(TMenuItem* m, bool e) { m->SetEnabled(e && bool(m->OnClick)); }
+void Tffinwentpozycja::wlacz(TMenuItem* m, bool e) {
+    m->SetEnabled(e && bool(m->OnClick));
+}
 
 void Tffinwentpozycja::wlacz_dodawanie(bool e) {
     SpeedButton1->SetEnabled(e);
@@ -237,10 +239,12 @@ bool Tffinwentpozycja::filtr_aktywny() const {
 
 void Tffinwentpozycja::dopasuj_maski() {
     const std::size_t n = aplikacja().pozycje ? std::size_t(aplikacja().pozycje->rozmiar()) : 0;
-    for (TUCharWektor* m : {&maska_do_amortyzacji, &maska_numerow_inwentarzowych, &maska_numerow_likwidacji}) {
+    for (TUCharWektor* m :
+         {&maska_do_amortyzacji, &maska_numerow_inwentarzowych, &maska_numerow_likwidacji}) {
         if (m->pusty()) continue;
         // Records appended while the view was on count as in it, so they stay in sight.
-        while (m->rozmiar() < n) m->dodaj(1);
+        while (m->rozmiar() < n)
+            m->dodaj(1);
         if (m->rozmiar() > n) m->ustaw_rozmiar(n);
     }
 }
@@ -254,7 +258,8 @@ void Tffinwentpozycja::nowe_dane() {
         m->SetChecked(false);
         wlacz(m, true);
     }
-    for (TUCharWektor* m : {&maska_do_amortyzacji, &maska_numerow_inwentarzowych, &maska_numerow_likwidacji}) {
+    for (TUCharWektor* m :
+         {&maska_do_amortyzacji, &maska_numerow_inwentarzowych, &maska_numerow_likwidacji}) {
         byl_widok = byl_widok || !m->pusty();
         m->wyczysc();
     }
@@ -345,9 +350,8 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         tekst_pozycji(c, r, cell);
         const std::string tekst = cp(cell.daj_tekst(0));
         const int tryb = tryb_szukania();
-        const bool pasuje = o.pytania_zlozone
-                                ? TOgolne::spelnia_zapytanie(tekst, TFiltrParser(filtr), tryb)
-                                : TOgolne::pasuje(tekst, filtr, tryb);
+        const bool pasuje = o.pytania_zlozone ? TOgolne::spelnia_zapytanie(tekst, TFiltrParser(filtr), tryb)
+                                              : TOgolne::pasuje(tekst, filtr, tryb);
         if (!pasuje) {
             ukryty = true;
             return true;
@@ -455,7 +459,9 @@ void Tffinwentpozycja::Zapiszwszystko1Click(TObject* Sender) {
     if (ffinwentmain) ffinwentmain->Zapisz1Click(Sender);
 }
 
-void Tffinwentpozycja::Kopiuj1Click(TObject*) { CellEdi1->do_schowka(); }
+void Tffinwentpozycja::Kopiuj1Click(TObject*) {
+    CellEdi1->do_schowka();
+}
 
 void Tffinwentpozycja::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
     if (Key == VK_F2) {

@@ -21,7 +21,7 @@ class TPopupMenu;
 class Tffinwentmikrookienko;
 
 class Tffinwentpozycja : public Tffinwentuniwer {
-public:
+  public:
     Tffinwentpozycja();
     ~Tffinwentpozycja() override;
 
@@ -113,7 +113,7 @@ public:
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
-private:
+  private:
     void buduj_menu();
     // The masks of the views that are on, padded to one byte per item.
     void dopasuj_maski();

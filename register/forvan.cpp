@@ -78,7 +78,9 @@ void Tfforvan::pokaz_firme(int z) {
     ShowModal();
 }
 
-void Tfforvan::Label5Click(TObject*) { ShellOpen(kontakt(zestaw).www); }
+void Tfforvan::Label5Click(TObject*) {
+    ShellOpen(kontakt(zestaw).www);
+}
 
 void Tfforvan::FormKeyPress(TObject*, char& Key) {
     if (Key == 27) {

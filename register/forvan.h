@@ -23,7 +23,7 @@ inline constexpr int liczba_kontaktow = 2;
 const TKontakt& kontakt(int zestaw);
 
 class Tfforvan : public TForm {
-public:
+  public:
     explicit Tfforvan(TControl* owner = nullptr);
 
     int zestaw = 0; // the contact set shown

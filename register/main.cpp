@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     std::vector<std::string> argumenty;
-    for (const QString& a : QApplication::arguments().mid(1)) argumenty.push_back(a.toStdString());
+    for (const QString& a : QApplication::arguments().mid(1))
+        argumenty.push_back(a.toStdString());
     try {
         utworz_okna(argumenty);
         Application()->Run();

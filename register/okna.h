@@ -23,8 +23,8 @@ extern Tffdruk* ffdruk;
 extern Tffopcje* ffopcje;
 
 // Gives the application object its title and help file, then creates every window of the
-// program once, main window first, in the program's order, each owned by the application; `argumenty` is the command line without the
-// program's own path.
+// program once, main window first, in the program's order, each owned by the application; `argumenty` is the
+// command line without the program's own path.
 void utworz_okna(const std::vector<std::string>& argumenty);
 // Frees every window (the main window last, so the data lives until the others are gone)
 // and the backups.

@@ -25,18 +25,18 @@
 #include "register/okna.h"
 
 class DostawcaDumvela : public TUiProvider {
-public:
+  public:
     struct Pytanie {
         QString tekst, tytul;
         unsigned flagi;
     };
-    std::deque<int> odpowiedzi;        // message box answers, in order
-    std::deque<QString> pliki;         // file dialog answers ("" = Cancel)
-    std::vector<Pytanie> pytania;      // every message box shown
+    std::deque<int> odpowiedzi;         // message box answers, in order
+    std::deque<QString> pliki;          // file dialog answers ("" = Cancel)
+    std::vector<Pytanie> pytania;       // every message box shown
     std::vector<QString> tytuly_plikow; // titles of the file dialogs shown
-    std::vector<QString> otwarte;      // documents and links opened
-    std::vector<QString> wyjatki;      // exceptions shown by the application
-    std::vector<TForm*> modalne;       // modal windows shown
+    std::vector<QString> otwarte;       // documents and links opened
+    std::vector<QString> wyjatki;       // exceptions shown by the application
+    std::vector<TForm*> modalne;        // modal windows shown
     // Runs inside each modal window's loop; by default the window is closed.
     std::function<void(TForm*)> w_oknie;
 
@@ -62,7 +62,7 @@ public:
         otwarte.push_back(t);
         return true;
     }
-    TColor kolor = clNone;             // the colour dialog's answer (clNone = Cancel)
+    TColor kolor = clNone; // the colour dialog's answer (clNone = Cancel)
     bool ChooseColor(TColorDialog& k) override {
         if (kolor == clNone) return false;
         k.Color = kolor;
@@ -81,13 +81,13 @@ public:
 };
 
 class ZapisBledowDumvela : public TRaportBledow {
-public:
+  public:
     std::vector<int> numery;
     void pokaz_blad(int numer) override { numery.push_back(numer); }
 };
 
 class OtoczenieDumvela : public ::testing::Test {
-protected:
+  protected:
     std::string folder, prog, dok, tmp;
     DostawcaDumvela* d = nullptr;
     ZapisBledowDumvela bledy;
@@ -100,7 +100,8 @@ protected:
         prog = folder + "prog/";
         dok = folder + "dok/";
         tmp = folder + "tmp/";
-        for (const auto& f : {prog, dok, tmp}) std::filesystem::create_directory(f);
+        for (const auto& f : {prog, dok, tmp})
+            std::filesystem::create_directory(f);
         auto p = std::make_unique<DostawcaDumvela>();
         d = p.get();
         poprzedni = SetProvider(std::move(p));
@@ -127,7 +128,8 @@ protected:
     // The first showing of the main window, and its first activation.
     void pokaz() {
         ffinwentmain->Show();
-        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
     }
     void uruchom(const std::vector<std::string>& argumenty = {}) {
         utworz(argumenty);

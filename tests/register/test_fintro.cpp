@@ -15,7 +15,7 @@
 namespace {
 
 class Intro : public OtoczenieDumvela {
-protected:
+  protected:
     struct Pokazanie {
         bool pole;
         TColor kolor;

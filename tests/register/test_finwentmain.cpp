@@ -17,11 +17,12 @@
 namespace {
 
 class Glowne : public OtoczenieDumvela {
-protected:
+  protected:
     // A data file holding items of these names, written by the program itself.
     void zapisz_rejestr(const std::vector<std::string>& nazwy, const std::string& plik) {
         uruchom();
-        for (const auto& n : nazwy) dodaj_pozycje(n);
+        for (const auto& n : nazwy)
+            dodaj_pozycje(n);
         ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
         zakoncz();
     }
@@ -275,11 +276,12 @@ TEST_F(Glowne, ClosingAsksAndClosesOnlyWhenTheRegisterIsSafe) {
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         const std::string plik = p.plik == std::string("brak") ? folder + "brak/x.inw"
-                                 : *p.plik                      ? folder + p.plik
-                                                                : "";
+                                 : *p.plik                     ? folder + p.plik
+                                                               : "";
         std::filesystem::remove(folder + "a.inw");
         std::filesystem::remove(nazwa_pliku_konfiguracji(dok));
-        for (int n = 0; n < 3; ++n) std::filesystem::remove(kopia(n));
+        for (int n = 0; n < 3; ++n)
+            std::filesystem::remove(kopia(n));
         bledy.numery.clear();
         uruchom();
         ffinwentlosa->SaveDialog1->FileName = q(plik);
@@ -330,12 +332,14 @@ TEST_F(Glowne, EveryWindowIsCreatedOnceMainWindowFirst) {
     EXPECT_EQ(a->HelpFile(), "inwent.chm");
     EXPECT_EQ(a->MainForm(), ffinwentmain);
     std::vector<QString> nazwy;
-    for (int i = 0; i < a->FormCount(); ++i) nazwy.push_back(a->Forms(i)->Name);
+    for (int i = 0; i < a->FormCount(); ++i)
+        nazwy.push_back(a->Forms(i)->Name);
     EXPECT_EQ(nazwy.front(), "ffinwentmain");
     EXPECT_EQ(std::count(nazwy.begin(), nazwy.end(), "ffinwentpozycja"), 1);
     EXPECT_LT(std::find(nazwy.begin(), nazwy.end(), "ffinwentpozycja"),
               std::find(nazwy.begin(), nazwy.end(), "fforvan"));
-    EXPECT_LT(std::find(nazwy.begin(), nazwy.end(), "fforvan"), std::find(nazwy.begin(), nazwy.end(), "ffintro"));
+    EXPECT_LT(std::find(nazwy.begin(), nazwy.end(), "fforvan"),
+              std::find(nazwy.begin(), nazwy.end(), "ffintro"));
     // The main window's creation made the program-wide data, empty but for the defaults.
     EXPECT_EQ(pozycje().rozmiar(), 0);
     EXPECT_EQ(ogolne().wersja, 103);
@@ -347,16 +351,16 @@ TEST_F(Glowne, EveryWindowIsCreatedOnceMainWindowFirst) {
 
 TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {
     uruchom();
-    for (const char* nazwa : {"Rodzaje1", "Dziay1", "Opcje1", "Raportoglny1", "Dziay3",
-                              "Inwentaryzacja1", "UdostpnijdlaprogramuKatalog1", "Warto1"}) {
+    for (const char* nazwa : {"Rodzaje1", "Dziay1", "Opcje1", "Raportoglny1", "Dziay3", "Inwentaryzacja1",
+                              "UdostpnijdlaprogramuKatalog1", "Warto1"}) {
         TMenuItem* m = ffinwentmain->pozycja_menu(nazwa);
         ASSERT_NE(m, nullptr) << nazwa;
         EXPECT_FALSE(m->Enabled()) << nazwa;
     }
-    for (TMenuItem* m : {ffinwentmain->Nowykasujwszystko1, ffinwentmain->Odczytaj1,
-                         ffinwentmain->Zapisz1, ffinwentmain->Zapiszpodnownazw1,
-                         ffinwentmain->Bazadanych, ffinwentmain->Kontroladanych1,
-                         ffinwentmain->Info1, ffinwentmain->Cennik1, ffinwentmain->Orvan051})
+    for (TMenuItem* m :
+         {ffinwentmain->Nowykasujwszystko1, ffinwentmain->Odczytaj1, ffinwentmain->Zapisz1,
+          ffinwentmain->Zapiszpodnownazw1, ffinwentmain->Bazadanych, ffinwentmain->Kontroladanych1,
+          ffinwentmain->Info1, ffinwentmain->Cennik1, ffinwentmain->Orvan051})
         EXPECT_TRUE(m->Enabled()) << m->Name.toStdString();
     EXPECT_EQ(ffinwentmain->pozycja_menu("Dziay2")->Caption(), QString::fromUtf8("Działy"));
 }

@@ -19,7 +19,7 @@
 namespace {
 
 class Siatka : public OtoczenieDumvela {
-protected:
+  protected:
     Tffinwentpozycja* s = nullptr;
 
     // krzeslo: equipment in use; stol: liquidated equipment; komputer: a fixed asset;
@@ -44,7 +44,8 @@ protected:
     }
     std::vector<std::string> nazwy_wierszy() const {
         std::vector<std::string> n;
-        for (int j = 0; j < s->ile_wierszy(); ++j) n.push_back(pozycje()[s->wiersz(j)].nazwa);
+        for (int j = 0; j < s->ile_wierszy(); ++j)
+            n.push_back(pozycje()[s->wiersz(j)].nazwa);
         return n;
     }
     TPozycje& pozycje() const { return *aplikacja().pozycje; }
@@ -61,7 +62,8 @@ TEST(Rozjasnij, RaisesEveryChannelByThirtyUpTo255) {
     const struct {
         TColor z, na;
     } przypadki[] = {{0xF0F0F0, 0xFFFFFF}, {0x102030, 0x2E3E4E}, {0x000000, 0x1E1E1E}, {0xFFE100, 0xFFFF1E}};
-    for (const auto& p : przypadki) EXPECT_EQ(rozjasnij(p.z, 30), p.na) << std::hex << p.z;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(rozjasnij(p.z, 30), p.na) << std::hex << p.z;
 }
 
 TEST_F(Siatka, ShowsEveryItemInTheColourOfItsState) {
@@ -194,7 +196,8 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     s->odswiez_liste(true, true, true);
     EXPECT_FALSE(s->SpeedButton1->Enabled());
     EXPECT_FALSE(s->Dodajpozycje1->Enabled());
-    EXPECT_EQ(s->SpeedButton1->Hint(), QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
+    EXPECT_EQ(s->SpeedButton1->Hint(),
+              QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
     EXPECT_EQ(s->Shape1->Brush()->Color(), clRed);
 
     s->CheckBox1->SetChecked(true);
@@ -202,7 +205,8 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     s->filtry[0].clear();
     s->odswiez_liste(true, true, true);
     EXPECT_FALSE(s->SpeedButton1->Enabled()); // locked: adding stays off, the hint as it was
-    EXPECT_EQ(s->SpeedButton1->Hint(), QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
+    EXPECT_EQ(s->SpeedButton1->Hint(),
+              QString::fromUtf8("Filtr jest aktywny - dodawanie przedmiotów zabronione ..."));
     EXPECT_EQ(s->Shape1->Brush()->Color(), s->Panel1->Color());
 
     s->filtry[0] = "k"; // unlocking under a filter: deleting yes, adding no
