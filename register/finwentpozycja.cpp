@@ -410,6 +410,12 @@ void Tffinwentpozycja::CheckBox1Click(TObject*) {
     if (Visible()) CellEdi1->SetFocus();
 }
 
+TPoz* Tffinwentpozycja::pozycja_wiersza(int y) {
+    TPozycje& p = *aplikacja().pozycje;
+    if (y < 0 || y >= ile_wierszy() || wiersz(y) < 0 || wiersz(y) >= p.rozmiar()) return nullptr;
+    return &p[wiersz(y)];
+}
+
 void Tffinwentpozycja::odswiez_mikrookienko() {
     if (mikrookienko) mikrookienko->odswiez(this);
 }
@@ -418,8 +424,8 @@ void Tffinwentpozycja::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
     odswiez_mikrookienko();
     const int y = Sender->GetKury();
     if (y == oldy) return;
-    if (y >= 0 && y < ile_wierszy()) {
-        const TPoz& poz = (*aplikacja().pozycje)[wiersz(y)];
+    if (TPoz* pp = pozycja_wiersza(y)) {
+        const TPoz& poz = *pp;
         Shape2->SetBrushColor(poz.kolor);
         wlacz_amortyzacje(poz.jest_srodkiem_trwalym() && !CheckBox1->Checked());
     }
@@ -428,17 +434,16 @@ void Tffinwentpozycja::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
 }
 
 void Tffinwentpozycja::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-    const int y = CellEdi1->GetKury();
-    if (y >= 0 && y < ile_wierszy()) {
-        TPozycje& p = *aplikacja().pozycje;
-        ColorDialog1->Color = p[wiersz(y)].kolor;
+    if (TPoz* kursor = pozycja_wiersza(CellEdi1->GetKury())) {
+        ColorDialog1->Color = kursor->kolor;
         if (ColorDialog1->Execute()) {
             CellEdi1->ini_sel_iterator(2);
             int sx = 0, sy = 0;
             while (CellEdi1->sel_iterator(sx, sy)) {
-                if (sy < 0 || sy >= ile_wierszy()) continue;
-                p[wiersz(sy)].kolor = ColorDialog1->Color;
-                CellEdi1->OdswiezRow(sy);
+                if (TPoz* p = pozycja_wiersza(sy)) {
+                    p->kolor = ColorDialog1->Color;
+                    CellEdi1->OdswiezRow(sy);
+                }
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <string>
 
 class TCheckBox;
+class TPoz;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
@@ -122,6 +123,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void wlacz_dodawanie(bool e);
     void wlacz_amortyzacje(bool e);
     void odswiez_mikrookienko();
+    // The item of a shown row; null for a row that is not shown or lies past the collection.
+    TPoz* pozycja_wiersza(int y);
 };
 
 // Each of red, green and blue raised by `o`, capped at 255.
