@@ -4,6 +4,7 @@
 #include "listforms/finwentuniwer.h"
 
 #include "model/aplikacja.h"
+#include "model/klepsydra.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
@@ -13,18 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-// Shows the hourglass for one scope and restores the previous cursor on every exit.
-class Klepsydra {
-public:
-    Klepsydra() : poprzedni_(Screen()->Cursor()) { Screen()->SetCursor(crHourGlass); }
-    ~Klepsydra() { Screen()->SetCursor(poprzedni_); }
-    Klepsydra(const Klepsydra&) = delete;
-    Klepsydra& operator=(const Klepsydra&) = delete;
-
-private:
-    int poprzedni_;
-};
 
 bool lista_pozycji(int rodzaj) {
     return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
@@ -66,7 +55,7 @@ void Tffinwentuniwer::odswiez_liste(bool przebuduj, bool sortuj_, bool rozmiar) 
 }
 
 void Tffinwentuniwer::buduj_liste() {
-    Klepsydra klepsydra;
+    KlepsydrKursor klepsydra;
     kolumny.clear();
     // A grid has at most 49,999 data columns; a window that never says "no more" stops there.
     for (std::int32_t i = 0; i < maks_rekordow_listy; ++i) {

@@ -12,10 +12,6 @@
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
 
-KlepsydrKursor::KlepsydrKursor() : poprzedni_(Screen()->Cursor()) { Screen()->SetCursor(crHourGlass); }
-
-KlepsydrKursor::~KlepsydrKursor() { Screen()->SetCursor(poprzedni_); }
-
 namespace {
 
 const char* const filtr_danych = "Pliki inwentarzowe (*.inw)|*.inw|Wszystkie pliki (*.*)|*.*";

@@ -6,22 +6,11 @@
 #include <string>
 
 #include "model/asundointerface.h"
+#include "model/klepsydra.h"
 #include "model/plik_danych.h"
 #include "platform/ui/dialogs.h"
 
 class TStrItemy;
-
-// Shows the hourglass for its lifetime and restores the previous cursor on every path.
-class KlepsydrKursor {
-public:
-    KlepsydrKursor();
-    ~KlepsydrKursor();
-    KlepsydrKursor(const KlepsydrKursor&) = delete;
-    KlepsydrKursor& operator=(const KlepsydrKursor&) = delete;
-
-private:
-    int poprzedni_;
-};
 
 class Tffinwentlosa : public Tfasundointerface {
 public:
