@@ -71,6 +71,16 @@ TEST_F(Intro, AMissingReadmeLeavesTheOncePerRunShowingForLater) {
     EXPECT_EQ(pokazania.size(), 1u);
 }
 
+TEST_F(Intro, InfoShownFirstCountsAsTheShowingOfTheRun) {
+    uruchom(); // no readme yet: nothing at start
+    readme();
+    ffinwentmain->Info1->Click();
+    ASSERT_EQ(pokazania.size(), 1u);
+    EXPECT_TRUE(pokazania[0].pole);
+    ffinwentmain->FormActivate(ffinwentmain);
+    EXPECT_EQ(pokazania.size(), 1u);
+}
+
 TEST_F(Intro, ThePriceListShowsWithoutTheBoxOnLightBlueEvenWhenTicked) {
     ASSERT_TRUE(rtl::writeFileAtomic(prog + "cennik.rtf", "{\\rtf1 Cennik\\par}"));
     uruchom();
