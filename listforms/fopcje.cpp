@@ -25,6 +25,16 @@ TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, in
 
 int wybor(int wartosc) { return wartosc == 0 || wartosc == 1 ? wartosc : 2; }
 
+// The font dialogs offer sizes 6 to 20 points; a size chosen outside them is brought to the
+// nearest one.
+constexpr int czcionka_min = 6, czcionka_max = 20;
+
+void ogranicz_rozmiar(TFont& f) {
+    const int r = f.Size();
+    if (r < czcionka_min) f.SetSize(czcionka_min);
+    else if (r > czcionka_max) f.SetSize(czcionka_max);
+}
+
 } // namespace
 
 Tffopcje::Tffopcje(TControl* owner) : TForm(owner) {
@@ -214,6 +224,7 @@ void Tffopcje::strzalki(TUpDown* u) {
 
 void Tffopcje::zmien_czcionke(TFontDialog* d) {
     if (ustawianie || !siatka || !d->Execute()) return;
+    ogranicz_rozmiar(d->Font);
     if (d == FontDialog2) {
         siatka->SetFont(d->Font);
         if (CheckBox2->Checked()) siatka->SetFontInfo(d->Font);

@@ -143,6 +143,26 @@ TEST_F(Fopcje, Fonts) {
     EXPECT_FALSE(wykonaj(false, false, false, false, [&](Tffopcje& d) { d.Button2->Click(); }));
 }
 
+TEST_F(Fopcje, FontSizesStayWithinSixToTwenty) {
+    struct {
+        int wybrany, na_siatce;
+    } const przypadki[] = {{4, 6}, {6, 6}, {13, 13}, {20, 20}, {48, 20}};
+    for (auto p : przypadki) {
+        dostawca->wybor_czcionki = [&](TFont& f) {
+            f.SetSize(p.wybrany);
+            return true;
+        };
+        wykonaj(false, false, false, false, [&](Tffopcje& d) {
+            d.Button2->Click();
+            d.Button1->Click();
+            d.Button3->Click();
+        });
+        EXPECT_EQ(siatka->Font()->Size(), p.na_siatce) << p.wybrany;
+        EXPECT_EQ(siatka->FontInfo()->Size(), p.na_siatce) << p.wybrany;
+        EXPECT_EQ(siatka->FontKursor()->Size(), p.na_siatce) << p.wybrany;
+    }
+}
+
 TEST_F(Fopcje, TickingAsTableCopiesTheFontWithoutAChange) {
     TFont naglowek = *siatka->Font();
     naglowek.SetSize(20);
