@@ -168,10 +168,13 @@ QString Tffdruk::drukuj(TCellEdi* s, const QString& tytul) {
         przelicz_strony();
         ShowModal();
     } catch (const std::exception& e) {
+        // The open sheet holds tables already printed: it comes out rather than being lost.
         if (drukarka->Printing() && CheckBox4->Checked()) {
-            uzyta_wysokosc = 0;
-            drukarka->Abort();
-            wyczysc_podglad();
+            try {
+                zakoncz_zadanie();
+            } catch (const std::exception&) {
+                // the job is over either way; the user hears of the first failure below
+            }
         }
         porazka(QString::fromStdString(e.what()));
     }

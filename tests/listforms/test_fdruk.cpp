@@ -9,6 +9,8 @@
 #include "platform/ui/printers.h"
 #include "platform/ui/stdctrls.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -302,6 +304,29 @@ TEST_F(Fdruk, PrintingThatCannotStartSaysWhy) {
     ASSERT_EQ(dostawca->komunikaty.size(), 1u);
     EXPECT_TRUE(dostawca->komunikaty[0].contains("PDF"));
     EXPECT_FALSE(drukarka.Printing());
+}
+
+TEST_F(Fdruk, DialogThatCannotOpenEndsTheOpenSheetWhenAsked) {
+    OknoZSiatka a(2, 3, "A"), b(2, 3, "B");
+    drukuj(a.siatka, "Tabela pierwsza", [&](Tffdruk& d) {
+        d.CheckBox4->SetChecked(false);
+        d.Button1->Click();
+        d.CheckBox4->SetChecked(true); // ticked again, then closed without printing
+    });
+    ASSERT_TRUE(drukarka.Printing());
+    // The printer now reports no usable page, so the preview cannot be sized.
+    ASSERT_TRUE(drukarka.qprinter()->setPageMargins(QMarginsF(150, 10, 150, 10), QPageLayout::Millimeter));
+    dialog->pierwsze_pokazanie = true;
+    bool pokazano = false;
+    drukuj(b.siatka, "Tabela druga", [&](Tffdruk&) { pokazano = true; });
+    EXPECT_FALSE(pokazano);
+    EXPECT_EQ(dialog->Panel4->Caption(), "Wydruk się nie powiódł...");
+    EXPECT_EQ(dostawca->komunikaty.size(), 1u);
+    // The sheet with the first table came out.
+    EXPECT_FALSE(drukarka.Printing());
+    EXPECT_EQ(dialog->uzyta_wysokosc, 0);
+    EXPECT_EQ(pdf.strony(), 1);
+    EXPECT_NE(pdf.tekst().find("AK1W2"), std::string::npos);
 }
 
 } // namespace
