@@ -138,6 +138,49 @@ TEST_F(Filtr, ControlsLaidOutForTheList) {
     }, 24);
 }
 
+TEST_F(Filtr, CaptionAndTotalByListKind) {
+    // Dictionary code c holds 20 + c entries; the collection holds 9 items.
+    std::array<TStrItemy, 11> slowniki;
+    for (std::size_t c = 0; c < slowniki.size(); ++c) {
+        slowniki[c].wpisy.resize(20 + c);
+        aplikacja().slowniki[c] = &slowniki[c];
+    }
+    struct {
+        int rodzaj;
+        const char* podpis;
+        int wszystkich;
+    } const przypadki[] = {
+        {0, "Filtr wszelkich zasobów", 9},
+        {1, "Filtr ewidencji wyposażenia", 9},
+        {2, "Filtr likwidacji wyposażenia", 9},
+        {3, "Filtr ewidencji środków trwałych", 9},
+        {4, "Filtr likwidacji środków trwałych", 9},
+        {8, "Filtr zasobów", 9},
+        {9, "Filtr inwentaryzacji", 9},
+        {10, "Rodzaje", 20},          {21, "Rodzaje", 20},
+        {11, "Klucze własne", 21},    {22, "Klucze własne", 21},
+        {12, "Jednostki miary", 22},  {23, "Jednostki miary", 22},
+        {13, "Placówki", 23},         {24, "Placówki", 23},
+        {14, "Lokalizacje", 24},      {25, "Lokalizacje", 24},
+        {15, "Osoby odpowiedzialne", 25}, {26, "Osoby odpowiedzialne", 25},
+        {16, "Formy nabycia", 26},    {27, "Formy nabycia", 26},
+        {17, "Powody likwidacji", 27}, {28, "Powody likwidacji", 27},
+        {18, "Działy", 28},           {29, "Działy", 28},
+        {19, "Typy amortyzacji", 29}, {30, "Typy amortyzacji", 29},
+        {20, "Okresy amortyzacji", 30}, {31, "Okresy amortyzacji", 30},
+        // A kind the dialog has no caption for keeps what the previous opening set.
+        {5, "Okresy amortyzacji", 30},
+    };
+    for (auto p : przypadki) {
+        ASSERT_GE(opcje.liczba_widocznych(p.rodzaj), 1) << p.rodzaj;
+        pokaz([&](Tffinwentfiltr& d) {
+            EXPECT_EQ(d.Caption(), QString::fromUtf8(p.podpis)) << p.rodzaj;
+            EXPECT_EQ(d.Label3->Caption(), "Wszystkich: " + QString::number(p.wszystkich)) << p.rodzaj;
+        }, p.rodzaj);
+    }
+    for (auto& s : aplikacja().slowniki) s = nullptr;
+}
+
 TEST_F(Filtr, ButtonsAndTheirEffectsOnTheList) {
     // "Zastosuj" filters the list at once; "Anuluj" then keeps what was applied.
     EXPECT_FALSE(pokaz([&](Tffinwentfiltr& d) {
