@@ -2,6 +2,7 @@
 // configuration file) and the about window.
 #include "otoczenie_dumvel.h"
 
+#include <QImage>
 #include <QTest>
 
 #include "components/Przycisk.h"
@@ -114,6 +115,22 @@ TEST_F(Intro, AboutWindowShowsTheFirstContactSetAndOpensItsAddress) {
     EXPECT_EQ(d->otwarte, std::vector<QString>{kontakt(0).www});
     EXPECT_TRUE(kontakt(0).www.contains("example.org"));
     EXPECT_EQ(&kontakt(7), &kontakt(0));
+}
+
+// The readme, the price list and the about window's picture that the build puts next to
+// the program.
+TEST(Zasoby, ReadmePriceListAndPictureAreReadable) {
+    const std::string zasoby = std::string(INW_FIXTURES) + "/../../resources/";
+    std::string rtf;
+    ASSERT_TRUE(rtl::readFile(zasoby + "Dumvel.rtf", rtf));
+    const QString opis = rtfToPlainText(rtf);
+    EXPECT_TRUE(opis.contains(QString::fromUtf8("Więcej nie pokazuj ..."))) << opis.toStdString();
+    EXPECT_TRUE(opis.contains(QString::fromUtf8("„Bez zmian”")));
+    ASSERT_TRUE(rtl::readFile(zasoby + "cennik.rtf", rtf));
+    EXPECT_TRUE(rtfToPlainText(rtf).startsWith("Cennik"));
+    const QImage obraz(QString::fromStdString(zasoby + "orvan.xpm"));
+    EXPECT_EQ(obraz.width(), 69);
+    EXPECT_EQ(obraz.height(), 70);
 }
 
 } // namespace
