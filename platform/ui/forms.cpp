@@ -151,6 +151,20 @@ void TForm::layoutClient() {
 
 void TForm::boundsChanged() { layoutClient(); }
 
+namespace {
+// Dialog-like borders give a window the user cannot resize; code still can.
+bool fixedSize(TBorderStyle b) { return b == bsDialog || b == bsSingle || b == bsToolWindow; }
+} // namespace
+
+void TForm::SetBounds(int l, int t, int w, int h) {
+    if (fixedSize(borderStyle_)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    TControl::SetBounds(l, t, w, h);
+    if (fixedSize(borderStyle_)) setFixedSize(size());
+}
+
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::Resize: layoutClient(); break;
@@ -234,7 +248,16 @@ void TForm::applyFlags() {
     reflagging_ = false;
 }
 
-void TForm::SetBorderStyle(TBorderStyle b) { borderStyle_ = b; applyFlags(); }
+void TForm::SetBorderStyle(TBorderStyle b) {
+    borderStyle_ = b;
+    applyFlags();
+    if (fixedSize(b)) {
+        setFixedSize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
 void TForm::SetBorderIcons(TBorderIcons b) { borderIcons_ = b; applyFlags(); }
 void TForm::SetFormStyle(TFormStyle s) { formStyle_ = s; applyFlags(); }
 

@@ -47,6 +47,7 @@ public:
     void SetClientHeight(int h) override;
     void SetVisible(bool v) override;
     void SetColor(TColor c) override;
+    void SetBounds(int l, int t, int w, int h) override;
 
     // Shows the form and runs a nested loop until its ModalResult is set or it closes;
     // returns the modal result (mrCancel when it was closed otherwise).
@@ -89,7 +90,7 @@ public:
     TBitmap* GetFormImage();
     void Print();
 
-    TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy, OnPaint;
+    TNotifyEvent OnCreate, OnShow, OnHide, OnActivate, OnDeactivate, OnDestroy;
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
 

@@ -85,6 +85,19 @@ TEST(Forms, StayOnTopAndBorderSwitchWhileShownWithoutEndingTheModalLoop) {
     EXPECT_EQ(f.ShowModal(), mrOk);
 }
 
+TEST(Forms, DialogBordersFixTheSizeForTheUserButNotForCode) {
+    TForm f;
+    f.SetBorderStyle(bsDialog);
+    f.SetClientWidth(288);
+    f.SetClientHeight(100);
+    EXPECT_EQ(f.minimumSize(), QSize(288, 100));
+    EXPECT_EQ(f.maximumSize(), QSize(288, 100));
+    f.SetBorderStyle(bsSizeable);
+    f.SetWidth(500);
+    EXPECT_EQ(f.Width(), 500);
+    EXPECT_EQ(f.minimumSize(), QSize(0, 0));
+}
+
 TEST(Forms, CentredOnTheMainFormOrTheScreen) {
     TTestProviderScope prov;
     TForm f;
