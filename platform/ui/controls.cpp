@@ -243,13 +243,13 @@ TShiftState shiftOf(QMouseEvent* e) { return shiftFromQt(int(e->modifiers()), in
 } // namespace
 
 void TControl::mousePress(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toClient(e->position().toPoint());
     if (e->button() == Qt::LeftButton) pressed_ = true;
     uiSafely([&] { MouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
 }
 
 void TControl::mouseRelease(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toClient(e->position().toPoint());
     const bool click = clickOnRelease_ && pressed_ && e->button() == Qt::LeftButton &&
                        ClientWidget()->rect().contains(p);
     if (e->button() == Qt::LeftButton) pressed_ = false;
@@ -260,7 +260,7 @@ void TControl::mouseRelease(QMouseEvent* e) {
 }
 
 void TControl::mouseMoveQt(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toClient(e->position().toPoint());
     uiSafely([&] { MouseMove(shiftOf(e), p.x(), p.y()); });
 }
 
@@ -272,7 +272,8 @@ void TControl::mouseDouble(QMouseEvent* e) {
 bool TControl::contextMenu(QContextMenuEvent* e) {
     if (OnContextPopup) {
         bool handled = false;
-        uiSafely([&] { OnContextPopup(this, TPoint{e->pos().x(), e->pos().y()}, handled); });
+        const QPoint p = toClient(e->pos());
+        uiSafely([&] { OnContextPopup(this, TPoint{p.x(), p.y()}, handled); });
         if (handled) return true;
     }
     if (!popup_) return false;
@@ -288,7 +289,7 @@ void TControl::leaveQt() {
 }
 
 bool TControl::wheel(QWheelEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toClient(e->position().toPoint());
     bool handled = false;
     uiSafely([&] {
         handled = MouseWheel(shiftFromQt(int(e->modifiers())), e->angleDelta().y(), p.x(), p.y());

@@ -162,6 +162,8 @@ protected:
     void applyFont();
     // After the control's own font changed (an auto-sized label fits itself to it).
     virtual void FontChanged() {}
+    // A mouse position received by the widget, in client coordinates.
+    virtual QPoint toClient(QPoint p) const { return p; }
     // Whether a left press and release inside raise Click() (buttons raise it themselves).
     bool clickOnRelease_ = true;
     // Event plumbing shared by TWidget<>.

@@ -151,6 +151,8 @@ void TForm::layoutClient() {
 
 void TForm::boundsChanged() { layoutClient(); }
 
+QPoint TForm::toClient(QPoint p) const { return p - client_->pos(); }
+
 namespace {
 // Dialog-like borders give a window the user cannot resize; code still can.
 bool fixedSize(TBorderStyle b) { return b == bsDialog || b == bsSingle || b == bsToolWindow; }

@@ -111,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     void boundsChanged() override;
+    QPoint toClient(QPoint p) const override;
 
 private:
     void tryCloseModal();

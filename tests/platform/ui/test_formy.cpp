@@ -181,6 +181,12 @@ TEST_F(FormTest, MenuShortcutFiresBeforeKeyPreview) {
     EXPECT_EQ(m->actions()[0]->text(), "&Zapisz\tCtrl+S");
     m->actions()[0]->trigger();
     EXPECT_EQ(saved, 2);
+    // Below the menu bar, mouse positions count from the client area.
+    TPoint at{-1, -1};
+    d.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) { at = {x, y}; };
+    QTest::mouseClick(d.ClientWidget(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(at, (TPoint{150, 150}));
+    EXPECT_GT(d.ClientWidget()->y(), 0);
     EXPECT_EQ(d.probe->keys, (std::vector<WORD>{'P'}));
 }
 
