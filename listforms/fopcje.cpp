@@ -45,8 +45,8 @@ Tffopcje::Tffopcje(TControl* owner) : TForm(owner) {
     SetPosition(poScreenCenter);
     SetKeyPreview(true);
     SetHelpContext(70);
-    SetClientWidth(470);
-    SetClientHeight(420);
+    SetClientWidth(490);
+    SetClientHeight(432);
 
     UpDown1 = pole_liczby(this, "Szerokość marginesu", 8, 8, 1, 300, Edit3);
     UpDown2 = pole_liczby(this, "Wysokość marginesu", 8, 34, 1, 300, Edit1);
@@ -96,14 +96,14 @@ Tffopcje::Tffopcje(TControl* owner) : TForm(owner) {
         s->OnClick = [this, s](TObject*) { zmien_kolor(s); };
         auto* l = new TLabel(this);
         l->SetCaption(podpisy[i]);
-        l->SetBounds(x + 24, y + 3, 126, 15);
+        l->SetBounds(x + 24, y + 3, i % 3 == 2 ? 150 : 126, 15); // the last column has room to the edge
     }
     ColorDialog1 = new TColorDialog(this);
     UpDown7 = pole_liczby(this, "Głębokość cieniowania (0 - najszybsze wyświetlanie)", 8, 370, 0,
                           100, Edit7, nullptr, 330);
     Button4 = new TButton(this);
     Button4->SetCaption("Zamknij");
-    Button4->SetBounds(372, 388, 90, 25);
+    Button4->SetBounds(392, 400, 90, 25);
 
     for (TUpDown* u : {UpDown1, UpDown2, UpDown3, UpDown4, UpDown5, UpDown6, UpDown7})
         u->OnClick = [this, u](TObject*, TUDBtnType) { strzalki(u); };

@@ -143,6 +143,30 @@ TEST_F(Fopcje, Fonts) {
     EXPECT_FALSE(wykonaj(false, false, false, false, [&](Tffopcje& d) { d.Button2->Click(); }));
 }
 
+TEST_F(Fopcje, ControlsFitTheDialogWithoutCoveringEachOther) {
+    std::vector<std::pair<const char*, QRect>> klikalne;
+    auto dodaj = [&](const char* nazwa, TControl* c) { klikalne.push_back({nazwa, c->widget()->geometry()}); };
+    dodaj("Edit3", dialog.Edit3), dodaj("Edit1", dialog.Edit1), dodaj("Edit2", dialog.Edit2);
+    dodaj("Edit4", dialog.Edit4), dodaj("Edit5", dialog.Edit5), dodaj("Edit6", dialog.Edit6);
+    dodaj("Edit7", dialog.Edit7);
+    for (TUpDown* u : {dialog.UpDown1, dialog.UpDown2, dialog.UpDown3, dialog.UpDown4, dialog.UpDown5,
+                       dialog.UpDown6, dialog.UpDown7})
+        dodaj("UpDown", u);
+    dodaj("RadioGroup1", dialog.RadioGroup1), dodaj("RadioGroup2", dialog.RadioGroup2);
+    dodaj("Button1", dialog.Button1), dodaj("Button2", dialog.Button2), dodaj("Button3", dialog.Button3);
+    dodaj("Button4", dialog.Button4);
+    dodaj("CheckBox2", dialog.CheckBox2), dodaj("CheckBox3", dialog.CheckBox3);
+    for (TShape* s : {dialog.Shape1, dialog.Shape2, dialog.Shape3, dialog.Shape4, dialog.Shape5, dialog.Shape6})
+        dodaj("Shape", s);
+    const QRect klient(0, 0, dialog.ClientWidth(), dialog.ClientHeight());
+    for (std::size_t i = 0; i < klikalne.size(); ++i) {
+        EXPECT_TRUE(klient.contains(klikalne[i].second)) << klikalne[i].first;
+        for (std::size_t j = i + 1; j < klikalne.size(); ++j)
+            EXPECT_FALSE(klikalne[i].second.intersects(klikalne[j].second))
+                << klikalne[i].first << " and " << klikalne[j].first;
+    }
+}
+
 TEST_F(Fopcje, FontSizesStayWithinSixToTwenty) {
     struct {
         int wybrany, na_siatce;
