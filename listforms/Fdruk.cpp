@@ -92,7 +92,8 @@ Tffdruk::Tffdruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(d ? d : 
     Panel4->SetAlignment(taLeftJustify);
     Panel4->SetCaption(" Strona ");
     Label6 = new TLabel(this);
-    Label6->SetBounds(podglad_x, 8, 300, 15);
+    Label6->SetAutoSize(false); // a long printer name must not run under the page arrows
+    Label6->SetBounds(podglad_x, 8, 195, 15);
     Label11 = new TLabel(this);
     Label11->SetCaption("<<");
     Label11->SetBounds(podglad_x + 200, 8, 30, 15);

@@ -121,6 +121,15 @@ TEST_F(Fdruk, ListPrintedToPdf) {
     EXPECT_GT(tytul_gora, tabela - 10 / 25.4 * 72);
 }
 
+TEST_F(Fdruk, PrinterNameStaysClearOfThePageArrows) {
+    OknoZSiatka o(2, 3);
+    drukuj(o.siatka, "Nazwa", [&](Tffdruk& d) {
+        d.Label6->SetCaption("Drukarka laserowa w sekretariacie, drugie piętro, pokój 214");
+        for (TLabel* strzalka : {d.Label11, d.Label12})
+            EXPECT_FALSE(d.Label6->widget()->geometry().intersects(strzalka->widget()->geometry()));
+    });
+}
+
 TEST_F(Fdruk, SelectionRangeRepeatedTitleAndPreview) {
     OknoZSiatka o(4, 200);
     o.siatka->SetSelection(TGridRect{2, 5, 3, 7}); // data columns 1-2, rows 4-6
