@@ -1,7 +1,9 @@
 // TAPanel.
 #include "components/APanel.h"
 
-TAPanel::TAPanel(TControl* parent) : TCustomPanel(parent) { SetColor(0xC0C0C0); }
+TAPanel::TAPanel(TControl* parent) : TCustomPanel(parent) {
+    SetColor(0xC0C0C0);
+}
 
 void TAPanel::daj_wspolrzedne(int& x, int& y) const {
     const int r = rozmiar_, m = margines_;
@@ -33,8 +35,10 @@ bool TAPanel::wKwadracie(int x, int y) const {
 
 void TAPanel::Paint() {
     TCanvas& c = *Canvas();
-    if (grad_ == Color()) TCustomPanel::Paint();
-    else c.GradientFill(ClientRect(), Color(), grad_, horGrad_);
+    if (grad_ == Color())
+        TCustomPanel::Paint();
+    else
+        c.GradientFill(ClientRect(), Color(), grad_, horGrad_);
     int x = 0, y = 0;
     daj_wspolrzedne(x, y);
     const int r = rozmiar_;
@@ -67,8 +71,10 @@ void TAPanel::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
         }
         rozwiniety_ = !rozwiniety_;
         const int pasek = rozmiar_ + 2 * margines_;
-        if (poziomy()) SetWidth(rozwiniety_ ? pamSzer_ : pasek);
-        else SetHeight(rozwiniety_ ? pamWys_ : pasek);
+        if (poziomy())
+            SetWidth(rozwiniety_ ? pamSzer_ : pasek);
+        else
+            SetHeight(rozwiniety_ ? pamWys_ : pasek);
         if (autoUkrywanie_)
             for (QObject* o : children())
                 if (auto* c = dynamic_cast<TControl*>(o)) c->SetVisible(rozwiniety_);

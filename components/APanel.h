@@ -4,33 +4,69 @@
 #include "platform/ui/controls.h"
 
 class TAPanel : public TCustomPanel {
-public:
+  public:
     explicit TAPanel(TControl* parent);
 
     int ARozmiar() const { return rozmiar_; }
-    void SetARozmiar(int v) { rozmiar_ = v; update(); }
+    void SetARozmiar(int v) {
+        rozmiar_ = v;
+        update();
+    }
     int AMargines() const { return margines_; }
-    void SetAMargines(int v) { margines_ = v; update(); }
+    void SetAMargines(int v) {
+        margines_ = v;
+        update();
+    }
     TAlignment APolozenie() const { return polozenie_; }
-    void SetAPolozenie(TAlignment v) { polozenie_ = v; update(); }
+    void SetAPolozenie(TAlignment v) {
+        polozenie_ = v;
+        update();
+    }
     int AGruboscLinii() const { return grubosc_; }
-    void SetAGruboscLinii(int v) { grubosc_ = v; update(); }
+    void SetAGruboscLinii(int v) {
+        grubosc_ = v;
+        update();
+    }
     bool AutoUkrywanie() const { return autoUkrywanie_; }
-    void SetAutoUkrywanie(bool v) { autoUkrywanie_ = v; update(); }
+    void SetAutoUkrywanie(bool v) {
+        autoUkrywanie_ = v;
+        update();
+    }
     bool AktywneCalePole() const { return calePole_; }
-    void SetAktywneCalePole(bool v) { calePole_ = v; update(); }
+    void SetAktywneCalePole(bool v) {
+        calePole_ = v;
+        update();
+    }
     TColor AKolorLinii1() const { return linia1_; }
-    void SetAKolorLinii1(TColor c) { linia1_ = linia_ = c; update(); }
+    void SetAKolorLinii1(TColor c) {
+        linia1_ = linia_ = c;
+        update();
+    }
     TColor AKolorLinii2() const { return linia2_; }
-    void SetAKolorLinii2(TColor c) { linia2_ = c; update(); }
+    void SetAKolorLinii2(TColor c) {
+        linia2_ = c;
+        update();
+    }
     TColor AKolorTla1() const { return tlo1_; }
-    void SetAKolorTla1(TColor c) { tlo1_ = tlo_ = c; update(); }
+    void SetAKolorTla1(TColor c) {
+        tlo1_ = tlo_ = c;
+        update();
+    }
     TColor AKolorTla2() const { return tlo2_; }
-    void SetAKolorTla2(TColor c) { tlo2_ = c; update(); }
+    void SetAKolorTla2(TColor c) {
+        tlo2_ = c;
+        update();
+    }
     TColor AKolorGrad() const { return grad_; }
-    void SetAKolorGrad(TColor c) { grad_ = c; update(); }
+    void SetAKolorGrad(TColor c) {
+        grad_ = c;
+        update();
+    }
     bool AHorGrad() const { return horGrad_; }
-    void SetAHorGrad(bool v) { horGrad_ = v; update(); }
+    void SetAHorGrad(bool v) {
+        horGrad_ = v;
+        update();
+    }
 
     TNotifyEvent OnAMini, OnAMaxi;
 
@@ -42,7 +78,7 @@ public:
     void MouseMove(TShiftState s, int x, int y) override;
     void MouseDown(TMouseButton b, TShiftState s, int x, int y) override;
 
-private:
+  private:
     bool wKwadracie(int x, int y) const;
     bool poziomy() const { return Align() == alLeft || Align() == alRight; }
 

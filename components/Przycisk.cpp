@@ -1,7 +1,9 @@
 // TPrzycisk.
 #include "components/Przycisk.h"
 
-TPrzycisk::TPrzycisk(TControl* parent) : TGraphicControl(parent) { resize(75, 25); }
+TPrzycisk::TPrzycisk(TControl* parent) : TGraphicControl(parent) {
+    resize(75, 25);
+}
 
 void TPrzycisk::Paint() {
     TCanvas& c = *Canvas();

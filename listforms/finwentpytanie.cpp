@@ -70,7 +70,9 @@ void Tffinwentpytanie::Przycisk2Click(TObject*) {
     SetModalResult(mrNo);
 }
 
-void Tffinwentpytanie::CheckBox1Click(TObject*) { nie_pytaj = CheckBox1->Checked(); }
+void Tffinwentpytanie::CheckBox1Click(TObject*) {
+    nie_pytaj = CheckBox1->Checked();
+}
 
 void Tffinwentpytanie::FormKeyPress(TObject*, char& Key) {
     if (Key == 13) {

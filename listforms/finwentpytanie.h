@@ -9,7 +9,7 @@
 class TPrzycisk;
 
 class Tffinwentpytanie : public TForm {
-public:
+  public:
     Tffinwentpytanie();
 
     TLabel* Label1;

@@ -33,18 +33,30 @@ TComponent::~TComponent() {
 
 Qt::CursorShape toQtCursor(int c) {
     switch (c) {
-    case crHourGlass: return Qt::WaitCursor;
-    case crCross: return Qt::CrossCursor;
-    case crIBeam: return Qt::IBeamCursor;
-    case crSizeNESW: return Qt::SizeBDiagCursor;
-    case crSizeNS: return Qt::SizeVerCursor;
-    case crSizeNWSE: return Qt::SizeFDiagCursor;
-    case crSizeWE: return Qt::SizeHorCursor;
-    case crDrag: return Qt::DragMoveCursor;
-    case crNo: return Qt::ForbiddenCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    case crSizeAll: return Qt::SizeAllCursor;
-    default: return Qt::ArrowCursor;
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crSizeNESW:
+        return Qt::SizeBDiagCursor;
+    case crSizeNS:
+        return Qt::SizeVerCursor;
+    case crSizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case crSizeWE:
+        return Qt::SizeHorCursor;
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crNo:
+        return Qt::ForbiddenCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -64,7 +76,9 @@ TControl::TControl(QWidget* self, TControl* parent) : self_(self), parent_(paren
     };
 }
 
-TControl::~TControl() { font_.OnChange = nullptr; }
+TControl::~TControl() {
+    font_.OnChange = nullptr;
+}
 
 TForm* TControl::ParentForm() const {
     for (const TControl* c = this; c; c = c->parent_)
@@ -72,10 +86,18 @@ TForm* TControl::ParentForm() const {
     return dynamic_cast<TForm*>(controlOf(self_->window()));
 }
 
-int TControl::Left() const { return self_->x(); }
-int TControl::Top() const { return self_->y(); }
-int TControl::Width() const { return self_->width(); }
-int TControl::Height() const { return self_->height(); }
+int TControl::Left() const {
+    return self_->x();
+}
+int TControl::Top() const {
+    return self_->y();
+}
+int TControl::Width() const {
+    return self_->width();
+}
+int TControl::Height() const {
+    return self_->height();
+}
 
 void TControl::SetBounds(int l, int t, int w, int h) {
     const bool resized = w != Width() || h != Height();
@@ -87,8 +109,10 @@ void TControl::SetBounds(int l, int t, int w, int h) {
     } else {
         self_->setGeometry(l, t, std::max(0, w), std::max(0, h));
     }
-    if (resized) boundsChanged();
-    else if (align_ != alNone && parent_) parent_->Realign();
+    if (resized)
+        boundsChanged();
+    else if (align_ != alNone && parent_)
+        parent_->Realign();
 }
 
 void TControl::boundsChanged() {
@@ -111,15 +135,21 @@ void TControl::SetCaption(const QString& c) {
     self_->update();
 }
 
-bool TControl::Visible() const { return self_->isWindow() ? self_->isVisible() : !self_->isHidden(); }
+bool TControl::Visible() const {
+    return self_->isWindow() ? self_->isVisible() : !self_->isHidden();
+}
 
 void TControl::SetVisible(bool v) {
     self_->setVisible(v);
     if (align_ != alNone && parent_) parent_->Realign();
 }
 
-bool TControl::Enabled() const { return self_->isEnabled(); }
-void TControl::SetEnabled(bool e) { self_->setEnabled(e); }
+bool TControl::Enabled() const {
+    return self_->isEnabled();
+}
+void TControl::SetEnabled(bool e) {
+    self_->setEnabled(e);
+}
 
 void TControl::SetAlign(TAlign a) {
     align_ = a;
@@ -136,33 +166,35 @@ void TControl::Realign() {
     std::vector<TControl*> kids;
     for (QObject* o : box->children())
         if (auto* w = qobject_cast<QWidget*>(o))
-            if (auto* c = dynamic_cast<TControl*>(w); c && c->align_ != alNone && !w->isHidden() && !w->isWindow())
+            if (auto* c = dynamic_cast<TControl*>(w);
+                c && c->align_ != alNone && !w->isHidden() && !w->isWindow())
                 kids.push_back(c);
     if (kids.empty()) return;
     aligning.push_back(box);
     int l = 0, t = 0, r = box->width(), b = box->height();
     auto pick = [&](TAlign a, auto less) {
         std::vector<TControl*> v;
-        for (TControl* c : kids) if (c->align_ == a) v.push_back(c);
+        for (TControl* c : kids)
+            if (c->align_ == a) v.push_back(c);
         std::stable_sort(v.begin(), v.end(), less);
         return v;
     };
-    for (TControl* c : pick(alTop, [](TControl* x, TControl* y) { return x->Top() < y->Top(); })) {
+    for (TControl* c : pick(alTop, [](TControl*x, TControl*y) { return x->Top() < y->Top(); })) {
         int h = c->Height();
         c->SetBounds(l, t, r - l, h);
         t += h;
     }
-    for (TControl* c : pick(alBottom, [](TControl* x, TControl* y) { return x->Top() > y->Top(); })) {
+    for (TControl* c : pick(alBottom, [](TControl*x, TControl*y) { return x->Top() > y->Top(); })) {
         int h = c->Height();
         c->SetBounds(l, b - h, r - l, h);
         b -= h;
     }
-    for (TControl* c : pick(alLeft, [](TControl* x, TControl* y) { return x->Left() < y->Left(); })) {
+    for (TControl* c : pick(alLeft, [](TControl*x, TControl*y) { return x->Left() < y->Left(); })) {
         int w = c->Width();
         c->SetBounds(l, t, w, std::max(0, b - t));
         l += w;
     }
-    for (TControl* c : pick(alRight, [](TControl* x, TControl* y) { return x->Left() > y->Left(); })) {
+    for (TControl* c : pick(alRight, [](TControl*x, TControl*y) { return x->Left() > y->Left(); })) {
         int w = c->Width();
         c->SetBounds(r - w, t, w, std::max(0, b - t));
         r -= w;
@@ -216,9 +248,15 @@ void TControl::SetColor(TColor c) {
     self_->update();
 }
 
-QString TControl::Hint() const { return self_->toolTip(); }
-void TControl::SetHint(const QString& h) { self_->setToolTip(h); }
-void TControl::SetCursor(int c) { self_->setCursor(toQtCursor(c)); }
+QString TControl::Hint() const {
+    return self_->toolTip();
+}
+void TControl::SetHint(const QString& h) {
+    self_->setToolTip(h);
+}
+void TControl::SetCursor(int c) {
+    self_->setCursor(toQtCursor(c));
+}
 
 void TControl::SetFocus() {
     if (TForm* f = ParentForm(); f && f != this && !f->Visible()) {
@@ -227,19 +265,37 @@ void TControl::SetFocus() {
     }
     self_->setFocus(Qt::OtherFocusReason);
 }
-bool TControl::Focused() const { return self_->hasFocus(); }
-bool TControl::CanFocus() const { return self_->isVisible() && self_->isEnabled(); }
-void TControl::Invalidate() { self_->update(); if (ClientWidget() != self_) ClientWidget()->update(); }
-void TControl::Repaint() { self_->repaint(); if (ClientWidget() != self_) ClientWidget()->repaint(); }
-void TControl::Update() { QApplication::sendPostedEvents(self_, QEvent::UpdateRequest); }
-void TControl::BringToFront() { self_->raise(); }
-void TControl::SendToBack() { self_->lower(); }
+bool TControl::Focused() const {
+    return self_->hasFocus();
+}
+bool TControl::CanFocus() const {
+    return self_->isVisible() && self_->isEnabled();
+}
+void TControl::Invalidate() {
+    self_->update();
+    if (ClientWidget() != self_) ClientWidget()->update();
+}
+void TControl::Repaint() {
+    self_->repaint();
+    if (ClientWidget() != self_) ClientWidget()->repaint();
+}
+void TControl::Update() {
+    QApplication::sendPostedEvents(self_, QEvent::UpdateRequest);
+}
+void TControl::BringToFront() {
+    self_->raise();
+}
+void TControl::SendToBack() {
+    self_->lower();
+}
 
 namespace {
 TMouseButton buttonOf(Qt::MouseButton b) {
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
-TShiftState shiftOf(QMouseEvent* e) { return shiftFromQt(int(e->modifiers()), int(e->buttons())); }
+TShiftState shiftOf(QMouseEvent* e) {
+    return shiftFromQt(int(e->modifiers()), int(e->buttons()));
+}
 } // namespace
 
 void TControl::mousePress(QMouseEvent* e) {
@@ -250,8 +306,8 @@ void TControl::mousePress(QMouseEvent* e) {
 
 void TControl::mouseRelease(QMouseEvent* e) {
     const QPoint p = toClient(e->position().toPoint());
-    const bool click = clickOnRelease_ && pressed_ && e->button() == Qt::LeftButton &&
-                       ClientWidget()->rect().contains(p);
+    const bool click =
+        clickOnRelease_ && pressed_ && e->button() == Qt::LeftButton && ClientWidget()->rect().contains(p);
     if (e->button() == Qt::LeftButton) pressed_ = false;
     uiSafely([&] {
         if (click) Click();
@@ -291,9 +347,8 @@ void TControl::leaveQt() {
 bool TControl::wheel(QWheelEvent* e) {
     const QPoint p = toClient(e->position().toPoint());
     bool handled = false;
-    uiSafely([&] {
-        handled = MouseWheel(shiftFromQt(int(e->modifiers())), e->angleDelta().y(), p.x(), p.y());
-    });
+    uiSafely(
+        [&] { handled = MouseWheel(shiftFromQt(int(e->modifiers())), e->angleDelta().y(), p.x(), p.y()); });
     return handled;
 }
 
@@ -341,14 +396,22 @@ TCustomControl::TCustomControl(TControl* parent) : TWidget<QAbstractScrollArea>(
     QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, hook(sbVertical));
 }
 
-QWidget* TCustomControl::ClientWidget() const { return viewport(); }
-int TCustomControl::ClientWidth() const { return viewport()->width(); }
-int TCustomControl::ClientHeight() const { return viewport()->height(); }
+QWidget* TCustomControl::ClientWidget() const {
+    return viewport();
+}
+int TCustomControl::ClientWidth() const {
+    return viewport()->width();
+}
+int TCustomControl::ClientHeight() const {
+    return viewport()->height();
+}
 
 void TCustomControl::SetScrollBars(TScrollStyle s) {
     scrollBars_ = s;
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
 }
 
 void TCustomControl::SetScrollRange(TScrollBarKind k, int min, int max, int page) {
@@ -430,8 +493,10 @@ void TCustomPanel::Paint() {
     if (caption_.isEmpty()) return;
     c.Brush()->SetStyle(bsClear);
     unsigned flags = DT_SINGLELINE | DT_VCENTER;
-    if (alignment_ == taCenter) flags |= DT_CENTER;
-    else if (alignment_ == taRightJustify) flags |= DT_RIGHT;
+    if (alignment_ == taCenter)
+        flags |= DT_CENTER;
+    else if (alignment_ == taRightJustify)
+        flags |= DT_RIGHT;
     TRect t = r;
     c.DrawText(caption_, t, flags);
 }
@@ -450,7 +515,10 @@ void TLabel::SetCaption(const QString& c) {
     QString shown;
     for (qsizetype i = 0; i < c.size(); ++i) {
         if (c[i] == '&') {
-            if (i + 1 < c.size() && c[i + 1] == '&') { shown += '&'; ++i; }
+            if (i + 1 < c.size() && c[i + 1] == '&') {
+                shown += '&';
+                ++i;
+            }
             continue;
         }
         shown += c[i];
@@ -469,8 +537,14 @@ void TLabel::adjust() {
     }
 }
 
-void TLabel::SetAutoSize(bool a) { autoSize_ = a; adjust(); }
-void TLabel::SetWordWrap(bool w) { setWordWrap(w); adjust(); }
+void TLabel::SetAutoSize(bool a) {
+    autoSize_ = a;
+    adjust();
+}
+void TLabel::SetWordWrap(bool w) {
+    setWordWrap(w);
+    adjust();
+}
 
 namespace {
 Qt::Alignment qtAlign(TAlignment a, TTextLayout l) {
@@ -480,10 +554,20 @@ Qt::Alignment qtAlign(TAlignment a, TTextLayout l) {
 }
 } // namespace
 
-void TLabel::SetAlignment(TAlignment a) { alignment_ = a; setAlignment(qtAlign(alignment_, layout_)); }
-void TLabel::SetLayout(TTextLayout l) { layout_ = l; setAlignment(qtAlign(alignment_, layout_)); }
-void TLabel::SetTransparent(bool t) { setAutoFillBackground(!t); }
-void TLabel::SetColor(TColor c) { TControl::SetColor(c); }
+void TLabel::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    setAlignment(qtAlign(alignment_, layout_));
+}
+void TLabel::SetLayout(TTextLayout l) {
+    layout_ = l;
+    setAlignment(qtAlign(alignment_, layout_));
+}
+void TLabel::SetTransparent(bool t) {
+    setAutoFillBackground(!t);
+}
+void TLabel::SetColor(TColor c) {
+    TControl::SetColor(c);
+}
 
 // ---- button -----------------------------------------------------------------------------
 

@@ -14,8 +14,8 @@
 #include "platform/ui/types.h"
 
 #include <QAbstractScrollArea>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -27,7 +27,7 @@ class TForm;
 class TPopupMenu;
 
 class TObject {
-public:
+  public:
     virtual ~TObject() = default;
 };
 
@@ -43,7 +43,7 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 void uiSafely(const std::function<void()>& f);
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* owner = nullptr);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -53,18 +53,30 @@ public:
     QString Name;
     int Tag = 0;
 
-private:
+  private:
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> owned_;
 };
 
-enum TCursor { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
-               crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crHourGlass = -11,
-               crDrag = -12, crNo = -18, crHandPoint = -21, crSizeAll = -22 };
+enum TCursor {
+    crDefault = 0,
+    crArrow = -2,
+    crCross = -3,
+    crIBeam = -4,
+    crSizeNESW = -6,
+    crSizeNS = -7,
+    crSizeNWSE = -8,
+    crSizeWE = -9,
+    crHourGlass = -11,
+    crDrag = -12,
+    crNo = -18,
+    crHandPoint = -21,
+    crSizeAll = -22
+};
 Qt::CursorShape toQtCursor(int cursor);
 
 class TControl : public TComponent {
-public:
+  public:
     TControl(QWidget* self, TControl* parent);
     ~TControl() override;
 
@@ -140,15 +152,33 @@ public:
     std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)> OnContextPopup;
 
     // Dispatchers; the defaults raise the events.
-    virtual void Click() { if (OnClick) OnClick(this); }
-    virtual void DblClick() { if (OnDblClick) OnDblClick(this); }
-    virtual void MouseDown(TMouseButton b, TShiftState s, int x, int y) { if (OnMouseDown) OnMouseDown(this, b, s, x, y); }
-    virtual void MouseUp(TMouseButton b, TShiftState s, int x, int y) { if (OnMouseUp) OnMouseUp(this, b, s, x, y); }
-    virtual void MouseMove(TShiftState s, int x, int y) { if (OnMouseMove) OnMouseMove(this, s, x, y); }
-    virtual void KeyDown(WORD& key, TShiftState s) { if (OnKeyDown) OnKeyDown(this, key, s); }
-    virtual void KeyUp(WORD& key, TShiftState s) { if (OnKeyUp) OnKeyUp(this, key, s); }
-    virtual void KeyPress(char& key) { if (OnKeyPress) OnKeyPress(this, key); }
-    virtual void Resize() { if (OnResize) OnResize(this); }
+    virtual void Click() {
+        if (OnClick) OnClick(this);
+    }
+    virtual void DblClick() {
+        if (OnDblClick) OnDblClick(this);
+    }
+    virtual void MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+        if (OnMouseDown) OnMouseDown(this, b, s, x, y);
+    }
+    virtual void MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+        if (OnMouseUp) OnMouseUp(this, b, s, x, y);
+    }
+    virtual void MouseMove(TShiftState s, int x, int y) {
+        if (OnMouseMove) OnMouseMove(this, s, x, y);
+    }
+    virtual void KeyDown(WORD& key, TShiftState s) {
+        if (OnKeyDown) OnKeyDown(this, key, s);
+    }
+    virtual void KeyUp(WORD& key, TShiftState s) {
+        if (OnKeyUp) OnKeyUp(this, key, s);
+    }
+    virtual void KeyPress(char& key) {
+        if (OnKeyPress) OnKeyPress(this, key);
+    }
+    virtual void Resize() {
+        if (OnResize) OnResize(this);
+    }
     // A wheel turn; true when handled (then the control does not scroll by itself).
     virtual bool MouseWheel(TShiftState, int /*delta*/, int /*x*/, int /*y*/) { return false; }
     // Whether Enter and Esc are the control's own keys rather than the form's buttons'.
@@ -157,7 +187,7 @@ public:
     // Lays out the children of ClientWidget() that have an Align.
     void Realign();
 
-protected:
+  protected:
     virtual void boundsChanged();
     void applyFont();
     // After the control's own font changed (an auto-sized label fits itself to it).
@@ -177,7 +207,7 @@ protected:
     void resized();
     QString caption_;
 
-private:
+  private:
     QWidget* self_;
     TControl* parent_;
     TAlign align_ = alNone;
@@ -192,37 +222,70 @@ private:
 };
 
 // A Qt widget class made into a control.
-template <class Q>
-class TWidget : public Q, public TControl {
-public:
+template <class Q> class TWidget : public Q, public TControl {
+  public:
     explicit TWidget(TControl* parent)
         : Q(parent ? parent->ClientWidget() : nullptr), TControl(this, parent) {
         Q::setMouseTracking(true);
     }
 
-protected:
+  protected:
     // A control keeps its mouse events: they never reach the controls under it as well.
-    void mousePressEvent(QMouseEvent* e) override { mousePress(e); Q::mousePressEvent(e); e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Q::mouseReleaseEvent(e); mouseRelease(e); e->accept(); }
-    void mouseMoveEvent(QMouseEvent* e) override { mouseMoveQt(e); Q::mouseMoveEvent(e); e->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { mouseDouble(e); Q::mouseDoubleClickEvent(e); e->accept(); }
-    void contextMenuEvent(QContextMenuEvent* e) override { if (!contextMenu(e)) Q::contextMenuEvent(e); }
-    void leaveEvent(QEvent* e) override { leaveQt(); Q::leaveEvent(e); }
-    void wheelEvent(QWheelEvent* e) override { if (!wheel(e)) Q::wheelEvent(e); }
-    void resizeEvent(QResizeEvent* e) override { Q::resizeEvent(e); resized(); }
-    void focusInEvent(QFocusEvent* e) override { Q::focusInEvent(e); if (OnEnter) uiSafely([&] { OnEnter(this); }); }
-    void focusOutEvent(QFocusEvent* e) override { Q::focusOutEvent(e); if (OnExit) uiSafely([&] { OnExit(this); }); }
+    void mousePressEvent(QMouseEvent* e) override {
+        mousePress(e);
+        Q::mousePressEvent(e);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        Q::mouseReleaseEvent(e);
+        mouseRelease(e);
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        mouseMoveQt(e);
+        Q::mouseMoveEvent(e);
+        e->accept();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        mouseDouble(e);
+        Q::mouseDoubleClickEvent(e);
+        e->accept();
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        if (!contextMenu(e)) Q::contextMenuEvent(e);
+    }
+    void leaveEvent(QEvent* e) override {
+        leaveQt();
+        Q::leaveEvent(e);
+    }
+    void wheelEvent(QWheelEvent* e) override {
+        if (!wheel(e)) Q::wheelEvent(e);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        Q::resizeEvent(e);
+        resized();
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        Q::focusInEvent(e);
+        if (OnEnter) uiSafely([&] { OnEnter(this); });
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Q::focusOutEvent(e);
+        if (OnExit) uiSafely([&] { OnExit(this); });
+    }
 };
 
 // Paints itself through Paint() on its Canvas.
 class TGraphicControl : public TWidget<QWidget> {
-public:
+  public:
     explicit TGraphicControl(TControl* parent);
     TCanvas* Canvas() { return &canvas_; }
     std::function<void(TObject* Sender)> OnPaint;
-    virtual void Paint() { if (OnPaint) OnPaint(this); }
+    virtual void Paint() {
+        if (OnPaint) OnPaint(this);
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     TCanvas canvas_;
 };
@@ -230,11 +293,13 @@ protected:
 // A focusable control that paints itself and has scroll bars (the grid's base).
 // Its client area is the part inside the scroll bars; mouse coordinates are client ones.
 class TCustomControl : public TWidget<QAbstractScrollArea> {
-public:
+  public:
     explicit TCustomControl(TControl* parent);
     TCanvas* Canvas() { return &canvas_; }
     std::function<void(TObject* Sender)> OnPaint;
-    virtual void Paint() { if (OnPaint) OnPaint(this); }
+    virtual void Paint() {
+        if (OnPaint) OnPaint(this);
+    }
     QWidget* ClientWidget() const override;
     int ClientWidth() const override;
     int ClientHeight() const override;
@@ -248,16 +313,18 @@ public:
     void SetBorder(bool single);
     // The user moved a scroll bar (also by the wheel) to pos.
     std::function<void(TObject* Sender, TScrollBarKind Kind, int Pos)> OnScroll;
-    virtual void Scrolled(TScrollBarKind k, int pos) { if (OnScroll) OnScroll(this, k, pos); }
+    virtual void Scrolled(TScrollBarKind k, int pos) {
+        if (OnScroll) OnScroll(this, k, pos);
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void scrollContentsBy(int, int) override {}
     // Keys are the control's own (KeyDown/KeyPress): the scroll area must not scroll by them.
     void keyPressEvent(QKeyEvent* e) override { e->accept(); }
     TCanvas canvas_;
 
-private:
+  private:
     TScrollStyle scrollBars_ = ssBoth;
     bool settingScroll_ = false;
 };
@@ -267,41 +334,56 @@ enum TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSize
 
 // A panel that paints its colour, bevels and caption; the base of the program's own panels.
 class TCustomPanel : public TWidget<QWidget> {
-public:
+  public:
     explicit TCustomPanel(TControl* parent);
     TCanvas* Canvas() { return &canvas_; }
     void SetCaption(const QString& c) override;
     TBevelCut BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TBevelCut b) { bevelOuter_ = b; update(); }
+    void SetBevelOuter(TBevelCut b) {
+        bevelOuter_ = b;
+        update();
+    }
     TBevelCut BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TBevelCut b) { bevelInner_ = b; update(); }
+    void SetBevelInner(TBevelCut b) {
+        bevelInner_ = b;
+        update();
+    }
     int BevelWidth() const { return bevelWidth_; }
-    void SetBevelWidth(int w) { bevelWidth_ = w; update(); }
+    void SetBevelWidth(int w) {
+        bevelWidth_ = w;
+        update();
+    }
     int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int w) { borderWidth_ = w; update(); }
+    void SetBorderWidth(int w) {
+        borderWidth_ = w;
+        update();
+    }
     TAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TAlignment a) { alignment_ = a; update(); }
+    void SetAlignment(TAlignment a) {
+        alignment_ = a;
+        update();
+    }
     std::function<void(TObject* Sender)> OnPaint;
     // The plain panel: colour, bevels, caption.
     virtual void Paint();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     TCanvas canvas_;
 
-private:
+  private:
     TBevelCut bevelOuter_ = bvRaised, bevelInner_ = bvNone;
     int bevelWidth_ = 1, borderWidth_ = 0;
     TAlignment alignment_ = taCenter;
 };
 
 class TPanel : public TCustomPanel {
-public:
+  public:
     explicit TPanel(TControl* parent) : TCustomPanel(parent) {}
 };
 
 class TLabel : public TWidget<QLabel> {
-public:
+  public:
     explicit TLabel(TControl* parent);
     void SetCaption(const QString& c) override;
     bool AutoSize() const { return autoSize_; }
@@ -313,10 +395,10 @@ public:
     void SetTransparent(bool t);
     void SetColor(TColor c) override;
 
-protected:
+  protected:
     void FontChanged() override { adjust(); }
 
-private:
+  private:
     void adjust();
     bool autoSize_ = true;
     TAlignment alignment_ = taLeftJustify;
@@ -324,13 +406,16 @@ private:
 };
 
 class TButton : public TWidget<QPushButton> {
-public:
+  public:
     explicit TButton(TControl* parent);
     QString Caption() const override { return text(); }
     void SetCaption(const QString& c) override { setText(c); }
     // Enter on the form clicks the default button, Esc the cancel button.
     bool Default() const { return default_; }
-    void SetDefault(bool d) { default_ = d; setDefault(d); }
+    void SetDefault(bool d) {
+        default_ = d;
+        setDefault(d);
+    }
     bool Cancel() const { return cancel_; }
     void SetCancel(bool c) { cancel_ = c; }
     // A button with a modal result sets it on its form when clicked (before OnClick).
@@ -338,7 +423,7 @@ public:
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     void Click() override;
 
-private:
+  private:
     bool default_ = false, cancel_ = false;
     TModalResult modalResult_ = mrNone;
 };

@@ -30,11 +30,21 @@ QString TOpenDialog::qtFilter() const {
     return out.join(";;");
 }
 
-bool TOpenDialog::Execute() { return Provider().OpenFile(*this); }
-bool TSaveDialog::Execute() { return Provider().SaveFile(*this); }
-bool TColorDialog::Execute() { return Provider().ChooseColor(*this); }
-bool TFontDialog::Execute() { return Provider().ChooseFont(*this); }
-bool TPrinterSetupDialog::Execute() { return Provider().PrinterSetup(*Printer()); }
+bool TOpenDialog::Execute() {
+    return Provider().OpenFile(*this);
+}
+bool TSaveDialog::Execute() {
+    return Provider().SaveFile(*this);
+}
+bool TColorDialog::Execute() {
+    return Provider().ChooseColor(*this);
+}
+bool TFontDialog::Execute() {
+    return Provider().ChooseFont(*this);
+}
+bool TPrinterSetupDialog::Execute() {
+    return Provider().PrinterSetup(*Printer());
+}
 
 // ---- the default provider ------------------------------------------------------------
 
@@ -57,24 +67,55 @@ int TUiProvider::MessageBox(const QString& text, const QString& caption, unsigne
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
     }
-    struct B { int id; const char* text; QMessageBox::ButtonRole role; };
+    struct B {
+        int id;
+        const char* text;
+        QMessageBox::ButtonRole role;
+    };
     std::vector<B> buttons;
     switch (flags & 0x0F) {
-    case MB_OKCANCEL: buttons = {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Anuluj", QMessageBox::RejectRole}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{IDABORT, "Przerwij", QMessageBox::RejectRole}, {IDRETRY, "Ponów", QMessageBox::AcceptRole}, {IDIGNORE, "Ignoruj", QMessageBox::AcceptRole}}; break;
-    case MB_YESNOCANCEL: buttons = {{IDYES, "Tak", QMessageBox::YesRole}, {IDNO, "Nie", QMessageBox::NoRole}, {IDCANCEL, "Anuluj", QMessageBox::RejectRole}}; break;
-    case MB_YESNO: buttons = {{IDYES, "Tak", QMessageBox::YesRole}, {IDNO, "Nie", QMessageBox::NoRole}}; break;
-    case MB_RETRYCANCEL: buttons = {{IDRETRY, "Ponów", QMessageBox::AcceptRole}, {IDCANCEL, "Anuluj", QMessageBox::RejectRole}}; break;
-    default: buttons = {{IDOK, "OK", QMessageBox::AcceptRole}}; break;
+    case MB_OKCANCEL:
+        buttons = {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{IDABORT, "Przerwij", QMessageBox::RejectRole},
+                   {IDRETRY, "Ponów", QMessageBox::AcceptRole},
+                   {IDIGNORE, "Ignoruj", QMessageBox::AcceptRole}};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {{IDYES, "Tak", QMessageBox::YesRole},
+                   {IDNO, "Nie", QMessageBox::NoRole},
+                   {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        break;
+    case MB_YESNO:
+        buttons = {{IDYES, "Tak", QMessageBox::YesRole}, {IDNO, "Nie", QMessageBox::NoRole}};
+        break;
+    case MB_RETRYCANCEL:
+        buttons = {{IDRETRY, "Ponów", QMessageBox::AcceptRole},
+                   {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        break;
+    default:
+        buttons = {{IDOK, "OK", QMessageBox::AcceptRole}};
+        break;
     }
     std::vector<QPushButton*> made;
-    for (const B& b : buttons) made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
+    for (const B& b : buttons)
+        made.push_back(box.addButton(QString::fromUtf8(b.text), b.role));
     const size_t def = (flags & MB_DEFBUTTON2) && made.size() > 1 ? 1 : 0;
     box.setDefaultButton(made[def]);
     box.exec();
@@ -86,7 +127,8 @@ int TUiProvider::MessageBox(const QString& text, const QString& caption, unsigne
 
 bool TUiProvider::OpenFile(TOpenDialog& d) {
     QString sel = selectedFilter(d);
-    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
+    const QString f =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
     if (f.isEmpty()) return false;
     d.FileName = f;
     return true;
@@ -94,7 +136,8 @@ bool TUiProvider::OpenFile(TOpenDialog& d) {
 
 bool TUiProvider::SaveFile(TSaveDialog& d) {
     QString sel = selectedFilter(d);
-    QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
+    QString f =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
     if (f.isEmpty()) return false;
     if (!d.DefaultExt.isEmpty() && QFileInfo(f).suffix().isEmpty()) f += '.' + d.DefaultExt;
     d.FileName = f;
@@ -146,7 +189,9 @@ std::unique_ptr<TUiProvider>& providerSlot() {
 }
 } // namespace
 
-TUiProvider& Provider() { return *providerSlot(); }
+TUiProvider& Provider() {
+    return *providerSlot();
+}
 
 std::unique_ptr<TUiProvider> SetProvider(std::unique_ptr<TUiProvider> p) {
     if (!p) p = std::make_unique<TUiProvider>();
@@ -154,14 +199,24 @@ std::unique_ptr<TUiProvider> SetProvider(std::unique_ptr<TUiProvider> p) {
     return p;
 }
 
-bool ShellOpen(const QString& target) { return Provider().ShellOpen(target); }
+bool ShellOpen(const QString& target) {
+    return Provider().ShellOpen(target);
+}
 
 // ---- clipboard ---------------------------------------------------------------------------
 
-QString TClipboard::AsText() const { return QGuiApplication::clipboard()->text(); }
-void TClipboard::SetAsText(const QString& t) { QGuiApplication::clipboard()->setText(t); }
-bool TClipboard::HasText() const { return !AsText().isEmpty(); }
-void TClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
+QString TClipboard::AsText() const {
+    return QGuiApplication::clipboard()->text();
+}
+void TClipboard::SetAsText(const QString& t) {
+    QGuiApplication::clipboard()->setText(t);
+}
+bool TClipboard::HasText() const {
+    return !AsText().isEmpty();
+}
+void TClipboard::Clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
 TClipboard* Clipboard() {
     static TClipboard c;

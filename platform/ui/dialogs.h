@@ -11,7 +11,7 @@ class TPrinter;
 
 // File dialogs. Filter is "Description|*.ext;*.ext2|Other|*.x"; FilterIndex counts from 1.
 class TOpenDialog : public TComponent {
-public:
+  public:
     explicit TOpenDialog(TComponent* owner = nullptr) : TComponent(owner) {}
     QString FileName, Filter, InitialDir, DefaultExt, Title;
     int FilterIndex = 1;
@@ -21,41 +21,41 @@ public:
 };
 
 class TSaveDialog : public TOpenDialog {
-public:
+  public:
     explicit TSaveDialog(TComponent* owner = nullptr) : TOpenDialog(owner) {}
     bool Execute() override;
 };
 
 class TOpenPictureDialog : public TOpenDialog {
-public:
+  public:
     explicit TOpenPictureDialog(TComponent* owner = nullptr) : TOpenDialog(owner) {
         Filter = "Obrazy|*.jpg;*.jpeg;*.bmp;*.png|Wszystkie pliki|*";
     }
 };
 
 class TColorDialog : public TComponent {
-public:
+  public:
     explicit TColorDialog(TComponent* owner = nullptr) : TComponent(owner) {}
     TColor Color = clBlack;
     bool Execute();
 };
 
 class TFontDialog : public TComponent {
-public:
+  public:
     explicit TFontDialog(TComponent* owner = nullptr) : TComponent(owner) {}
     TFont Font;
     bool Execute();
 };
 
 class TPrinterSetupDialog : public TComponent {
-public:
+  public:
     explicit TPrinterSetupDialog(TComponent* owner = nullptr) : TComponent(owner) {}
     bool Execute();
 };
 
 // Everything that needs the user's desktop goes through this object.
 class TUiProvider {
-public:
+  public:
     virtual ~TUiProvider() = default;
     // Returns IDOK, IDYES, IDNO, IDCANCEL... as the flags allow.
     virtual int MessageBox(const QString& text, const QString& caption, unsigned flags);
@@ -81,7 +81,7 @@ bool ShellOpen(const QString& target);
 
 // The clipboard's text, also converted from and to Windows-1250.
 class TClipboard {
-public:
+  public:
     QString AsText() const;
     void SetAsText(const QString& t);
     std::string AsText1250() const { return cp(AsText()); }

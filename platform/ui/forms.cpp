@@ -27,22 +27,21 @@ std::vector<TForm*>& allForms() {
 
 // The client area of a form: lays out its aligned children when it is resized.
 class FormClient : public QWidget {
-public:
+  public:
     FormClient(QWidget* parent, TForm* form) : QWidget(parent), form_(form) {}
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override { form_->Realign(); }
 
-private:
+  private:
     TForm* form_;
 };
 
 // Sees every key event first and hands it to the form of the widget it is meant for.
 class KeyRouter : public QObject {
-public:
+  public:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || e == bypass)
-            return false;
+        if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || e == bypass) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
         auto* f = dynamic_cast<TForm*>(w->window());
@@ -86,8 +85,7 @@ bool isUtf8(const std::string& s) {
     return true;
 }
 
-template <class T>
-void eachDescendant(QWidget* root, const std::function<bool(T*)>& f) {
+template <class T> void eachDescendant(QWidget* root, const std::function<bool(T*)>& f) {
     for (QWidget* w : root->findChildren<QWidget*>())
         if (auto* t = dynamic_cast<T*>(w))
             if (f(t)) return;
@@ -129,18 +127,34 @@ TForm::~TForm() {
     }
 }
 
-QWidget* TForm::ClientWidget() const { return client_; }
-QString TForm::Caption() const { return windowTitle(); }
-void TForm::SetCaption(const QString& c) { setWindowTitle(c); }
+QWidget* TForm::ClientWidget() const {
+    return client_;
+}
+QString TForm::Caption() const {
+    return windowTitle();
+}
+void TForm::SetCaption(const QString& c) {
+    setWindowTitle(c);
+}
 
 namespace {
-int menuHeight(QMenuBar* m) { return m && !m->isHidden() ? m->sizeHint().height() : 0; }
+int menuHeight(QMenuBar* m) {
+    return m && !m->isHidden() ? m->sizeHint().height() : 0;
+}
 } // namespace
 
-int TForm::ClientWidth() const { return width(); }
-int TForm::ClientHeight() const { return height() - menuHeight(menuBar_); }
-void TForm::SetClientWidth(int w) { SetWidth(w); }
-void TForm::SetClientHeight(int h) { SetHeight(h + menuHeight(menuBar_)); }
+int TForm::ClientWidth() const {
+    return width();
+}
+int TForm::ClientHeight() const {
+    return height() - menuHeight(menuBar_);
+}
+void TForm::SetClientWidth(int w) {
+    SetWidth(w);
+}
+void TForm::SetClientHeight(int h) {
+    SetHeight(h + menuHeight(menuBar_));
+}
 
 void TForm::layoutClient() {
     const int mh = menuHeight(menuBar_);
@@ -149,13 +163,19 @@ void TForm::layoutClient() {
     Realign();
 }
 
-void TForm::boundsChanged() { layoutClient(); }
+void TForm::boundsChanged() {
+    layoutClient();
+}
 
-QPoint TForm::toClient(QPoint p) const { return p - client_->pos(); }
+QPoint TForm::toClient(QPoint p) const {
+    return p - client_->pos();
+}
 
 namespace {
 // Dialog-like borders give a window the user cannot resize; code still can.
-bool fixedSize(TBorderStyle b) { return b == bsDialog || b == bsSingle || b == bsToolWindow; }
+bool fixedSize(TBorderStyle b) {
+    return b == bsDialog || b == bsSingle || b == bsToolWindow;
+}
 } // namespace
 
 void TForm::SetBounds(int l, int t, int w, int h) {
@@ -169,7 +189,9 @@ void TForm::SetBounds(int l, int t, int w, int h) {
 
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
-    case QEvent::Resize: layoutClient(); break;
+    case QEvent::Resize:
+        layoutClient();
+        break;
     case QEvent::WindowActivate:
         if (!active_) {
             active_ = true;
@@ -182,12 +204,15 @@ bool TForm::event(QEvent* e) {
             if (OnDeactivate) uiSafely([&] { OnDeactivate(this); });
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return TWidget<QWidget>::event(e);
 }
 
-bool TForm::Active() const { return active_; }
+bool TForm::Active() const {
+    return active_;
+}
 
 void TForm::SetColor(TColor c) {
     TControl::SetColor(c);
@@ -231,9 +256,12 @@ void TForm::SetActiveControl(TControl* c) {
 
 void TForm::applyFlags() {
     Qt::WindowFlags f = Qt::Window;
-    if (borderStyle_ == bsNone) f |= Qt::FramelessWindowHint;
-    else if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) f |= Qt::Tool;
-    else if (borderStyle_ == bsDialog) f |= Qt::Dialog;
+    if (borderStyle_ == bsNone)
+        f |= Qt::FramelessWindowHint;
+    else if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin)
+        f |= Qt::Tool;
+    else if (borderStyle_ == bsDialog)
+        f |= Qt::Dialog;
     if (borderStyle_ != bsNone && !(borderIcons_ & biSystemMenu))
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
@@ -260,8 +288,14 @@ void TForm::SetBorderStyle(TBorderStyle b) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
-void TForm::SetBorderIcons(TBorderIcons b) { borderIcons_ = b; applyFlags(); }
-void TForm::SetFormStyle(TFormStyle s) { formStyle_ = s; applyFlags(); }
+void TForm::SetBorderIcons(TBorderIcons b) {
+    borderIcons_ = b;
+    applyFlags();
+}
+void TForm::SetFormStyle(TFormStyle s) {
+    formStyle_ = s;
+    applyFlags();
+}
 
 TWindowState TForm::WindowState() const {
     if (windowState() & Qt::WindowMinimized) return wsMinimized;
@@ -270,7 +304,9 @@ TWindowState TForm::WindowState() const {
 }
 
 void TForm::SetWindowState(TWindowState s) {
-    setWindowState(s == wsMinimized ? Qt::WindowMinimized : s == wsMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    setWindowState(s == wsMinimized   ? Qt::WindowMinimized
+                   : s == wsMaximized ? Qt::WindowMaximized
+                                      : Qt::WindowNoState);
 }
 
 void TForm::placeOnShow() {
@@ -291,7 +327,8 @@ void TForm::screenshot() {
     if (!dir || !*dir) return;
     QString name = Name.isEmpty() ? windowTitle() : Name;
     QString safe;
-    for (QChar c : name) safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');
+    for (QChar c : name)
+        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');
     if (safe.isEmpty()) safe = "form";
     QDir().mkpath(QString::fromUtf8(dir));
     grab().save(QDir(QString::fromUtf8(dir)).filePath(safe + ".png"));
@@ -359,14 +396,18 @@ TModalResult TForm::ShowModal() {
 void TForm::SetModalResult(TModalResult r) {
     modalResult_ = r;
     if (loop_ && r != mrNone)
-        QMetaObject::invokeMethod(this, [this] { tryCloseModal(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { tryCloseModal(); }, Qt::QueuedConnection);
 }
 
 bool TForm::CloseQuery() {
     bool can = true;
     if (OnCloseQuery) {
         bool ok = false;
-        uiSafely([&] { OnCloseQuery(this, can); ok = true; });
+        uiSafely([&] {
+            OnCloseQuery(this, can);
+            ok = true;
+        });
         if (!ok) can = false;
     }
     return can;
@@ -399,13 +440,19 @@ void TForm::Close() {
     TCloseAction a = caHide;
     if (OnClose) uiSafely([&] { OnClose(this, a); });
     if (a == caNone) return;
-    if (a == caMinimize) showMinimized();
-    else hide();
-    if (this == Application()->MainForm()) Application()->Terminate();
-    else if (a == caFree) Release();
+    if (a == caMinimize)
+        showMinimized();
+    else
+        hide();
+    if (this == Application()->MainForm())
+        Application()->Terminate();
+    else if (a == caFree)
+        Release();
 }
 
-void TForm::Release() { deleteLater(); }
+void TForm::Release() {
+    deleteLater();
+}
 
 void TForm::DoCreate() {
     if (created_) return;
@@ -442,11 +489,17 @@ bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
             WORD key = k.vk;
             if (keyPreview_ || !c) {
                 KeyDown(key, k.shift);
-                if (!key) { consumed = true; return; }
+                if (!key) {
+                    consumed = true;
+                    return;
+                }
             }
             if (c && guard) {
                 c->KeyDown(key, k.shift);
-                if (!key) { consumed = true; return; }
+                if (!key) {
+                    consumed = true;
+                    return;
+                }
             }
             if (key == VK_RETURN && !(c && c->WantsReturn())) {
                 if (auto* b = dynamic_cast<TButton*>(c)) {
@@ -456,18 +509,26 @@ bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
                 }
                 TButton* def = nullptr;
                 eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
-                    if (b->Default() && b->isVisible() && b->isEnabled()) def = b;
-                    return def != nullptr;
-                }));
-                if (def) { def->Click(); consumed = true; return; }
+                                            if (b->Default() && b->isVisible() && b->isEnabled()) def = b;
+                                            return def != nullptr;
+                                        }));
+                if (def) {
+                    def->Click();
+                    consumed = true;
+                    return;
+                }
             }
             if (key == VK_ESCAPE) {
                 TButton* can = nullptr;
                 eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
-                    if (b->Cancel() && b->isVisible() && b->isEnabled()) can = b;
-                    return can != nullptr;
-                }));
-                if (can) { can->Click(); consumed = true; return; }
+                                            if (b->Cancel() && b->isVisible() && b->isEnabled()) can = b;
+                                            return can != nullptr;
+                                        }));
+                if (can) {
+                    can->Click();
+                    consumed = true;
+                    return;
+                }
             }
             if (key == VK_F1 && helpContext_) {
                 Application()->HelpContext(helpContext_);
@@ -479,14 +540,21 @@ bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
             char ch = k.znak;
             if (keyPreview_ || !c) {
                 KeyPress(ch);
-                if (!ch) { consumed = true; return; }
+                if (!ch) {
+                    consumed = true;
+                    return;
+                }
             }
             if (c && guard) {
                 c->KeyPress(ch);
-                if (!ch) { consumed = true; return; }
+                if (!ch) {
+                    consumed = true;
+                    return;
+                }
             }
             if (ch != k.znak && guard) {
-                QKeyEvent repl(QEvent::KeyPress, 0, e->modifiers(), QString(qchar(static_cast<unsigned char>(ch))));
+                QKeyEvent repl(QEvent::KeyPress, 0, e->modifiers(),
+                               QString(qchar(static_cast<unsigned char>(ch))));
                 keyRouter()->deliver(target, &repl);
                 consumed = true;
             }
@@ -573,8 +641,10 @@ void TApplication::ProcessMessages() {
 void TApplication::DestroyForms() {
     std::vector<TForm*> v = forms_;
     std::reverse(v.begin(), v.end());
-    for (TForm* f : v) f->DoDestroy();
-    for (TForm* f : v) delete f;
+    for (TForm* f : v)
+        f->DoDestroy();
+    for (TForm* f : v)
+        delete f;
     forms_.clear();
     mainForm_ = nullptr;
 }
@@ -588,7 +658,9 @@ void TApplication::ShowException(const std::exception& e) {
     ShowException(isUtf8(m) ? QString::fromStdString(m) : qs(m));
 }
 
-void TApplication::ShowException(const QString& message) { Provider().ShowException(message); }
+void TApplication::ShowException(const QString& message) {
+    Provider().ShowException(message);
+}
 
 bool TApplication::HelpContext(int context) {
     const QString path = HelpFilePath();
@@ -600,7 +672,9 @@ int MessageBox(const QString& text, const QString& caption, unsigned flags) {
     return Provider().MessageBox(text, caption, flags);
 }
 
-void ShowMessage(const QString& text) { Provider().MessageBox(text, Application()->Title(), MB_OK); }
+void ShowMessage(const QString& text) {
+    Provider().MessageBox(text, Application()->Title(), MB_OK);
+}
 
 // ---- screen ---------------------------------------------------------------------------
 
@@ -612,7 +686,8 @@ TScreen* Screen() {
 void TScreen::SetCursor(int c) {
     if (qApp) {
         if (c == crDefault) {
-            while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+            while (QGuiApplication::overrideCursor())
+                QGuiApplication::restoreOverrideCursor();
         } else if (QGuiApplication::overrideCursor()) {
             QGuiApplication::changeOverrideCursor(QCursor(toQtCursor(c)));
         } else {
@@ -637,6 +712,12 @@ int TScreen::PixelsPerInch() const {
     return s ? int(s->logicalDotsPerInch() + 0.5) : 96;
 }
 
-TForm* TScreen::ActiveForm() const { return dynamic_cast<TForm*>(QApplication::activeWindow()); }
-int TScreen::FormCount() const { return int(allForms().size()); }
-TForm* TScreen::Forms(int i) const { return allForms()[size_t(i)]; }
+TForm* TScreen::ActiveForm() const {
+    return dynamic_cast<TForm*>(QApplication::activeWindow());
+}
+int TScreen::FormCount() const {
+    return int(allForms().size());
+}
+TForm* TScreen::Forms(int i) const {
+    return allForms()[size_t(i)];
+}

@@ -24,7 +24,14 @@ class TMainMenu;
 class TPopupMenu;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 using TBorderIcons = unsigned;
@@ -34,7 +41,7 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 class TForm : public TWidget<QWidget> {
-public:
+  public:
     explicit TForm(TControl* owner = nullptr);
     ~TForm() override;
 
@@ -105,7 +112,7 @@ public:
     // Fires the menu item whose shortcut this is; true when one fired.
     bool IsShortCut(TShortCut sc);
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -113,7 +120,7 @@ protected:
     void boundsChanged() override;
     QPoint toClient(QPoint p) const override;
 
-private:
+  private:
     void tryCloseModal();
     void placeOnShow();
     void screenshot();
@@ -139,7 +146,7 @@ private:
 };
 
 class TApplication {
-public:
+  public:
     TApplication();
     ~TApplication();
     QString Title() const { return title_; }
@@ -150,8 +157,7 @@ public:
     QString HelpFilePath() const;
 
     // Creates a form owned by the application; the first becomes the main form.
-    template <class T>
-    void CreateForm(T*& ref) {
+    template <class T> void CreateForm(T*& ref) {
         ref = new T();
         adopt(ref);
         ref->DoCreate();
@@ -174,7 +180,7 @@ public:
     // Opens the help file at a help context; false when there is no help file.
     bool HelpContext(int context);
 
-private:
+  private:
     QString title_, helpFile_;
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;
@@ -185,7 +191,7 @@ private:
 TApplication* Application();
 
 class TScreen {
-public:
+  public:
     int Cursor() const { return cursor_; }
     // crHourGlass and other shapes override every window's cursor; crDefault restores.
     void SetCursor(int c);
@@ -198,7 +204,7 @@ public:
     int FormCount() const;
     TForm* Forms(int i) const;
 
-private:
+  private:
     int cursor_ = crDefault;
 };
 

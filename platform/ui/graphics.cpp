@@ -12,8 +12,8 @@
 // ---- fonts ----------------------------------------------------------------------------
 
 TFont::TFont(const TFont& o)
-    : cache_(o.cache_), cacheValid_(o.cacheValid_), name_(o.name_), points_(o.points_),
-      pixels_(o.pixels_), color_(o.color_), style_(o.style_) {}
+    : cache_(o.cache_), cacheValid_(o.cacheValid_), name_(o.name_), points_(o.points_), pixels_(o.pixels_),
+      color_(o.color_), style_(o.style_) {}
 
 TFont& TFont::operator=(const TFont& o) {
     if (this != &o) {
@@ -29,9 +29,18 @@ TFont& TFont::operator=(const TFont& o) {
     return *this;
 }
 
-void TFont::SetName(const QString& n) { name_ = n; changed(); }
-int TFont::Size() const { return pixels_ ? (pixels_ * 72 + 48) / 96 : points_; }
-void TFont::SetSize(int points) { points_ = points; pixels_ = 0; changed(); }
+void TFont::SetName(const QString& n) {
+    name_ = n;
+    changed();
+}
+int TFont::Size() const {
+    return pixels_ ? (pixels_ * 72 + 48) / 96 : points_;
+}
+void TFont::SetSize(int points) {
+    points_ = points;
+    pixels_ = 0;
+    changed();
+}
 void TFont::SetHeight(int h) {
     if (h == 0) return;
     pixels_ = std::abs(h);
@@ -41,15 +50,26 @@ void TFont::SetColor(TColor c) {
     color_ = c;
     if (OnChange) OnChange(); // the colour is not part of the QFont
 }
-void TFont::SetStyle(TFontStyles s) { style_ = s; changed(); }
+void TFont::SetStyle(TFontStyles s) {
+    style_ = s;
+    changed();
+}
 
 QString mapFontFamily(const QString& name) {
-    static const struct { const char* win; const char* linux_; } mapa[] = {
-        {"MS Sans Serif", "Liberation Sans"},   {"Microsoft Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},           {"Tahoma", "DejaVu Sans"},
-        {"Segoe UI", "Liberation Sans"},        {"Verdana", "DejaVu Sans"},
-        {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
-        {"Courier", "Liberation Mono"},          {"Arial Narrow", "Liberation Sans Narrow"},
+    static const struct {
+        const char* win;
+        const char* linux_;
+    } mapa[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Microsoft Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Tahoma", "DejaVu Sans"},
+        {"Segoe UI", "Liberation Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
         {"MS Serif", "Liberation Serif"},
     };
     for (const auto& m : mapa)
@@ -60,8 +80,10 @@ QString mapFontFamily(const QString& name) {
 QFont TFont::toQFont() const {
     if (cacheValid_) return cache_;
     QFont f(mapFontFamily(name_));
-    if (pixels_ > 0) f.setPixelSize(pixels_);
-    else f.setPointSize(std::max(1, points_));
+    if (pixels_ > 0)
+        f.setPixelSize(pixels_);
+    else
+        f.setPointSize(std::max(1, points_));
     f.setBold(style_ & fsBold);
     f.setItalic(style_ & fsItalic);
     f.setUnderline(style_ & fsUnderline);
@@ -73,16 +95,22 @@ QFont TFont::toQFont() const {
 
 void TFont::fromQFont(const QFont& f) {
     name_ = f.family();
-    if (f.pixelSize() > 0) { pixels_ = f.pixelSize(); }
-    else { points_ = f.pointSize(); pixels_ = 0; }
-    style_ = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) |
-             (f.underline() ? fsUnderline : 0) | (f.strikeOut() ? fsStrikeOut : 0);
+    if (f.pixelSize() > 0) {
+        pixels_ = f.pixelSize();
+    } else {
+        points_ = f.pointSize();
+        pixels_ = 0;
+    }
+    style_ = (f.bold() ? fsBold : 0) | (f.italic() ? fsItalic : 0) | (f.underline() ? fsUnderline : 0) |
+             (f.strikeOut() ? fsStrikeOut : 0);
     changed();
 }
 
 // ---- canvas -----------------------------------------------------------------------------
 
-TCanvas::~TCanvas() { Flush(); }
+TCanvas::~TCanvas() {
+    Flush();
+}
 
 void TCanvas::Attach(QPaintDevice* device, QPainter* painter) {
     Flush();
@@ -105,8 +133,7 @@ void TCanvas::Flush() {
 QPainter* TCanvas::painter() {
     QPainter* p = external_;
     if (!p && own_) p = own_.get();
-    if (!p && device_ && device_->devType() == QInternal::Image &&
-        !static_cast<QImage*>(device_)->isNull()) {
+    if (!p && device_ && device_->devType() == QInternal::Image && !static_cast<QImage*>(device_)->isNull()) {
         own_ = std::make_unique<QPainter>(device_);
         p = own_.get();
     }
@@ -117,8 +144,12 @@ QPainter* TCanvas::painter() {
     return p;
 }
 
-int TCanvas::PixelsPerInchX() const { return device_ ? device_->logicalDpiX() : 96; }
-int TCanvas::PixelsPerInchY() const { return device_ ? device_->logicalDpiY() : 96; }
+int TCanvas::PixelsPerInchX() const {
+    return device_ ? device_->logicalDpiX() : 96;
+}
+int TCanvas::PixelsPerInchY() const {
+    return device_ ? device_->logicalDpiY() : 96;
+}
 
 void TCanvas::applyPen(QPainter& p) {
     if (pen_.Style() == psClear) {
@@ -127,8 +158,8 @@ void TCanvas::applyPen(QPainter& p) {
     }
     QPen q(toQColor(pen_.Color()));
     q.setWidth(pen_.Width());
-    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
-                                          Qt::DashDotLine, Qt::NoPen};
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::NoPen};
     q.setStyle(styles[pen_.Style()]);
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
@@ -183,8 +214,14 @@ void TCanvas::LineTo(int x, int y) {
         while (!(cx == x && cy == y)) {
             pts << QPoint(cx, cy);
             int e2 = 2 * err;
-            if (e2 >= dy) { err += dy; cx += sx; }
-            if (e2 <= dx) { err += dx; cy += sy; }
+            if (e2 >= dy) {
+                err += dy;
+                cx += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                cy += sy;
+            }
         }
         p->setPen(c);
         p->drawPoints(pts);
@@ -235,7 +272,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     QPainter* p = painter();
     if (!p || points.empty()) return;
     QPolygon poly;
-    for (const TPoint& t : points) poly << QPoint(t.x, t.y);
+    for (const TPoint& t : points)
+        poly << QPoint(t.x, t.y);
     applyPen(*p);
     p->setBrush(brush_.Style() == bsSolid ? QBrush(toQColor(brush_.Color())) : QBrush(Qt::NoBrush));
     p->drawPolygon(poly);
@@ -244,7 +282,8 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
     if (points.empty()) return;
     MoveTo(points[0].x, points[0].y);
-    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    for (size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].x, points[i].y);
 }
 
 int TCanvas::TextWidth(const QString& text) {
@@ -333,14 +372,17 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
         lines << t;
     } else {
         for (const QString& l : splitLines(text)) {
-            if (flags & DT_WORDBREAK) lines << wrapLine(l, r.Width(), fm);
-            else lines << l;
+            if (flags & DT_WORDBREAK)
+                lines << wrapLine(l, r.Width(), fm);
+            else
+                lines << l;
         }
     }
     const int lh = fm.height(), total = lh * int(lines.size());
     if (flags & DT_CALCRECT) {
         int maxw = 0;
-        for (const QString& l : lines) maxw = std::max(maxw, fm.horizontalAdvance(l));
+        for (const QString& l : lines)
+            maxw = std::max(maxw, fm.horizontalAdvance(l));
         r.Right = r.Left + maxw;
         r.Bottom = r.Top + total;
         return total;
@@ -352,15 +394,19 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     p->setFont(qf);
     int y = r.Top;
     if (flags & DT_SINGLELINE) {
-        if (flags & DT_VCENTER) y = r.Top + (r.Height() - lh) / 2;
-        else if (flags & DT_BOTTOM) y = r.Bottom - lh;
+        if (flags & DT_VCENTER)
+            y = r.Top + (r.Height() - lh) / 2;
+        else if (flags & DT_BOTTOM)
+            y = r.Bottom - lh;
     }
     const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
     for (const QString& l : lines) {
         const int w = fm.horizontalAdvance(l);
         int x = r.Left;
-        if (flags & DT_CENTER) x = r.Left + (r.Width() - w) / 2;
-        else if (flags & DT_RIGHT) x = r.Right - w;
+        if (flags & DT_CENTER)
+            x = r.Left + (r.Width() - w) / 2;
+        else if (flags & DT_RIGHT)
+            x = r.Right - w;
         if (brush_.Style() == bsSolid) p->fillRect(x, y, w, lh, bg);
         p->setPen(fg);
         p->drawText(x, y + fm.ascent(), l);
@@ -381,8 +427,10 @@ void TCanvas::GradientFill(const TRect& r, TColor c1, TColor c2, bool horizontal
         auto mix = [&](int a, int b) { return a + (b - a) * i / d; };
         QColor c(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)),
                  mix(GetBValue(c1), GetBValue(c2)));
-        if (horizontal) p->fillRect(r.Left + i, r.Top, 1, r.Height(), c);
-        else p->fillRect(r.Left, r.Top + i, r.Width(), 1, c);
+        if (horizontal)
+            p->fillRect(r.Left + i, r.Top, 1, r.Height(), c);
+        else
+            p->fillRect(r.Left, r.Top + i, r.Width(), 1, c);
     }
 }
 
@@ -416,11 +464,17 @@ void TCanvas::SetPixel(int x, int y, TColor c) {
 
 // ---- bitmaps ----------------------------------------------------------------------------
 
-TBitmap::TBitmap() { canvas_.Attach(&image_, nullptr); }
+TBitmap::TBitmap() {
+    canvas_.Attach(&image_, nullptr);
+}
 
-TBitmap::TBitmap(int w, int h) : TBitmap() { SetSize(w, h); }
+TBitmap::TBitmap(int w, int h) : TBitmap() {
+    SetSize(w, h);
+}
 
-TBitmap::~TBitmap() { canvas_.Flush(); }
+TBitmap::~TBitmap() {
+    canvas_.Flush();
+}
 
 void TBitmap::SetSize(int w, int h) {
     canvas_.Flush();
@@ -454,4 +508,6 @@ bool TBitmap::LoadFromFile(const QString& path) {
     return true;
 }
 
-bool TBitmap::SaveToFile(const QString& path) { return image().save(path); }
+bool TBitmap::SaveToFile(const QString& path) {
+    return image().save(path);
+}

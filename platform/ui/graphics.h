@@ -24,7 +24,7 @@ constexpr TFontStyles fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8
 // A font: name, size in points or height in pixels, colour and style. Copying copies the
 // values; assigning copies the values into this font and tells its owner (OnChange).
 class TFont {
-public:
+  public:
     TFont() = default;
     TFont(const TFont& o);
     TFont& operator=(const TFont& o);
@@ -45,8 +45,8 @@ public:
     TFontStyles Style() const { return style_; }
     void SetStyle(TFontStyles s);
     bool operator==(const TFont& o) const {
-        return name_ == o.name_ && points_ == o.points_ && pixels_ == o.pixels_ &&
-               color_ == o.color_ && style_ == o.style_;
+        return name_ == o.name_ && points_ == o.points_ && pixels_ == o.pixels_ && color_ == o.color_ &&
+               style_ == o.style_;
     }
 
     // The QFont this font stands for; names Linux lacks are mapped to installed fonts.
@@ -56,7 +56,7 @@ public:
 
     std::function<void()> OnChange;
 
-private:
+  private:
     void changed() {
         cacheValid_ = false;
         if (OnChange) OnChange();
@@ -75,20 +75,24 @@ QString mapFontFamily(const QString& name);
 
 enum TBrushStyle { bsSolid, bsClear };
 class TBrush {
-public:
+  public:
     TColor Color() const { return color_; }
-    void SetColor(TColor c) { color_ = c; style_ = bsSolid; }
+    void SetColor(TColor c) {
+        color_ = c;
+        style_ = bsSolid;
+    }
     TBrushStyle Style() const { return style_; }
     void SetStyle(TBrushStyle s) { style_ = s; }
     bool operator==(const TBrush&) const = default;
-private:
+
+  private:
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
 };
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
 class TPen {
-public:
+  public:
     TColor Color() const { return color_; }
     void SetColor(TColor c) { color_ = c; }
     int Width() const { return width_; }
@@ -96,21 +100,22 @@ public:
     TPenStyle Style() const { return style_; }
     void SetStyle(TPenStyle s) { style_ = s; }
     bool operator==(const TPen&) const = default;
-private:
+
+  private:
     TColor color_ = clBlack;
     int width_ = 1;
     TPenStyle style_ = psSolid;
 };
 
 // Text drawing flags.
-constexpr unsigned DT_LEFT = 0, DT_TOP = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4,
-                   DT_BOTTOM = 8, DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20,
-                   DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800;
+constexpr unsigned DT_LEFT = 0, DT_TOP = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8,
+                   DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
+                   DT_NOPREFIX = 0x800;
 
 class TBitmap;
 
 class TCanvas {
-public:
+  public:
     TCanvas() = default;
     explicit TCanvas(QPaintDevice* device) : device_(device) {}
     ~TCanvas();
@@ -164,7 +169,7 @@ public:
     void Flush();
     QPainter* painter(); // the active painter, opened on demand for an image; may be null
 
-private:
+  private:
     void applyPen(QPainter& p);
     void hvLine(QPainter& p, int x1, int y1, int x2, int y2);
 
@@ -179,7 +184,7 @@ private:
 
 // An image with its canvas. Width and height set the image size (content is kept where it fits).
 class TBitmap {
-public:
+  public:
     TBitmap();
     TBitmap(int w, int h);
     ~TBitmap();
@@ -194,20 +199,29 @@ public:
     bool SaveToFile(const QString& path);
     const QImage& image();
     void Assign(const QImage& img);
-private:
+
+  private:
     QImage image_;
     TCanvas canvas_;
 };
 
 // A picture that a TImage shows.
 class TPicture {
-public:
+  public:
     TBitmap* Bitmap() { return &bitmap_; }
-    bool LoadFromFile(const QString& path) { bool ok = bitmap_.LoadFromFile(path); if (OnChange) OnChange(); return ok; }
+    bool LoadFromFile(const QString& path) {
+        bool ok = bitmap_.LoadFromFile(path);
+        if (OnChange) OnChange();
+        return ok;
+    }
     int Width() const { return bitmap_.Width(); }
     int Height() const { return bitmap_.Height(); }
-    void Clear() { bitmap_.SetSize(0, 0); if (OnChange) OnChange(); }
+    void Clear() {
+        bitmap_.SetSize(0, 0);
+        if (OnChange) OnChange();
+    }
     std::function<void()> OnChange;
-private:
+
+  private:
     TBitmap bitmap_;
 };

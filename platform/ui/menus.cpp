@@ -32,8 +32,10 @@ TMenuItem* TMenuItem::Add(const QString& caption, TNotifyEvent onClick, TShortCu
     it->OnClick = std::move(onClick);
     it->shortcut_ = sc;
     it->SetCaption(caption);
-    if (bar_) bar_->addAction(it->action_);
-    else menu()->addAction(it->action_);
+    if (bar_)
+        bar_->addAction(it->action_);
+    else
+        menu()->addAction(it->action_);
     return it;
 }
 
@@ -55,15 +57,27 @@ void TMenuItem::SetCaption(const QString& c) {
     updateText();
 }
 
-void TMenuItem::SetShortCut(TShortCut s) { shortcut_ = s; updateText(); }
-void TMenuItem::SetEnabled(bool e) { enabled_ = e; action_->setEnabled(e); }
-void TMenuItem::SetVisible(bool v) { visible_ = v; action_->setVisible(v); }
+void TMenuItem::SetShortCut(TShortCut s) {
+    shortcut_ = s;
+    updateText();
+}
+void TMenuItem::SetEnabled(bool e) {
+    enabled_ = e;
+    action_->setEnabled(e);
+}
+void TMenuItem::SetVisible(bool v) {
+    visible_ = v;
+    action_->setVisible(v);
+}
 void TMenuItem::SetChecked(bool c) {
     checked_ = c;
     action_->setCheckable(c || action_->isCheckable());
     action_->setChecked(c);
 }
-void TMenuItem::SetHint(const QString& h) { action_->setStatusTip(h); action_->setToolTip(h); }
+void TMenuItem::SetHint(const QString& h) {
+    action_->setStatusTip(h);
+    action_->setToolTip(h);
+}
 
 void TMenuItem::Click() {
     if (action_->isCheckable()) checked_ = action_->isChecked();
@@ -93,7 +107,8 @@ TMainMenu::~TMainMenu() {
 }
 
 void TMainMenu::Rebuild() {
-    for (int i = 0; i < root_.Count(); ++i) root_.bar_->addAction(root_.Items(i)->action());
+    for (int i = 0; i < root_.Count(); ++i)
+        root_.bar_->addAction(root_.Items(i)->action());
 }
 
 TPopupMenu::TPopupMenu(TForm* form) : TComponent(form), form_(form) {

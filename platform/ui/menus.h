@@ -14,7 +14,7 @@ class QMenu;
 class QMenuBar;
 
 class TMenuItem : public TComponent {
-public:
+  public:
     explicit TMenuItem(TMenuItem* parent = nullptr);
     ~TMenuItem() override;
 
@@ -45,7 +45,7 @@ public:
     QAction* action() const { return action_; }
     QMenu* menu(); // created when the item gets children
 
-private:
+  private:
     void updateText();
     friend class TMainMenu;
     TMenuItem* parent_;
@@ -59,7 +59,7 @@ private:
 };
 
 class TMainMenu : public TComponent {
-public:
+  public:
     // Attaches itself to the form's menu bar.
     explicit TMainMenu(TForm* form);
     ~TMainMenu() override;
@@ -67,14 +67,14 @@ public:
     // Puts the items added so far into the menu bar (Add() on the root does it too).
     void Rebuild();
 
-private:
+  private:
     TForm* form_;
     TMenuItem root_;
     friend class TMenuItem;
 };
 
 class TPopupMenu : public TComponent {
-public:
+  public:
     explicit TPopupMenu(TForm* form);
     ~TPopupMenu() override;
     TMenuItem* Items() { return &root_; }
@@ -82,7 +82,7 @@ public:
     void Popup(int x, int y);
     TNotifyEvent OnPopup;
 
-private:
+  private:
     TForm* form_;
     TMenuItem root_;
 };

@@ -11,10 +11,14 @@
 #include <QPrinterInfo>
 
 namespace {
-QStringList systemPrinters() { return QPrinterInfo::availablePrinterNames(); }
+QStringList systemPrinters() {
+    return QPrinterInfo::availablePrinterNames();
+}
 } // namespace
 
-QString TPrinter::PdfPrinterName() { return QString::fromUtf8("Zapis do pliku PDF"); }
+QString TPrinter::PdfPrinterName() {
+    return QString::fromUtf8("Zapis do pliku PDF");
+}
 
 TPrinter::TPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     const QStringList sys = systemPrinters();
@@ -41,8 +45,12 @@ void TPrinter::SetPrinterIndex(int i) {
     configure();
 }
 
-QString TPrinter::PrinterName() const { return Printers().value(index_); }
-bool TPrinter::IsPdf() const { return index_ >= int(systemPrinters().size()); }
+QString TPrinter::PrinterName() const {
+    return Printers().value(index_);
+}
+bool TPrinter::IsPdf() const {
+    return index_ >= int(systemPrinters().size());
+}
 
 void TPrinter::configure() {
     canvas_.Detach();
@@ -74,10 +82,18 @@ void TPrinter::SetOrientation(TPrinterOrientation o) {
     printer_->setPageOrientation(o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-int TPrinter::PageWidth() const { return printer_->width(); }
-int TPrinter::PageHeight() const { return printer_->height(); }
-int TPrinter::XDpi() const { return printer_->logicalDpiX(); }
-int TPrinter::YDpi() const { return printer_->logicalDpiY(); }
+int TPrinter::PageWidth() const {
+    return printer_->width();
+}
+int TPrinter::PageHeight() const {
+    return printer_->height();
+}
+int TPrinter::XDpi() const {
+    return printer_->logicalDpiX();
+}
+int TPrinter::YDpi() const {
+    return printer_->logicalDpiY();
+}
 
 void TPrinter::BeginDoc() {
     if (Printing()) throw EPrinter(QString::fromUtf8("Drukowanie już trwa."));
@@ -106,7 +122,8 @@ void TPrinter::BeginDoc() {
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
-        throw EPrinter(QString::fromUtf8("Nie można rozpocząć wydruku na drukarce \"%1\".").arg(PrinterName()));
+        throw EPrinter(
+            QString::fromUtf8("Nie można rozpocząć wydruku na drukarce \"%1\".").arg(PrinterName()));
     }
     canvas_.Attach(printer_.get(), painter_.get());
     page_ = 1;

@@ -15,14 +15,14 @@ class QPainter;
 class QPrinter;
 
 class EPrinter : public std::runtime_error {
-public:
+  public:
     explicit EPrinter(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
 enum TPrinterOrientation { poPortrait, poLandscape };
 
 class TPrinter {
-public:
+  public:
     TPrinter();
     ~TPrinter();
     TPrinter(const TPrinter&) = delete;
@@ -62,7 +62,7 @@ public:
     // Takes the printer chosen in a system dialog (by the QPrinter's name and format).
     void syncFromQPrinter();
 
-private:
+  private:
     void configure();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;

@@ -17,13 +17,13 @@ struct GroupState {
     int halfPoints = 24;
     int colour = 0;
     int uc = 1;
-    bool skip = false;       // inside a destination that shows nothing
+    bool skip = false; // inside a destination that shows nothing
     bool colourTable = false;
     Qt::Alignment align = Qt::AlignLeft;
 };
 
 class Reader {
-public:
+  public:
     Reader(std::string_view in, QTextDocument& doc) : in_(in), doc_(doc), cursor_(&doc) {}
 
     void run() {
@@ -57,7 +57,7 @@ public:
         setAlignment();
     }
 
-private:
+  private:
     GroupState& s() { return stack_.back(); }
 
     // A byte of text: read as Windows-1250 unless a \u fallback is being skipped.
@@ -83,8 +83,10 @@ private:
         f.setFontUnderline(s().underline);
         f.setFontPointSize(s().halfPoints / 2.0);
         const int ci = s().colour;
-        if (ci > 0 && ci < int(colours_.size())) f.setForeground(colours_[size_t(ci)]);
-        else f.setForeground(QColor(Qt::black));
+        if (ci > 0 && ci < int(colours_.size()))
+            f.setForeground(colours_[size_t(ci)]);
+        else
+            f.setForeground(QColor(Qt::black));
         cursor_.insertText(run_, f);
         run_.clear();
     }
@@ -109,7 +111,8 @@ private:
             int v = 0, n = 0;
             while (n < 2 && pos_ < in_.size() && std::isxdigit(static_cast<unsigned char>(in_[pos_]))) {
                 const char h = in_[pos_++];
-                v = v * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
+                v = v * 16 +
+                    (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
                 ++n;
             }
             text(QChar(), static_cast<unsigned char>(v));
@@ -118,20 +121,39 @@ private:
         if (!std::isalpha(static_cast<unsigned char>(c))) {
             ++pos_;
             switch (c) {
-            case '\\': case '{': case '}': text(QChar(), static_cast<unsigned char>(c)); break;
-            case '~': unicode(0xA0); break;
-            case '_': unicode('-'); break;
-            case '*': flush(); s().skip = true; break;
-            case '\r': case '\n': paragraph(); break;
-            default: break; // "\-" optional hyphen and others show nothing
+            case '\\':
+            case '{':
+            case '}':
+                text(QChar(), static_cast<unsigned char>(c));
+                break;
+            case '~':
+                unicode(0xA0);
+                break;
+            case '_':
+                unicode('-');
+                break;
+            case '*':
+                flush();
+                s().skip = true;
+                break;
+            case '\r':
+            case '\n':
+                paragraph();
+                break;
+            default:
+                break; // "\-" optional hyphen and others show nothing
             }
             return;
         }
         std::string word;
-        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_]))) word += in_[pos_++];
+        while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_[pos_])))
+            word += in_[pos_++];
         bool hasParam = false, neg = false;
         long param = 0;
-        if (pos_ < in_.size() && in_[pos_] == '-') { neg = true; ++pos_; }
+        if (pos_ < in_.size() && in_[pos_] == '-') {
+            neg = true;
+            ++pos_;
+        }
         while (pos_ < in_.size() && std::isdigit(static_cast<unsigned char>(in_[pos_]))) {
             hasParam = true;
             if (param < 10000000) param = param * 10 + (in_[pos_] - '0');
@@ -143,18 +165,57 @@ private:
     }
 
     void apply(const std::string& w, bool hasParam, int p) {
-        static const char* const skipped[] = {"fonttbl", "stylesheet", "info", "pict", "object",
-            "header", "footer", "headerl", "headerr", "footerl", "footerr", "footnote",
-            "fldinst", "listtable", "listoverridetable", "rsidtbl", "generator", "themedata",
-            "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "mmathPr",
-            "pgdsctbl", "pnseclvl", "revtbl", "filetbl", "bkmkstart", "bkmkend", "xe", "tc"};
+        static const char* const skipped[] = {"fonttbl",
+                                              "stylesheet",
+                                              "info",
+                                              "pict",
+                                              "object",
+                                              "header",
+                                              "footer",
+                                              "headerl",
+                                              "headerr",
+                                              "footerl",
+                                              "footerr",
+                                              "footnote",
+                                              "fldinst",
+                                              "listtable",
+                                              "listoverridetable",
+                                              "rsidtbl",
+                                              "generator",
+                                              "themedata",
+                                              "colorschememapping",
+                                              "latentstyles",
+                                              "datastore",
+                                              "xmlnstbl",
+                                              "mmathPr",
+                                              "pgdsctbl",
+                                              "pnseclvl",
+                                              "revtbl",
+                                              "filetbl",
+                                              "bkmkstart",
+                                              "bkmkend",
+                                              "xe",
+                                              "tc"};
         for (const char* d : skipped)
-            if (w == d) { flush(); s().skip = true; return; }
-        if (w == "colortbl") { flush(); s().colourTable = true; s().skip = true; colours_.clear(); return; }
+            if (w == d) {
+                flush();
+                s().skip = true;
+                return;
+            }
+        if (w == "colortbl") {
+            flush();
+            s().colourTable = true;
+            s().skip = true;
+            colours_.clear();
+            return;
+        }
         if (s().colourTable) {
-            if (w == "red") red_ = p;
-            else if (w == "green") green_ = p;
-            else if (w == "blue") blue_ = p;
+            if (w == "red")
+                red_ = p;
+            else if (w == "green")
+                green_ = p;
+            else if (w == "blue")
+                blue_ = p;
             return;
         }
         if (w == "u" && hasParam) {
@@ -162,37 +223,65 @@ private:
             skipChars_ = s().uc;
             return;
         }
-        if (w == "uc" && hasParam) { s().uc = p < 0 ? 0 : p; return; }
+        if (w == "uc" && hasParam) {
+            s().uc = p < 0 ? 0 : p;
+            return;
+        }
         if (w == "bin") { // raw bytes that may hold any byte, braces too: jumped over
             pos_ += std::min(in_.size() - pos_, size_t(p < 0 ? 0 : p));
             return;
         }
         if (s().skip) return;
         const bool on = !hasParam || p != 0;
-        if (w == "par") { paragraph(); return; }
-        if (w == "line") { unicode(0x2028); return; }
-        if (w == "tab") { unicode('\t'); return; }
-        static const struct { const char* w; char32_t u; } symbols[] = {
-            {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
-            {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+        if (w == "par") {
+            paragraph();
+            return;
+        }
+        if (w == "line") {
+            unicode(0x2028);
+            return;
+        }
+        if (w == "tab") {
+            unicode('\t');
+            return;
+        }
+        static const struct {
+            const char* w;
+            char32_t u;
+        } symbols[] = {{"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},   {"lquote", 0x2018},
+                       {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
         for (const auto& sy : symbols)
-            if (w == sy.w) { unicode(sy.u); return; }
+            if (w == sy.w) {
+                unicode(sy.u);
+                return;
+            }
         flush();
-        if (w == "b") s().bold = on;
-        else if (w == "i") s().italic = on;
-        else if (w == "ul") s().underline = on;
-        else if (w == "ulnone") s().underline = false;
-        else if (w == "fs" && hasParam && p > 0 && p < 2000) s().halfPoints = p;
-        else if (w == "cf" && hasParam) s().colour = p;
+        if (w == "b")
+            s().bold = on;
+        else if (w == "i")
+            s().italic = on;
+        else if (w == "ul")
+            s().underline = on;
+        else if (w == "ulnone")
+            s().underline = false;
+        else if (w == "fs" && hasParam && p > 0 && p < 2000)
+            s().halfPoints = p;
+        else if (w == "cf" && hasParam)
+            s().colour = p;
         else if (w == "plain") {
             s().bold = s().italic = s().underline = false;
             s().halfPoints = 24;
             s().colour = 0;
-        } else if (w == "pard") s().align = Qt::AlignLeft;
-        else if (w == "ql") s().align = Qt::AlignLeft;
-        else if (w == "qc") s().align = Qt::AlignHCenter;
-        else if (w == "qr") s().align = Qt::AlignRight;
-        else if (w == "qj") s().align = Qt::AlignJustify;
+        } else if (w == "pard")
+            s().align = Qt::AlignLeft;
+        else if (w == "ql")
+            s().align = Qt::AlignLeft;
+        else if (w == "qc")
+            s().align = Qt::AlignHCenter;
+        else if (w == "qr")
+            s().align = Qt::AlignRight;
+        else if (w == "qj")
+            s().align = Qt::AlignJustify;
     }
 
     std::string_view in_;
@@ -206,7 +295,9 @@ private:
     QString run_;
 };
 
-bool isRtf(std::string_view s) { return s.substr(0, 5) == "{\\rtf"; }
+bool isRtf(std::string_view s) {
+    return s.substr(0, 5) == "{\\rtf";
+}
 
 } // namespace
 
@@ -239,9 +330,13 @@ bool TRichEdit::LoadFromFile(const QString& path) {
     return true;
 }
 
-void TRichEdit::SetRtf(std::string_view rtf) { rtfToDocument(rtf, *document()); }
+void TRichEdit::SetRtf(std::string_view rtf) {
+    rtfToDocument(rtf, *document());
+}
 
 void TRichEdit::SetScrollBars(TScrollStyle s) {
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
 }

@@ -19,7 +19,7 @@ void rtfToDocument(std::string_view rtf, QTextDocument& doc);
 QString rtfToPlainText(std::string_view rtf);
 
 class TRichEdit : public TWidget<QTextEdit> {
-public:
+  public:
     explicit TRichEdit(TControl* parent);
     // Shows an RTF file (or a plain Windows-1250 text file); false when it cannot be read,
     // and then the control is left empty.

@@ -22,7 +22,9 @@ TRadioButton::TRadioButton(TControl* parent) : TWidget<QRadioButton>(parent) {
     });
 }
 
-TGroupBox::TGroupBox(TControl* parent) : TWidget<QGroupBox>(parent) { resize(185, 105); }
+TGroupBox::TGroupBox(TControl* parent) : TWidget<QGroupBox>(parent) {
+    resize(185, 105);
+}
 
 // ---- radio group ------------------------------------------------------------------------
 
@@ -32,7 +34,8 @@ TRadioGroup::TRadioGroup(TControl* parent) : TWidget<QGroupBox>(parent) {
 }
 
 void TRadioGroup::SetItems(const QStringList& items) {
-    for (QRadioButton* b : buttons_) delete b;
+    for (QRadioButton* b : buttons_)
+        delete b;
     buttons_.clear();
     items_ = items;
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -52,7 +55,8 @@ void TRadioGroup::SetItemIndex(int i) {
     if (i < -1 || i >= int(buttons_.size())) i = -1;
     const bool changed = i != index_;
     index_ = i;
-    for (size_t k = 0; k < buttons_.size(); ++k) buttons_[k]->setChecked(int(k) == i);
+    for (size_t k = 0; k < buttons_.size(); ++k)
+        buttons_[k]->setChecked(int(k) == i);
     if (changed) uiSafely([this] { Click(); });
 }
 
@@ -70,7 +74,8 @@ void TRadioGroup::layoutButtons() {
     const int h = std::max(1, (height() - top - 4) / rows);
     for (int i = 0; i < n; ++i) {
         const int col = i / rows, row = i % rows;
-        buttons_[size_t(i)]->setGeometry(left + col * w, top + row * h, w, std::min(h, fontMetrics().height() + 6));
+        buttons_[size_t(i)]->setGeometry(left + col * w, top + row * h, w,
+                                         std::min(h, fontMetrics().height() + 6));
     }
 }
 
@@ -104,10 +109,18 @@ void TLabeledEdit::placeLabel() {
     if (!label_) return;
     const int lw = label_->Width(), lh = label_->Height();
     switch (position_) {
-    case lpAbove: label_->move(Left(), Top() - lh - spacing_); break;
-    case lpBelow: label_->move(Left(), Top() + Height() + spacing_); break;
-    case lpLeft: label_->move(Left() - lw - spacing_, Top() + (Height() - lh) / 2); break;
-    case lpRight: label_->move(Left() + Width() + spacing_, Top() + (Height() - lh) / 2); break;
+    case lpAbove:
+        label_->move(Left(), Top() - lh - spacing_);
+        break;
+    case lpBelow:
+        label_->move(Left(), Top() + Height() + spacing_);
+        break;
+    case lpLeft:
+        label_->move(Left() - lw - spacing_, Top() + (Height() - lh) / 2);
+        break;
+    case lpRight:
+        label_->move(Left() + Width() + spacing_, Top() + (Height() - lh) / 2);
+        break;
     }
 }
 
@@ -174,8 +187,10 @@ TMemo::TMemo(TControl* parent) : TWidget<QPlainTextEdit>(parent) {
 }
 
 void TMemo::SetScrollBars(TScrollStyle s) {
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAlwaysOff);
 }
 
 TSpeedButton::TSpeedButton(TControl* parent) : TWidget<QToolButton>(parent) {
@@ -191,7 +206,9 @@ void TSpeedButton::SetGlyph(const QImage& img) {
 
 // ---- shapes and bevels -----------------------------------------------------------------
 
-TShape::TShape(TControl* parent) : TGraphicControl(parent) { resize(65, 65); }
+TShape::TShape(TControl* parent) : TGraphicControl(parent) {
+    resize(65, 65);
+}
 
 void TShape::Paint() {
     TCanvas& c = canvas_;
@@ -199,7 +216,10 @@ void TShape::Paint() {
     *c.Brush() = brush_;
     const int pw = pen_.Width();
     int x = pw / 2, y = pw / 2, w = Width() - pw + 1, h = Height() - pw + 1;
-    if (pw == 0) { --w; --h; }
+    if (pw == 0) {
+        --w;
+        --h;
+    }
     if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
         const int s = std::min(w, h);
         x += (w - s) / 2;
@@ -207,13 +227,20 @@ void TShape::Paint() {
         w = h = s;
     }
     switch (shape_) {
-    case stRectangle: case stSquare: c.Rectangle(x, y, x + w, y + h); break;
-    case stRoundRect: case stRoundSquare: {
+    case stRectangle:
+    case stSquare:
+        c.Rectangle(x, y, x + w, y + h);
+        break;
+    case stRoundRect:
+    case stRoundSquare: {
         const int r = std::min(w, h) / 4;
         c.RoundRect(x, y, x + w, y + h, r, r);
         break;
     }
-    case stEllipse: case stCircle: c.Ellipse(x, y, x + w, y + h); break;
+    case stEllipse:
+    case stCircle:
+        c.Ellipse(x, y, x + w, y + h);
+        break;
     }
 }
 
@@ -234,20 +261,39 @@ void TBevel::Paint() {
     };
     switch (shape_) {
     case bsBox:
-        line(c1, 0, h - 1, 0, 0); line(c1, 0, 0, w - 1, 0);
-        line(c2, w - 1, 0, w - 1, h - 1); line(c2, w - 1, h - 1, 0, h - 1);
+        line(c1, 0, h - 1, 0, 0);
+        line(c1, 0, 0, w - 1, 0);
+        line(c2, w - 1, 0, w - 1, h - 1);
+        line(c2, w - 1, h - 1, 0, h - 1);
         break;
     case bsFrame:
-        line(c1, 0, 0, w - 1, 0); line(c1, 0, 0, 0, h - 1);
-        line(c1, w - 2, 1, w - 2, h - 2); line(c1, 1, h - 2, w - 2, h - 2);
-        line(c2, 1, 1, w - 2, 1); line(c2, 1, 1, 1, h - 2);
-        line(c2, w - 1, 0, w - 1, h); line(c2, 0, h - 1, w, h - 1);
+        line(c1, 0, 0, w - 1, 0);
+        line(c1, 0, 0, 0, h - 1);
+        line(c1, w - 2, 1, w - 2, h - 2);
+        line(c1, 1, h - 2, w - 2, h - 2);
+        line(c2, 1, 1, w - 2, 1);
+        line(c2, 1, 1, 1, h - 2);
+        line(c2, w - 1, 0, w - 1, h);
+        line(c2, 0, h - 1, w, h - 1);
         break;
-    case bsTopLine: line(c1, 0, 0, w, 0); line(c2, 0, 1, w, 1); break;
-    case bsBottomLine: line(c1, 0, h - 2, w, h - 2); line(c2, 0, h - 1, w, h - 1); break;
-    case bsLeftLine: line(c1, 0, 0, 0, h); line(c2, 1, 0, 1, h); break;
-    case bsRightLine: line(c1, w - 2, 0, w - 2, h); line(c2, w - 1, 0, w - 1, h); break;
-    case bsSpacer: break;
+    case bsTopLine:
+        line(c1, 0, 0, w, 0);
+        line(c2, 0, 1, w, 1);
+        break;
+    case bsBottomLine:
+        line(c1, 0, h - 2, w, h - 2);
+        line(c2, 0, h - 1, w, h - 1);
+        break;
+    case bsLeftLine:
+        line(c1, 0, 0, 0, h);
+        line(c2, 1, 0, 1, h);
+        break;
+    case bsRightLine:
+        line(c1, w - 2, 0, w - 2, h);
+        line(c2, w - 1, 0, w - 1, h);
+        break;
+    case bsSpacer:
+        break;
     }
 }
 
@@ -296,7 +342,9 @@ void TTabSheet::SetCaption(const QString& c) {
     if (i >= 0) pages_->setTabText(i, c);
 }
 
-int TTabSheet::PageIndex() const { return pages_->indexOf(const_cast<TTabSheet*>(this)); }
+int TTabSheet::PageIndex() const {
+    return pages_->indexOf(const_cast<TTabSheet*>(this));
+}
 
 void TTabSheet::SetTabVisible(bool v) {
     const int i = PageIndex();
@@ -317,8 +365,12 @@ void TPageControl::addPage(TTabSheet* p) {
     addTab(p, p->Caption());
 }
 
-TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
-void TPageControl::SetActivePage(TTabSheet* p) { if (p) setCurrentWidget(p); }
+TTabSheet* TPageControl::ActivePage() const {
+    return dynamic_cast<TTabSheet*>(currentWidget());
+}
+void TPageControl::SetActivePage(TTabSheet* p) {
+    if (p) setCurrentWidget(p);
+}
 
 // ---- image, date picker -----------------------------------------------------------------
 
@@ -359,5 +411,9 @@ TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) 
     });
 }
 
-double TDateTimePicker::Date() const { return double(dayZero.daysTo(date())); }
-void TDateTimePicker::SetDate(double d) { setDate(dayZero.addDays(qint64(std::floor(d)))); }
+double TDateTimePicker::Date() const {
+    return double(dayZero.daysTo(date()));
+}
+void TDateTimePicker::SetDate(double d) {
+    setDate(dayZero.addDays(qint64(std::floor(d))));
+}

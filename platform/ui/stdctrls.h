@@ -21,7 +21,7 @@
 class QButtonGroup;
 
 class TCheckBox : public TWidget<QCheckBox> {
-public:
+  public:
     explicit TCheckBox(TControl* parent);
     QString Caption() const override { return text(); }
     void SetCaption(const QString& c) override { setText(c); }
@@ -30,7 +30,7 @@ public:
 };
 
 class TRadioButton : public TWidget<QRadioButton> {
-public:
+  public:
     explicit TRadioButton(TControl* parent);
     QString Caption() const override { return text(); }
     void SetCaption(const QString& c) override { setText(c); }
@@ -39,7 +39,7 @@ public:
 };
 
 class TGroupBox : public TWidget<QGroupBox> {
-public:
+  public:
     explicit TGroupBox(TControl* parent);
     QString Caption() const override { return title(); }
     void SetCaption(const QString& c) override { setTitle(c); }
@@ -47,7 +47,7 @@ public:
 
 // A group box with a column grid of radio buttons; ItemIndex -1 = none chosen.
 class TRadioGroup : public TWidget<QGroupBox> {
-public:
+  public:
     explicit TRadioGroup(TControl* parent);
     QString Caption() const override { return title(); }
     void SetCaption(const QString& c) override { setTitle(c); }
@@ -59,7 +59,7 @@ public:
     void SetColumns(int c);
     QRadioButton* button(int i) const { return buttons_[size_t(i)]; }
 
-private:
+  private:
     void layoutButtons();
     void resizeEvent(QResizeEvent* e) override;
     QStringList items_;
@@ -69,7 +69,7 @@ private:
 };
 
 class TEdit : public TWidget<QLineEdit> {
-public:
+  public:
     explicit TEdit(TControl* parent);
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); }
@@ -82,22 +82,30 @@ public:
     void SetBorder(bool b) { setFrame(b); }
     void SelectAll() { selectAll(); }
     TNotifyEvent OnChange;
-    virtual void Change() { if (OnChange) OnChange(this); }
+    virtual void Change() {
+        if (OnChange) OnChange(this);
+    }
 };
 
 enum TLabelPosition { lpAbove, lpBelow, lpLeft, lpRight };
 
 // An edit with its label; the label follows the edit when it moves.
 class TLabeledEdit : public TEdit {
-public:
+  public:
     explicit TLabeledEdit(TControl* parent);
     TLabel* EditLabel() const { return label_; }
-    void SetLabelPosition(TLabelPosition p) { position_ = p; placeLabel(); }
-    void SetLabelSpacing(int s) { spacing_ = s; placeLabel(); }
+    void SetLabelPosition(TLabelPosition p) {
+        position_ = p;
+        placeLabel();
+    }
+    void SetLabelSpacing(int s) {
+        spacing_ = s;
+        placeLabel();
+    }
     void SetBounds(int l, int t, int w, int h) override;
     void SetVisible(bool v) override;
 
-private:
+  private:
     void placeLabel();
     TLabel* label_;
     TLabelPosition position_ = lpAbove;
@@ -108,7 +116,7 @@ enum TUDBtnType { btNext, btPrev };
 
 // Up and down arrows that step a number shown in an associated edit.
 class TUpDown : public TWidget<QWidget> {
-public:
+  public:
     explicit TUpDown(TControl* parent);
     int Position() const;
     void SetPosition(int p);
@@ -125,7 +133,7 @@ public:
     std::function<void(TObject* Sender, TUDBtnType Button)> OnClick;
     void Resize() override;
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
     TEdit* edit_ = nullptr;
@@ -133,7 +141,7 @@ private:
 };
 
 class TMemo : public TWidget<QPlainTextEdit> {
-public:
+  public:
     explicit TMemo(TControl* parent);
     QString Text() const { return toPlainText(); }
     void SetText(const QString& t) { setPlainText(t); }
@@ -147,30 +155,42 @@ public:
 };
 
 class TSpeedButton : public TWidget<QToolButton> {
-public:
+  public:
     explicit TSpeedButton(TControl* parent);
     QString Caption() const override { return text(); }
     void SetCaption(const QString& c) override { setText(c); }
     void SetFlat(bool f) { setAutoRaise(f); }
     void SetGlyph(const QImage& img);
     bool Down() const { return isChecked(); }
-    void SetDown(bool d) { setCheckable(true); setChecked(d); }
+    void SetDown(bool d) {
+        setCheckable(true);
+        setChecked(d);
+    }
 };
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 
 class TShape : public TGraphicControl {
-public:
+  public:
     explicit TShape(TControl* parent);
     TShapeType Shape() const { return shape_; }
-    void SetShape(TShapeType s) { shape_ = s; update(); }
+    void SetShape(TShapeType s) {
+        shape_ = s;
+        update();
+    }
     TBrush* Brush() { return &brush_; }
     TPen* Pen() { return &pen_; }
-    void SetBrushColor(TColor c) { brush_.SetColor(c); update(); }
-    void SetPenColor(TColor c) { pen_.SetColor(c); update(); }
+    void SetBrushColor(TColor c) {
+        brush_.SetColor(c);
+        update();
+    }
+    void SetPenColor(TColor c) {
+        pen_.SetColor(c);
+        update();
+    }
     void Paint() override;
 
-private:
+  private:
     TShapeType shape_ = stRectangle;
     TBrush brush_;
     TPen pen_;
@@ -180,13 +200,19 @@ enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightL
 enum TBevelStyle { bsLowered, bsRaised };
 
 class TBevel : public TGraphicControl {
-public:
+  public:
     explicit TBevel(TControl* parent);
-    void SetShape(TBevelShape s) { shape_ = s; update(); }
-    void SetStyle(TBevelStyle s) { style_ = s; update(); }
+    void SetShape(TBevelShape s) {
+        shape_ = s;
+        update();
+    }
+    void SetStyle(TBevelStyle s) {
+        style_ = s;
+        update();
+    }
     void Paint() override;
 
-private:
+  private:
     TBevelShape shape_ = bsBox;
     TBevelStyle style_ = bsLowered;
 };
@@ -198,17 +224,23 @@ struct TStatusPanel {
 
 // A bar at the bottom of a form: one simple text, or panels.
 class TStatusBar : public TGraphicControl {
-public:
+  public:
     explicit TStatusBar(TControl* parent);
     bool SimplePanel() const { return simple_; }
-    void SetSimplePanel(bool s) { simple_ = s; update(); }
+    void SetSimplePanel(bool s) {
+        simple_ = s;
+        update();
+    }
     QString SimpleText() const { return simpleText_; }
-    void SetSimpleText(const QString& t) { simpleText_ = t; update(); }
+    void SetSimpleText(const QString& t) {
+        simpleText_ = t;
+        update();
+    }
     std::vector<TStatusPanel>& Panels() { return panels_; }
     void SetPanelText(int i, const QString& t);
     void Paint() override;
 
-private:
+  private:
     bool simple_ = false;
     QString simpleText_;
     std::vector<TStatusPanel> panels_;
@@ -217,19 +249,19 @@ private:
 class TPageControl;
 
 class TTabSheet : public TWidget<QWidget> {
-public:
+  public:
     explicit TTabSheet(TPageControl* pages);
     QString Caption() const override { return caption_; }
     void SetCaption(const QString& c) override;
     int PageIndex() const;
     void SetTabVisible(bool v);
 
-private:
+  private:
     TPageControl* pages_;
 };
 
 class TPageControl : public TWidget<QTabWidget> {
-public:
+  public:
     explicit TPageControl(TControl* parent);
     int PageCount() const { return int(pages_.size()); }
     TTabSheet* Pages(int i) const { return pages_[size_t(i)]; }
@@ -241,34 +273,43 @@ public:
     TNotifyEvent OnChange;
     void addPage(TTabSheet* p);
 
-private:
+  private:
     std::vector<TTabSheet*> pages_;
     bool ready_ = false;
 };
 
 // Shows a picture, stretched or centred as asked.
 class TImage : public TGraphicControl {
-public:
+  public:
     explicit TImage(TControl* parent);
     TPicture* Picture() { return &picture_; }
-    void SetStretch(bool s) { stretch_ = s; update(); }
-    void SetProportional(bool p) { proportional_ = p; update(); }
-    void SetCenter(bool c) { center_ = c; update(); }
+    void SetStretch(bool s) {
+        stretch_ = s;
+        update();
+    }
+    void SetProportional(bool p) {
+        proportional_ = p;
+        update();
+    }
+    void SetCenter(bool c) {
+        center_ = c;
+        update();
+    }
     void Paint() override;
 
-private:
+  private:
     TPicture picture_;
     bool stretch_ = false, proportional_ = false, center_ = false;
 };
 
 class TPaintBox : public TGraphicControl {
-public:
+  public:
     explicit TPaintBox(TControl* parent) : TGraphicControl(parent) {}
 };
 
 // A date picker; Date is a day count (0 = 1899-12-30).
 class TDateTimePicker : public TWidget<QDateEdit> {
-public:
+  public:
     explicit TDateTimePicker(TControl* parent);
     double Date() const;
     void SetDate(double d);

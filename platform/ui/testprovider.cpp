@@ -11,10 +11,16 @@ int TTestProvider::MessageBox(const QString& text, const QString& caption, unsig
         return a;
     }
     switch (flags & 0x0F) {
-    case MB_OKCANCEL: case MB_YESNOCANCEL: case MB_RETRYCANCEL: return IDCANCEL;
-    case MB_YESNO: return IDNO;
-    case MB_ABORTRETRYIGNORE: return IDABORT;
-    default: return IDOK;
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
+    default:
+        return IDOK;
     }
 }
 
@@ -28,8 +34,12 @@ bool TTestProvider::file(QString& name, const QString& title) {
     return true;
 }
 
-bool TTestProvider::OpenFile(TOpenDialog& d) { return file(d.FileName, d.Title); }
-bool TTestProvider::SaveFile(TSaveDialog& d) { return file(d.FileName, d.Title); }
+bool TTestProvider::OpenFile(TOpenDialog& d) {
+    return file(d.FileName, d.Title);
+}
+bool TTestProvider::SaveFile(TSaveDialog& d) {
+    return file(d.FileName, d.Title);
+}
 
 bool TTestProvider::ChooseColor(TColorDialog& d) {
     if (colourAnswers.empty()) return false;
@@ -48,7 +58,9 @@ bool TTestProvider::Help(const QString& file, int context) {
     return true;
 }
 
-void TTestProvider::ShowException(const QString& message) { exceptions.push_back(message); }
+void TTestProvider::ShowException(const QString& message) {
+    exceptions.push_back(message);
+}
 
 void TTestProvider::ModalStarted(TForm* form) {
     if (!modalActions.empty()) {
@@ -66,7 +78,9 @@ TTestProviderScope::TTestProviderScope() {
     old_ = SetProvider(std::move(p));
 }
 
-TTestProviderScope::~TTestProviderScope() { SetProvider(std::move(old_)); }
+TTestProviderScope::~TTestProviderScope() {
+    SetProvider(std::move(old_));
+}
 
 void printToPdf(const QString& path) {
     TPrinter* p = Printer();

@@ -11,7 +11,7 @@
 #include <vector>
 
 class TTestProvider : public TUiProvider {
-public:
+  public:
     struct Message {
         QString text, caption;
         unsigned flags;
@@ -43,19 +43,19 @@ public:
     void ShowException(const QString& message) override;
     void ModalStarted(TForm* form) override;
 
-private:
+  private:
     bool file(QString& name, const QString& title);
 };
 
 // Installs a fresh TTestProvider for a scope and puts the previous provider back.
 class TTestProviderScope {
-public:
+  public:
     TTestProviderScope();
     ~TTestProviderScope();
     TTestProvider& operator*() { return *p_; }
     TTestProvider* operator->() { return p_; }
 
-private:
+  private:
     TTestProvider* p_;
     std::unique_ptr<TUiProvider> old_;
 };

@@ -8,7 +8,9 @@
 
 namespace {
 
-TColor at(QWidget* w, int x, int y) { return fromQColor(w->grab().toImage().pixelColor(x, y)); }
+TColor at(QWidget* w, int x, int y) {
+    return fromQColor(w->grab().toImage().pixelColor(x, y));
+}
 
 // Bounding box of the pixels of an image that are none of the given colours.
 TRect others(const QImage& img, std::initializer_list<TColor> known) {
@@ -17,7 +19,8 @@ TRect others(const QImage& img, std::initializer_list<TColor> known) {
         for (int x = 0; x < img.width(); ++x) {
             const TColor c = fromQColor(img.pixelColor(x, y));
             if (std::find(known.begin(), known.end(), c) != known.end()) continue;
-            r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1), std::max(r.Bottom, y + 1)};
+            r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                 std::max(r.Bottom, y + 1)};
         }
     return r.Right == 0 ? TRect{} : r;
 }
@@ -94,8 +97,15 @@ struct APanelTest : ::testing::Test {
         p->OnAMaxi = [this](TObject*) { ++maxi; };
         form.Show();
     }
-    void press(int x, int y) { QTest::mousePress(p, Qt::LeftButton, {}, QPoint(x, y)); QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(x, y)); }
-    TPoint square() const { int x = 0, y = 0; p->daj_wspolrzedne(x, y); return {x, y}; }
+    void press(int x, int y) {
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(x, y));
+    }
+    TPoint square() const {
+        int x = 0, y = 0;
+        p->daj_wspolrzedne(x, y);
+        return {x, y};
+    }
 };
 
 TEST_F(APanelTest, TopAlignedPanelCollapsesToAStripAndExpandsToItsHeight) {
@@ -119,7 +129,12 @@ TEST_F(APanelTest, TopAlignedPanelCollapsesToAStripAndExpandsToItsHeight) {
 }
 
 TEST_F(APanelTest, SquarePlacesFollowAlignmentAndPosition) {
-    struct Case { TAlign align; TAlignment pol; TPoint open, closed; TRect closedBounds; } cases[] = {
+    struct Case {
+        TAlign align;
+        TAlignment pol;
+        TPoint open, closed;
+        TRect closedBounds;
+    } cases[] = {
         {alRight, taRightJustify, {67, 137}, {5, 137}, Rect(182, 0, 200, 150)},
         {alLeft, taLeftJustify, {67, 5}, {5, 5}, Rect(0, 0, 18, 150)},
         {alBottom, taCenter, {187, 27}, {187, 5}, Rect(0, 132, 200, 150)},
@@ -161,7 +176,8 @@ TEST_F(APanelTest, PaintsGradientOrPlainPanelAndTheSquare) {
     QImage img = p->grab().toImage();
     EXPECT_EQ(fromQColor(img.pixelColor(0, 0)), ColorToRGB(clBtnHighlight));
     EXPECT_EQ(fromQColor(img.pixelColor(99, 59)), ColorToRGB(clBtnShadow));
-    const TRect caption = others(img, {clSilver, ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow), clBlue, clWhite});
+    const TRect caption =
+        others(img, {clSilver, ColorToRGB(clBtnHighlight), ColorToRGB(clBtnShadow), clBlue, clWhite});
     EXPECT_NEAR((caption.Left + caption.Right) / 2.0, 50, 3);
     // The square: filled with AKolorTla1, outlined in AKolorLinii1, at (5, 47).
     EXPECT_EQ(fromQColor(img.pixelColor(9, 51)), clBlue);
@@ -172,7 +188,8 @@ TEST_F(APanelTest, PaintsGradientOrPlainPanelAndTheSquare) {
     img = p->grab().toImage();
     EXPECT_EQ(fromQColor(img.pixelColor(50, 0)), clWhite);
     EXPECT_EQ(fromQColor(img.pixelColor(50, 59)), clBlack);
-    for (int x = 0; x < 100; x += 7) EXPECT_EQ(img.pixelColor(x, 30), img.pixelColor(0, 30));
+    for (int x = 0; x < 100; x += 7)
+        EXPECT_EQ(img.pixelColor(x, 30), img.pixelColor(0, 30));
     // Under the mouse the square takes the second colours.
     QTest::mouseMove(p, QPoint(8, 50));
     EXPECT_EQ(at(p, 9, 51), clAqua);

@@ -40,12 +40,14 @@ TEST_F(PytanieTest, AnswersByButtonsKeysAndClosing) {
         {"Nie", [](Tffinwentpytanie& d) { QTest::mouseClick(d.Przycisk2, Qt::LeftButton); }, false},
         {"Enter", [](Tffinwentpytanie& d) { key(&d, Qt::Key_Return, "\r"); }, true},
         {"Esc", [](Tffinwentpytanie& d) { key(&d, Qt::Key_Escape, "\x1b"); }, false},
-        {"other keys, then Enter", [](Tffinwentpytanie& d) {
+        {"other keys, then Enter",
+         [](Tffinwentpytanie& d) {
              key(&d, Qt::Key_T, "t");
              key(&d, Qt::Key_Down, "");
              EXPECT_TRUE(d.isVisible());
              key(&d, Qt::Key_Return, "\r");
-         }, true},
+         },
+         true},
         // Closing the window in any other way must never confirm a deletion.
         {"window closed", [](Tffinwentpytanie& d) { d.windowHandle()->close(); }, false},
         {"Close()", [](Tffinwentpytanie& d) { d.Close(); }, false},
@@ -74,7 +76,7 @@ TEST_F(PytanieTest, ShowsTheQuestionOnItsBorderlessForm) {
         const QImage img = d.grab().toImage();
         EXPECT_EQ(fromQColor(img.pixelColor(200, 130)), 0xEDC67Cu);
         EXPECT_EQ(fromQColor(img.pixelColor(24 + 8, 56 + 16)), 0x8080FFu); // "Tak" button face
-        EXPECT_EQ(fromQColor(img.pixelColor(24 + 40, 56)), clRed);           // its outline
+        EXPECT_EQ(fromQColor(img.pixelColor(24 + 40, 56)), clRed);         // its outline
         key(&d, Qt::Key_Escape, "\x1b");
     });
     d.pytaj(rtl::pl("Rzeczywiście usunąć?"));
@@ -90,7 +92,8 @@ TEST_F(PytanieTest, TickedBoxAnswersYesUntilTheProgramEnds) {
     });
     EXPECT_FALSE(d.pytaj("a"));
     // ...and every later one with yes, without showing anything.
-    for (const char* q : {"a", "b", ""}) EXPECT_TRUE(d.pytaj(q));
+    for (const char* q : {"a", "b", ""})
+        EXPECT_TRUE(d.pytaj(q));
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(d.CheckBox1->Checked());
 }

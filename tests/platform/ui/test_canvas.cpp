@@ -33,13 +33,15 @@ TEST(Canvas, ColoursAreBgr) {
 }
 
 TEST(Canvas, LinesLeaveOutTheirEndPixel) {
-    struct Case { TPoint from, to, lastIn, end; } cases[] = {
-        {{1, 5}, {11, 5}, {10, 5}, {11, 5}},   // right
-        {{11, 7}, {1, 7}, {2, 7}, {1, 7}},     // left
-        {{3, 1}, {3, 12}, {3, 11}, {3, 12}},   // down
-        {{5, 12}, {5, 2}, {5, 3}, {5, 2}},     // up
-        {{0, 0}, {6, 6}, {5, 5}, {6, 6}},      // diagonal
-        {{12, 0}, {2, 10}, {3, 9}, {2, 10}},   // other diagonal
+    struct Case {
+        TPoint from, to, lastIn, end;
+    } cases[] = {
+        {{1, 5}, {11, 5}, {10, 5}, {11, 5}}, // right
+        {{11, 7}, {1, 7}, {2, 7}, {1, 7}},   // left
+        {{3, 1}, {3, 12}, {3, 11}, {3, 12}}, // down
+        {{5, 12}, {5, 2}, {5, 3}, {5, 2}},   // up
+        {{0, 0}, {6, 6}, {5, 5}, {6, 6}},    // diagonal
+        {{12, 0}, {2, 10}, {3, 9}, {2, 10}}, // other diagonal
     };
     for (const Case& c : cases) {
         TBitmap b(14, 14);
@@ -114,9 +116,9 @@ TEST(Canvas, DrawTextBreaksLinesAlignsAndClips) {
     TRect r = Rect(20, 10, 180, 90);
     c->DrawText("MMMM\rWW", r, DT_RIGHT);
     TRect ink = inked(b);
-    EXPECT_GT(ink.Left, 100);           // right-aligned
+    EXPECT_GT(ink.Left, 100); // right-aligned
     EXPECT_LE(ink.Right, 180);
-    EXPECT_GT(ink.Bottom, 10 + lh);     // a second line
+    EXPECT_GT(ink.Bottom, 10 + lh); // a second line
     EXPECT_LE(ink.Bottom, 10 + 2 * lh);
 
     TBitmap b2(200, 100);

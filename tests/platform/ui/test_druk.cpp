@@ -110,10 +110,9 @@ TEST(Clipboard, PolishTextRoundTripsThroughWindows1250) {
 
 TEST(Rtf, Windows1250FileShowsPolishLettersBoldAndParagraphs) {
     // Written as a program of the time would: 8-bit text with \'hh escapes and raw bytes.
-    std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial CE;}}"
-        "{\\colortbl ;\\red255\\green0\\blue0;}{\\*\\generator Test;}"
-        "\\pard\\qc\\fs28 Zwyk\\'b3y {\\b pogrubiony \\'bf\\'f3\\'b3w} ";
+    std::string rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Arial CE;}}"
+                      "{\\colortbl ;\\red255\\green0\\blue0;}{\\*\\generator Test;}"
+                      "\\pard\\qc\\fs28 Zwyk\\'b3y {\\b pogrubiony \\'bf\\'f3\\'b3w} ";
     rtf += rtl::pl("gęś");
     rtf += "\\par\r\n\\pard\\cf1\\i Drugi akapit \\uc1\\u321?\\'f3d\\'9f\\line x\\tab y\\par\r\n"
            "{\\ul podkre\\'9clony}\\ul0  koniec \\{\\}\\\\}";

@@ -16,7 +16,9 @@ namespace {
 struct HookProvider : TUiProvider {
     std::function<void(TForm*)> onModal;
     std::vector<QString> exceptions;
-    void ModalStarted(TForm* f) override { if (onModal) onModal(f); }
+    void ModalStarted(TForm* f) override {
+        if (onModal) onModal(f);
+    }
     void ShowException(const QString& m) override { exceptions.push_back(m); }
 };
 
@@ -45,7 +47,10 @@ struct Probe : TCustomControl {
         if (k < VK_SHIFT || k > VK_MENU) keys.push_back(k);
         TCustomControl::KeyDown(k, s);
     }
-    void KeyPress(char& c) override { chars += c; TCustomControl::KeyPress(c); }
+    void KeyPress(char& c) override {
+        chars += c;
+        TCustomControl::KeyPress(c);
+    }
 };
 
 struct Dialog : TForm {
@@ -129,7 +134,9 @@ TEST_F(FormTest, KeyPreviewSeesKeysFirstAndConsumedKeysNeverReachTheControl) {
         EXPECT_TRUE(d.probe->keys.empty() || d.probe->keys.back() != k) << "form after control";
         if (k == VK_F5) k = 0;
     };
-    d.OnKeyPress = [](TObject*, char& c) { if (c == 'x') c = 0; };
+    d.OnKeyPress = [](TObject*, char& c) {
+        if (c == 'x') c = 0;
+    };
     d.Show();
     d.probe->setFocus();
     QWindow* w = d.windowHandle();
@@ -162,8 +169,10 @@ TEST_F(FormTest, MenuShortcutFiresBeforeKeyPreview) {
     TMainMenu* menu = new TMainMenu(&d);
     int saved = 0;
     TMenuItem* plik = menu->Items()->Add("&Plik");
-    plik->Add("&Zapisz", [&](TObject*) { ++saved; }, ShortCut('S', ssCtrl));
-    TMenuItem* off = plik->Add("&Drukuj", [&](TObject*) { ADD_FAILURE() << "disabled item fired"; }, ShortCut('P', ssCtrl));
+    plik->Add(
+        "&Zapisz", [&](TObject*) { ++saved; }, ShortCut('S', ssCtrl));
+    TMenuItem* off = plik->Add(
+        "&Drukuj", [&](TObject*) { ADD_FAILURE() << "disabled item fired"; }, ShortCut('P', ssCtrl));
     off->SetEnabled(false);
     std::vector<WORD> preview;
     d.OnKeyDown = [&](TObject*, WORD& k, TShiftState) {

@@ -1,12 +1,11 @@
 // Form events and settings, the application, the provider's services and the standard
 // controls' events.
 #include "platform/rtl/tekst.h"
-#include "platform/ui/ui.h"
 #include "platform/ui/testprovider.h"
+#include "platform/ui/ui.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -14,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,8 +30,14 @@ TEST(Forms, EventsOfAFormThatIsNotModal) {
     bool allow = false;
     f.OnCreate = [&](TObject*) { log.push_back("create"); };
     f.OnShow = [&](TObject*) { log.push_back("show"); };
-    f.OnCloseQuery = [&](TObject*, bool& can) { log.push_back("query"); can = allow; };
-    f.OnClose = [&](TObject*, TCloseAction& a) { log.push_back("close"); EXPECT_EQ(a, caHide); };
+    f.OnCloseQuery = [&](TObject*, bool& can) {
+        log.push_back("query");
+        can = allow;
+    };
+    f.OnClose = [&](TObject*, TCloseAction& a) {
+        log.push_back("close");
+        EXPECT_EQ(a, caHide);
+    };
     f.OnDestroy = [&](TObject*) { log.push_back("destroy"); };
     f.DoCreate();
     f.DoCreate();
@@ -150,7 +156,8 @@ TEST(Application, MessageBoxesHelpShellAndExceptionsGoThroughTheProvider) {
     TTestProviderScope prov;
     Application()->SetTitle(QString::fromUtf8("Inwentarz 2025"));
     prov->messageAnswers = {IDYES};
-    EXPECT_EQ(Application()->MessageBox(QString::fromUtf8("Zapisać zmiany na dysku?"), "", MB_YESNOCANCEL), IDYES);
+    EXPECT_EQ(Application()->MessageBox(QString::fromUtf8("Zapisać zmiany na dysku?"), "", MB_YESNOCANCEL),
+              IDYES);
     EXPECT_EQ(Application()->MessageBox("x", "T", MB_YESNOCANCEL), IDCANCEL);
     EXPECT_EQ(MessageBox("x", "T", MB_YESNO), IDNO);
     ASSERT_EQ(prov->messages.size(), 3u);
@@ -241,8 +248,10 @@ TEST(Controls, KeyPreviewReplacesOrSwallowsCharactersTypedIntoAnEdit) {
     TEdit* ed = new TEdit(&f);
     f.SetKeyPreview(true);
     f.OnKeyPress = [](TObject*, char& c) {
-        if (c == 'a') c = 'b';
-        else if (c == 'x') c = 0;
+        if (c == 'a')
+            c = 'b';
+        else if (c == 'x')
+            c = 0;
     };
     f.SetActiveControl(ed);
     f.Show();
@@ -283,7 +292,10 @@ TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
     l->SetCaption("&Plik && dane");
     EXPECT_EQ(l->text(), QString("Plik & dane"));
     TPoint asked{-1, -1};
-    l->OnContextPopup = [&](TObject*, TPoint p, bool& handled) { asked = p; handled = true; };
+    l->OnContextPopup = [&](TObject*, TPoint p, bool& handled) {
+        asked = p;
+        handled = true;
+    };
     f.Show();
     QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(3, 4), l->mapToGlobal(QPoint(3, 4)));
     QApplication::sendEvent(l, &ev);
