@@ -188,7 +188,7 @@ void TCellEdi::OdswiezCol(int x) {
 }
 
 void TCellEdi::OdswiezAll() {
-    // Raised whether or not the grid is on screen, so that a window behaves the same.
+    if (!widget()->isVisible()) return; // nothing to repaint while the grid is not showing
     if (OnOdswiezenie) OnOdswiezenie(this, -1, -1);
     Invalidate();
 }
@@ -247,8 +247,12 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
         }
     }
 
+    // The size is set in points, so that on paper it follows the printer's resolution (a
+    // font given in screen pixels would print tiny); on screen an unchanged size leaves the
+    // font as it is.
     TFont* font = plotno->Font();
-    if (skala_fontu != 1.0) font->SetSize(std::max(2, int(font->Size() * skala_fontu)));
+    const int rozmiar = std::max(2, int(font->Size() * skala_fontu));
+    if (drukowanie || rozmiar != font->Size()) font->SetSize(rozmiar);
 
     // A describing handler may have changed the counts without the sub-cells.
     const int kol = std::max(opis.kolumny, 1), wie = std::max(opis.wiersze, 1);

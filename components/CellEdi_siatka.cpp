@@ -167,8 +167,10 @@ TGridRect TCustomGrid::Selection() const {
 
 void TCustomGrid::SetSelection(const TGridRect& r) {
     const int c0 = kol_os_.pierwszy_ruchomy(), r0 = wie_os_.pierwszy_ruchomy();
-    kotwica_k_ = std::clamp(r.Left, c0, ColCount() - 1);
-    kotwica_w_ = std::clamp(r.Top, r0, RowCount() - 1);
+    // The range may start in further fixed columns and rows (they hold data, they only do
+    // not scroll); the cursor end stays in the scrolling part.
+    kotwica_k_ = std::clamp(r.Left, std::min(1, c0), ColCount() - 1);
+    kotwica_w_ = std::clamp(r.Top, std::min(1, r0), RowCount() - 1);
     kol_ = std::clamp(r.Right, c0, ColCount() - 1);
     wie_ = std::clamp(r.Bottom, r0, RowCount() - 1);
     if (!(opcje_ & goRangeSelect)) {

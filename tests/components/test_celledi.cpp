@@ -306,6 +306,37 @@ TEST_F(Kreslarz, PrintingWithColouredTextAndScaledFont) {
     EXPECT_EQ(bmp.Canvas()->Font()->Size(), 2);
 }
 
+TEST_F(Kreslarz, PrintedTextFollowsThePrintersResolution) {
+    // A grid font given in screen pixels is printed by its size in points: at 600 dpi and
+    // zoom 1.0 an 11-pixel (8-point) "H" stands about 45 device pixels tall, not 8.
+    QImage kartka(300, 150, QImage::Format_RGB32);
+    kartka.setDotsPerMeterX(23622);
+    kartka.setDotsPerMeterY(23622);
+    kartka.fill(Qt::white);
+    TCanvas plotno(&kartka);
+    g.Font()->SetPixelHeight(11);
+    g.Font()->SetColor(clBlack);
+    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
+        o.ustaw_kolor(clWhite);
+        o.ustaw_tekst(0, "H");
+    };
+    g.kresl_oczko(&plotno, true, 1, 1, {0, 0, 300, 150}, 0, 0, 1.0);
+    plotno.Flush();
+    int gora = 999, dol = -1;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (GetRValue(px(kartka, x, y)) < 100) {
+                gora = std::min(gora, y);
+                dol = std::max(dol, y);
+            }
+    ASSERT_GE(dol, 0) << "no text printed";
+    EXPECT_GT(dol - gora, 30);
+    // The smallest size is 2 points, also at scale 1.0 on screen.
+    g.Font()->SetSize(1);
+    kresl(1, 1, {0, 0, 50, 20});
+    EXPECT_EQ(bmp.Canvas()->Font()->Size(), 2);
+}
+
 TEST_F(Kreslarz, GrafOczkoOnlyOnScreenWithDataCoordinates) {
     std::vector<std::vector<int>> z;
     g.OnGrafOczko = [&](TCellEdi*, int x, int y, int x0, int y0) { z.push_back({x, y, x0, y0}); };
@@ -656,6 +687,34 @@ TEST_F(Siatka, HeaderClicksAndDrags) {
     g.MouseDown(mbLeft, 0, p.x, p.y);
     g.MouseUp(mbLeft, 0, q.x, q.y);
     EXPECT_EQ(z, (std::vector<std::string>{"col2,-1", "row1,4"}));
+}
+
+TEST_F(Siatka, FurtherFixedColumnsAndRowsBelongToWholeRowSelections) {
+    // Fixed columns past the header still hold data: a row header click, a column header
+    // click and the corner select them too, and a copy of the row includes them.
+    g.SetFixedCols(2);
+    g.SetFixedRows(2);
+    g.OnOczkoToClipboard = [](TCellEdi*, int x, int y, std::string& t, rtl::Stream*) {
+        t = std::to_string(x) + std::to_string(y);
+    };
+    klik(0, 3);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 3, 5, 3}));
+    EXPECT_EQ(g.oczka_to_txt(true), "02\t12\t22\t32\t42\r\n");
+    klik(3, 0);
+    EXPECT_EQ(g.Selection(), (TGridRect{3, 1, 3, 5}));
+    klik(0, 0);
+    EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 5, 5}));
+}
+
+TEST_F(Siatka, RefreshingAllOnlyWhileShowing) {
+    std::vector<std::pair<int, int>> z;
+    g.OnOdswiezenie = [&](TCellEdi*, int x, int y) { z.push_back({x, y}); };
+    g.OdswiezAll();
+    g.widget()->hide();
+    g.OdswiezAll();
+    g.OdswiezRow(2);
+    g.OdswiezCol(1);
+    EXPECT_EQ(z, (std::vector<std::pair<int, int>>{{-1, -1}, {-1, 2}, {1, -1}}));
 }
 
 TEST_F(Siatka, DraggingAColumnBorderSizesIt) {
