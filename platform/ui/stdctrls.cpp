@@ -355,21 +355,29 @@ TPageControl::TPageControl(TControl* parent) : TWidget<QTabWidget>(parent) {
     clickOnRelease_ = false;
     resize(289, 193);
     QObject::connect(this, &QTabWidget::currentChanged, [this] {
-        if (ready_ && OnChange && tabBar()->underMouse()) uiSafely([this] { OnChange(this); });
+        if (!byCode_ && OnChange) uiSafely([this] { OnChange(this); });
     });
-    ready_ = true;
 }
 
 void TPageControl::addPage(TTabSheet* p) {
     pages_.push_back(p);
+    byCode_ = true;
     addTab(p, p->Caption());
+    byCode_ = false;
 }
 
 TTabSheet* TPageControl::ActivePage() const {
     return dynamic_cast<TTabSheet*>(currentWidget());
 }
+
 void TPageControl::SetActivePage(TTabSheet* p) {
-    if (p) setCurrentWidget(p);
+    if (p) SetActivePageIndex(indexOf(p));
+}
+
+void TPageControl::SetActivePageIndex(int i) {
+    byCode_ = true;
+    setCurrentIndex(i);
+    byCode_ = false;
 }
 
 // ---- image, date picker -----------------------------------------------------------------

@@ -268,14 +268,15 @@ class TPageControl : public TWidget<QTabWidget> {
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* p);
     int ActivePageIndex() const { return currentIndex(); }
-    void SetActivePageIndex(int i) { setCurrentIndex(i); }
+    void SetActivePageIndex(int i);
     void SetMultiLine(bool) {}
+    // Raised when the user chooses another page.
     TNotifyEvent OnChange;
     void addPage(TTabSheet* p);
 
   private:
     std::vector<TTabSheet*> pages_;
-    bool ready_ = false;
+    bool byCode_ = false; // the page changes by code: no OnChange, as only the user's choice raises it
 };
 
 // Shows a picture, stretched or centred as asked.

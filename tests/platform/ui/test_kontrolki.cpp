@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -284,6 +285,26 @@ TEST(Controls, AClickReachesOnlyTheControlClicked) {
     QTest::mouseClick(c->viewport(), Qt::LeftButton, {}, QPoint(5, 6));
     QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(150, 20));
     EXPECT_EQ(log, (std::vector<std::string>{"label", "control down 5,6", "panel down", "panel"}));
+}
+
+TEST(Controls, PageControlRaisesOnChangeOnlyForTheUsersChoice) {
+    TForm f;
+    TPageControl* pc = new TPageControl(&f);
+    TTabSheet* t1 = new TTabSheet(pc);
+    t1->SetCaption(QString::fromUtf8("Ogólne"));
+    TTabSheet* t2 = new TTabSheet(pc);
+    t2->SetCaption("Baza Danych");
+    int changes = 0;
+    pc->OnChange = [&](TObject*) { ++changes; };
+    pc->SetActivePage(t2);
+    EXPECT_EQ(pc->ActivePageIndex(), 1);
+    EXPECT_EQ(t2->PageIndex(), 1);
+    EXPECT_EQ(changes, 0);
+    f.Show();
+    QTest::mouseClick(pc->tabBar(), Qt::LeftButton, {}, pc->tabBar()->tabRect(0).center());
+    EXPECT_EQ(pc->ActivePage(), t1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pc->tabText(0), QString::fromUtf8("Ogólne"));
 }
 
 TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
