@@ -293,9 +293,9 @@ int TCustomGrid::krawedz_wiersza(int X, int Y) const {
     return wie_os_.krawedz(Y, linia_, ClientHeight(), strefa_krawedzi);
 }
 
-bool TCustomGrid::NaKrawedzi(int X, int Y) const {
-    return ((opcje_ & goColSizing) && krawedz_kolumny(X, Y) >= 0) ||
-           ((opcje_ & goRowSizing) && krawedz_wiersza(X, Y) >= 0);
+bool TCustomGrid::NaKrawedzi(int X, int Y, bool wiersza) const {
+    if (wiersza) return (opcje_ & goRowSizing) && krawedz_wiersza(X, Y) >= 0;
+    return (opcje_ & goColSizing) && krawedz_kolumny(X, Y) >= 0;
 }
 
 // ---- invalidation ----

@@ -136,9 +136,9 @@ public:
 
 protected:
 
-    // True when a press at (X, Y) would start sizing a column or row border (the fixed
-    // row or column, within a few pixels of a border, with sizing on).
-    bool NaKrawedzi(int X, int Y) const;
+    // True when a press at (X, Y) would start sizing a row border (`wiersza`) or a column
+    // border (the fixed columns or rows, within a few pixels of a border, with that sizing on).
+    bool NaKrawedzi(int X, int Y, bool wiersza) const;
 
 private:
     enum class Tryb { nic, zaznaczanie, szer_kolumny, wys_wiersza };

@@ -98,7 +98,7 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         const bool wiersz = g.X == 0;
         const int poz = wiersz ? g.Y : g.X;
         const TInfoAkcjaEvent& akcja = wiersz ? OnLeftInfoAkcja : OnTopInfoAkcja;
-        if ((o & (wiersz ? goRowSizing : goColSizing)) && NaKrawedzi(X, Y)) {
+        if (NaKrawedzi(X, Y, wiersz)) {
             TCustomGrid::MouseDown(Button, Shift, X, Y);
         } else if (akcja) {
             akcja(this, poz - 1, kod, Shift);

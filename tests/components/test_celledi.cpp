@@ -728,6 +728,17 @@ TEST_F(Siatka, DraggingAColumnBorderSizesIt) {
     g.MouseMove(ssLeft, R.Left + 3, R.Bottom - 4);
     g.MouseUp(mbLeft, 0, R.Left + 3, R.Bottom - 4);
     EXPECT_EQ(g.GetWysIo(1), 10);
+    // A row header sizes only rows: on the header column's right border beside a further
+    // fixed row the press is the row header's click, and the column keeps its width.
+    g.SetFixedRows(2);
+    std::vector<int> wiersze;
+    g.OnLeftInfoAkcja = [&](TCellEdi*, int poz, int, TShiftState) { wiersze.push_back(poz); };
+    R = g.CellRect(0, 1);
+    g.MouseDown(mbLeft, 0, R.Right, R.Top + 5);
+    g.MouseMove(ssLeft, R.Right + 30, R.Top + 5);
+    g.MouseUp(mbLeft, 0, R.Right + 30, R.Top + 5);
+    EXPECT_EQ(g.SzerInfo(), 50);
+    EXPECT_EQ(wiersze, std::vector<int>{0});
 }
 
 // ---- selection walks ----
