@@ -392,8 +392,8 @@ TCustomControl::TCustomControl(TControl* parent) : TWidget<QAbstractScrollArea>(
             if (!settingScroll_) uiSafely([&] { Scrolled(k, v); });
         };
     };
-    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, hook(sbHorizontal));
-    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, hook(sbVertical));
+    QObject::connect(horizontalScrollBar(), &QScrollBar::valueChanged, life(), hook(sbHorizontal));
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, life(), hook(sbVertical));
 }
 
 QWidget* TCustomControl::ClientWidget() const {
@@ -575,7 +575,7 @@ TButton::TButton(TControl* parent) : TWidget<QPushButton>(parent) {
     clickOnRelease_ = false;
     setAutoDefault(false);
     resize(75, 25);
-    QObject::connect(this, &QPushButton::clicked, [this] { uiSafely([this] { Click(); }); });
+    QObject::connect(this, &QPushButton::clicked, life(), [this] { uiSafely([this] { Click(); }); });
 }
 
 void TButton::Click() {

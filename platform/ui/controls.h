@@ -192,6 +192,9 @@ class TControl : public TComponent {
     void applyFont();
     // After the control's own font changed (an auto-sized label fits itself to it).
     virtual void FontChanged() {}
+    // The context of the control's signal connections: it goes with the control's own part,
+    // so that no signal the Qt widget sends while it is being destroyed reaches a handler.
+    QObject* life() { return &life_; }
     // A mouse position received by the widget, in client coordinates.
     virtual QPoint toClient(QPoint p) const { return p; }
     // Whether a left press and release inside raise Click() (buttons raise it themselves).
@@ -208,6 +211,7 @@ class TControl : public TComponent {
     QString caption_;
 
   private:
+    QObject life_;
     QWidget* self_;
     TControl* parent_;
     TAlign align_ = alNone;

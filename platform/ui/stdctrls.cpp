@@ -11,13 +11,13 @@
 TCheckBox::TCheckBox(TControl* parent) : TWidget<QCheckBox>(parent) {
     clickOnRelease_ = false;
     resize(97, 17);
-    QObject::connect(this, &QCheckBox::toggled, [this] { uiSafely([this] { Click(); }); });
+    QObject::connect(this, &QCheckBox::toggled, life(), [this] { uiSafely([this] { Click(); }); });
 }
 
 TRadioButton::TRadioButton(TControl* parent) : TWidget<QRadioButton>(parent) {
     clickOnRelease_ = false;
     resize(113, 17);
-    QObject::connect(this, &QRadioButton::toggled, [this](bool on) {
+    QObject::connect(this, &QRadioButton::toggled, life(), [this](bool on) {
         if (on) uiSafely([this] { Click(); });
     });
 }
@@ -43,7 +43,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
         b->setAutoExclusive(false);
         b->show();
         const int idx = int(i);
-        QObject::connect(b, &QRadioButton::clicked, [this, idx] { SetItemIndex(idx); });
+        QObject::connect(b, &QRadioButton::clicked, life(), [this, idx] { SetItemIndex(idx); });
         buttons_.push_back(b);
     }
     if (index_ >= int(items.size())) index_ = -1;
@@ -88,7 +88,7 @@ void TRadioGroup::resizeEvent(QResizeEvent* e) {
 
 TEdit::TEdit(TControl* parent) : TWidget<QLineEdit>(parent) {
     resize(121, 21);
-    QObject::connect(this, &QLineEdit::textChanged, [this] { uiSafely([this] { Change(); }); });
+    QObject::connect(this, &QLineEdit::textChanged, life(), [this] { uiSafely([this] { Change(); }); });
 }
 
 TLabeledEdit::TLabeledEdit(TControl* parent) : TEdit(parent), label_(new TLabel(parent)) {
@@ -132,8 +132,8 @@ TUpDown::TUpDown(TControl* parent) : TWidget<QWidget>(parent) {
     up_->setArrowType(Qt::UpArrow);
     down_ = new QToolButton(this);
     down_->setArrowType(Qt::DownArrow);
-    QObject::connect(up_, &QToolButton::clicked, [this] { uiSafely([this] { Step(btNext); }); });
-    QObject::connect(down_, &QToolButton::clicked, [this] { uiSafely([this] { Step(btPrev); }); });
+    QObject::connect(up_, &QToolButton::clicked, life(), [this] { uiSafely([this] { Step(btNext); }); });
+    QObject::connect(down_, &QToolButton::clicked, life(), [this] { uiSafely([this] { Step(btPrev); }); });
     resize(17, 21);
 }
 
@@ -181,7 +181,7 @@ void TUpDown::Resize() {
 
 TMemo::TMemo(TControl* parent) : TWidget<QPlainTextEdit>(parent) {
     resize(185, 89);
-    QObject::connect(this, &QPlainTextEdit::textChanged, [this] {
+    QObject::connect(this, &QPlainTextEdit::textChanged, life(), [this] {
         if (OnChange) uiSafely([this] { OnChange(this); });
     });
 }
@@ -196,7 +196,7 @@ void TMemo::SetScrollBars(TScrollStyle s) {
 TSpeedButton::TSpeedButton(TControl* parent) : TWidget<QToolButton>(parent) {
     clickOnRelease_ = false;
     resize(23, 22);
-    QObject::connect(this, &QToolButton::clicked, [this] { uiSafely([this] { Click(); }); });
+    QObject::connect(this, &QToolButton::clicked, life(), [this] { uiSafely([this] { Click(); }); });
 }
 
 void TSpeedButton::SetGlyph(const QImage& img) {
@@ -354,7 +354,7 @@ void TTabSheet::SetTabVisible(bool v) {
 TPageControl::TPageControl(TControl* parent) : TWidget<QTabWidget>(parent) {
     clickOnRelease_ = false;
     resize(289, 193);
-    QObject::connect(this, &QTabWidget::currentChanged, [this] {
+    QObject::connect(this, &QTabWidget::currentChanged, life(), [this] {
         if (!byCode_ && OnChange) uiSafely([this] { OnChange(this); });
     });
 }
@@ -414,7 +414,7 @@ TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) 
     setDisplayFormat("yyyy-MM-dd");
     setCalendarPopup(true);
     resize(186, 21);
-    QObject::connect(this, &QDateEdit::dateChanged, [this] {
+    QObject::connect(this, &QDateEdit::dateChanged, life(), [this] {
         if (OnChange) uiSafely([this] { OnChange(this); });
     });
 }
