@@ -110,8 +110,10 @@ void TCustomGrid::ustaw_ilosc(TOsSiatki& os, int n, int rozmiar, int& kursor, in
     if (n == os.ile()) return;
     os.rozmiary.resize(std::size_t(n), rozmiar);
     if (os.stale >= n) os.stale = n - 1;
-    kursor = std::clamp(kursor, os.pierwszy_ruchomy(), n - 1);
-    kotwica = std::clamp(kotwica, os.pierwszy_ruchomy(), n - 1);
+    // Only the header stays out of reach; a cursor in a further fixed column stays there.
+    const int pierwszy = std::min(1, os.pierwszy_ruchomy());
+    kursor = std::clamp(kursor, pierwszy, n - 1);
+    kotwica = std::clamp(kotwica, pierwszy, n - 1);
     popraw_przewijanie();
 }
 
@@ -180,9 +182,11 @@ void TCustomGrid::SetSelection(const TGridRect& r) {
     Invalidate();
 }
 
-void TCustomGrid::przesun_kursor(int c, int r, bool rozszerz) {
-    c = std::clamp(c, kol_os_.pierwszy_ruchomy(), ColCount() - 1);
-    r = std::clamp(r, wie_os_.pierwszy_ruchomy(), RowCount() - 1);
+void TCustomGrid::przesun_kursor(int c, int r, bool rozszerz, bool w_stale) {
+    // w_stale: further fixed columns and rows are allowed, the header column and row never.
+    const int c0 = kol_os_.pierwszy_ruchomy(), r0 = wie_os_.pierwszy_ruchomy();
+    c = std::clamp(c, w_stale ? std::min(1, c0) : c0, ColCount() - 1);
+    r = std::clamp(r, w_stale ? std::min(1, r0) : r0, RowCount() - 1);
     const TGridRect przed = Selection();
     kol_ = c;
     wie_ = r;

@@ -83,11 +83,12 @@ public:
     void SetOptions(TGridOptions o);
 
     // The cursor cell (grid coordinates); setting it collapses the selection onto it and
-    // scrolls it into view.
+    // scrolls it into view. A program may put it into a further fixed column or row (they
+    // hold data); the keys and the mouse move it only among the scrolling ones.
     int Col() const { return kol_; }
-    void SetCol(int c) { przesun_kursor(c, wie_, false); }
+    void SetCol(int c) { przesun_kursor(c, wie_, false, true); }
     int Row() const { return wie_; }
-    void SetRow(int r) { przesun_kursor(kol_, r, false); }
+    void SetRow(int r) { przesun_kursor(kol_, r, false, true); }
     // The selected range: from the anchor to the cursor cell.
     TGridRect Selection() const;
     void SetSelection(const TGridRect& r); // anchor top-left, cursor bottom-right
@@ -145,7 +146,7 @@ private:
     void ustaw_ilosc(TOsSiatki& os, int n, int rozmiar, int& kursor, int& kotwica);
     void ustaw_stale(TOsSiatki& os, int n, int& kursor, int& kotwica);
     void ustaw_rozmiar(TOsSiatki& os, int i, int rozmiar);
-    void przesun_kursor(int c, int r, bool rozszerz);
+    void przesun_kursor(int c, int r, bool rozszerz, bool w_stale = false);
     void popraw_przewijanie();
     int krawedz_kolumny(int X, int Y) const; // column whose right border is at X, or -1
     int krawedz_wiersza(int X, int Y) const;

@@ -142,6 +142,28 @@ TEST(CellEdiKursor, SettersClampAndReportTheCellLeftOnce) {
     EXPECT_EQ(zdarzenia, (std::vector<P>{{0, 0}, {4, 4}, {0, 0}, {3, 0}}));
 }
 
+TEST(CellEdiKursor, SettersReachFurtherFixedColumnsAndRowsKeysDoNot) {
+    // Fixed columns and rows past the headers hold data: the program may put the cursor
+    // there, and it stays there while the counts change; the arrows move only among the
+    // scrolling cells.
+    TCellEdi g(nullptr);
+    g.SetFixedCols(2);
+    g.SetFixedRows(3);
+    g.UstawKursor(-5, -5);
+    EXPECT_EQ(g.Kurx(), 0);
+    EXPECT_EQ(g.Kury(), 0);
+    g.SetIly(8);
+    EXPECT_EQ(g.Kury(), 0);
+    g.SetKury(1);
+    EXPECT_EQ(g.Kury(), 1);
+    WORD k = VK_DOWN;
+    g.KeyDown(k, 0);
+    EXPECT_EQ(g.Kury(), 2);
+    k = VK_LEFT;
+    g.KeyDown(k, 0);
+    EXPECT_EQ(g.Kurx(), 1);
+}
+
 TEST(CellEdiKursor, ArrowsReportTheMoveWithoutAnyPainting) {
     // A grid that was never shown: moves made by the keys are still reported.
     TCellEdi g(nullptr);
