@@ -7,19 +7,9 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-QApplication& aplikacja_qt() {
-    static int argc = 1;
-    static char nazwa[] = "bench_celledi";
-    static char* argv[] = {nazwa, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A list window's grid: ten attribute columns over the generated register.
 struct OknoListy {
@@ -54,9 +44,8 @@ struct OknoListy {
 };
 
 OknoListy& okno() {
-    aplikacja_qt();
-    static OknoListy o;
-    return o;
+    static OknoListy* o = new OknoListy; // lives until the process ends
+    return *o;
 }
 
 void BM_PelnyEkran(benchmark::State& state) {

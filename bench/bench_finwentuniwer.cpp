@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/generator.h"
@@ -11,15 +10,6 @@
 #include "model/aplikacja.h"
 
 namespace {
-
-QApplication& aplikacja_qt() {
-    static int argc = 1;
-    static char nazwa[] = "bench_finwentuniwer";
-    static char* argv[] = {nazwa, nullptr};
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static QApplication app(argc, argv);
-    return app;
-}
 
 GenerowanyRejestr& rejestr() {
     static GenerowanyRejestr r(50000);
@@ -46,10 +36,9 @@ public:
 };
 
 ListaPozycji& lista() {
-    aplikacja_qt();
     rejestr();
-    static std::unique_ptr<ListaPozycji> w = [] {
-        auto l = std::make_unique<ListaPozycji>();
+    static ListaPozycji* w = [] { // lives until the process ends
+        auto* l = new ListaPozycji;
         l->SetBounds(0, 0, 900, 600);
         l->Show();
         return l;
