@@ -90,6 +90,7 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         else if (o & goRangeSelect) {
             SetSelection({1, 1, ColCount() - 1, RowCount() - 1});
             OdswiezAll();
+            zglos_kursor();
         }
         return;
     }
@@ -108,9 +109,11 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
         } else if ((o & goRangeSelect) && wiersz) {
             SetSelection({1, poz, ColCount() - 1, poz});
             InvalidateRow(poz);
+            zglos_kursor(); // a grid of one column: the cursor moved to that row
         } else if (o & goRangeSelect) {
             SetSelection({poz, 1, poz, RowCount() - 1});
             InvalidateCol(poz);
+            zglos_kursor();
         }
         return;
     }

@@ -728,6 +728,17 @@ TEST_F(Siatka, FurtherFixedColumnsAndRowsBelongToWholeRowSelections) {
     EXPECT_EQ(g.Selection(), (TGridRect{1, 1, 5, 5}));
 }
 
+TEST_F(Siatka, HeaderClickThatLeavesOneCellReportsTheMove) {
+    // In a grid of one column a row header click selects one cell: the cursor moved there.
+    g.SetIlx(1);
+    std::vector<std::pair<int, int>> z;
+    g.OnZmianaKomorki = [&](TCellEdi*, int x, int y) { z.push_back({x, y}); };
+    klik(0, 4);
+    EXPECT_EQ(g.Kury(), 3);
+    klik(0, 2);
+    EXPECT_EQ(z, (std::vector<std::pair<int, int>>{{0, 0}, {0, 3}}));
+}
+
 TEST_F(Siatka, RefreshingAllOnlyWhileShowing) {
     std::vector<std::pair<int, int>> z;
     g.OnOdswiezenie = [&](TCellEdi*, int x, int y) { z.push_back({x, y}); };
