@@ -44,7 +44,8 @@ void TMenuItem::Clear() {
 }
 
 void TMenuItem::updateText() {
-    QString t = caption_;
+    // A separator carries no text: some styles would draw it beside the line.
+    QString t = action_->isSeparator() ? QString() : caption_;
     const QString sc = ShortCutToText(shortcut_);
     if (!sc.isEmpty()) t += '\t' + sc;
     action_->setText(t);

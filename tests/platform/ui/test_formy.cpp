@@ -188,6 +188,11 @@ TEST_F(FormTest, MenuShortcutFiresBeforeKeyPreview) {
     QMenu* m = d.menuBar()->actions()[0]->menu();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->actions()[0]->text(), "&Zapisz\tCtrl+S");
+    // A "-" item is a separator line with no text of its own.
+    TMenuItem* kreska = plik->Add("-");
+    EXPECT_TRUE(kreska->action()->isSeparator());
+    EXPECT_EQ(kreska->action()->text(), "");
+    EXPECT_EQ(kreska->Caption(), "-");
     m->actions()[0]->trigger();
     EXPECT_EQ(saved, 2);
     // Below the menu bar, mouse positions count from the client area.
