@@ -101,6 +101,9 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Usunpozycje2, false);
     SpeedButton2->SetEnabled(false);
     SpeedButton7->SetEnabled(bool(SpeedButton7->OnClick));
+    // The label sheets are not part of the program yet: the button shows with the scanner
+    // option, disabled.
+    SpeedButton8->SetEnabled(bool(SpeedButton8->OnClick));
     wlacz(Amortyzujbiecpozycj1, false);
     wlacz(Amortyzujzaznaczonepozycje1, false);
     wlacz(Amortyzujbiecpozycj2, true);

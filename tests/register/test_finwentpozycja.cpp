@@ -183,8 +183,13 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     EXPECT_TRUE(s->SpeedButton8->Visible());
     EXPECT_TRUE(s->Label2->Visible());
     EXPECT_EQ(s->Shape3->Width(), 120);
+    // The depreciation table and the label sheets are not part of the program: their
+    // buttons stay disabled, also when unlocked.
+    EXPECT_FALSE(s->SpeedButton8->Enabled());
 
     odblokuj();
+    EXPECT_FALSE(s->SpeedButton7->Enabled());
+    EXPECT_FALSE(s->SpeedButton8->Enabled());
     EXPECT_TRUE(s->SpeedButton1->Enabled());
     EXPECT_TRUE(s->SpeedButton2->Enabled());
     EXPECT_TRUE(s->Dodajpozycje1->Enabled());
