@@ -68,7 +68,6 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
     CellEdi1->SetFontInfo(siatka);
     siatka.SetColor(clWhite);
     CellEdi1->SetFontKursor(siatka);
-    CellEdi1->SetIlx(1);
     CellEdi1->SetIly(1);
     CellEdi1->SetSzerInfo(20);
     CellEdi1->SetWysInfo(28);
@@ -232,8 +231,7 @@ void Tffinwentuniwer::SpeedButton4Click(TObject*) {
 void Tffinwentuniwer::SpeedButton5Click(TObject*) { Close(); }
 
 bool Tffinwentuniwer::zapisz_rejestr() {
-    if (tylko_odczyt || !haki.zapisz) return false;
-    return haki.zapisz();
+    return !tylko_odczyt && haki.zapisz_rejestr();
 }
 
 // ---- keys -------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "listforms/Fdruk.h"
 #include "listforms/fopcje.h"
+#include "model/finwentlosa.h"
 #include "platform/ui/forms.h"
 
 namespace {
@@ -26,5 +27,14 @@ bool THakiOkien::pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_
     if (wyglad) return wyglad(siatka, kolumny_osobno, stale_kolumny, stale_wiersze, wyrownanie_pionowe);
     if (Tffopcje* o = okno_programu<Tffopcje>())
         return o->wykonaj(siatka, kolumny_osobno, stale_kolumny, stale_wiersze, wyrownanie_pionowe);
+    return false;
+}
+
+bool THakiOkien::zapisz_rejestr() const {
+    if (zapisz) return zapisz();
+    // Under the file name the register was last read or saved as; the form asks for one
+    // when there is none.
+    if (Tffinwentlosa* l = okno_programu<Tffinwentlosa>())
+        return l->zapisz_dane(l->SaveDialog1->FileName.toStdString(), false);
     return false;
 }

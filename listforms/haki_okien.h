@@ -1,9 +1,9 @@
 // The windows that the shared commands of list and report windows open, reached through
 // hooks so that the list windows depend on none of the windows of later subsystems: each
 // program fills the hooks of its windows when it creates them. The print and appearance
-// dialogs and the yes/no question need no hook: without one, the program's own dialog
-// (the one its application created) is used. Any other empty hook leaves its command
-// without effect.
+// dialogs, the yes/no question and the register's save need no hook: without one, the
+// program's own window (the one its application created) is used. Any other empty hook
+// leaves its command without effect.
 #pragma once
 #include <QString>
 #include <functional>
@@ -26,7 +26,8 @@ struct THakiOkien {
                        bool stale_wiersze, bool wyrownanie_pionowe)>
         wyglad;
     // Saves the register under the current file name, clearing the data-modified flag
-    // and writing no backup copy; true only when the file was written.
+    // and writing no backup copy; true only when the file was written. Without it the
+    // program's load/save form saves under its save dialog's file name.
     std::function<bool()> zapisz;
 
     // The print dialog through the hook, else the program's; the title comes back
@@ -35,4 +36,7 @@ struct THakiOkien {
     // The appearance dialog through the hook, else the program's; false when neither.
     bool pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny, bool stale_wiersze,
                       bool wyrownanie_pionowe) const;
+    // The register's save through the hook, else the program's load/save form; false when
+    // neither is there or the save failed.
+    bool zapisz_rejestr() const;
 };

@@ -6,6 +6,7 @@
 #include "dostawca_testowy.h"
 #include "listforms/finwentpytanie.h"
 #include "listforms/fopcje.h"
+#include "model/finwentlosa.h"
 
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -20,7 +21,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -198,6 +202,9 @@ TEST(ListaBudowa, RowsAreCappedAndStopAtTheFirstMissingRecord) {
 TEST(ListaBudowa, UnsortedKindKeepsRecordOrderAndRefreshStepsAreOptional) {
     Rejestr r;
     ListaLiczb w;
+    // Before the first refresh the grid has one data row and the grid's own column count.
+    EXPECT_EQ(w.CellEdi1->Ily(), 1);
+    EXPECT_EQ(w.CellEdi1->Ilx(), TCellEdi(nullptr).Ilx());
     w.rekordow = 4;
     w.odswiez_liste(true, true, true);
     EXPECT_EQ(w.wiersze, (std::vector<std::int32_t>{0, 1, 2, 3}));
@@ -541,6 +548,28 @@ TEST_F(Lista, KeysAddSearchSaveAndClose) {
     ASSERT_TRUE(w->Visible());
     klawisz(Qt::Key_Escape);
     EXPECT_FALSE(w->Visible());
+}
+
+TEST_F(Lista, CtrlSWithoutAHookSavesThroughTheProgramsLoadSaveForm) {
+    w->odswiez_liste(true, true, true);
+    Tffinwentlosa* losa = nullptr;
+    Application()->CreateForm(losa);
+    QTemporaryDir folder;
+    const QString plik = folder.filePath("rejestr.inw");
+    losa->SaveDialog1->FileName = plik;
+    r.ogolne.zmodyfikowano = true;
+    klawisz(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_FALSE(r.ogolne.zmodyfikowano);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"rejestr.inw"}); // no backup copy
+
+    // A file that cannot be written is no success, and the register stays modified.
+    ZDostawca dostawca;
+    losa->SaveDialog1->FileName = folder.filePath("brak/rejestr.inw");
+    r.ogolne.zmodyfikowano = true;
+    EXPECT_FALSE(w->zapisz_rejestr());
+    EXPECT_TRUE(r.ogolne.zmodyfikowano);
+    Application()->DestroyForms();
 }
 
 // ---- the viewer's build --------------------------------------------------------------
