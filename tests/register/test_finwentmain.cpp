@@ -2,6 +2,7 @@
 // status bar and the due-today message, the file commands, the data check, and closing.
 #include "otoczenie_dumvel.h"
 
+#include "listforms/finwentmikrookienko.h"
 #include "model/finwentlosa.h"
 #include "model/konfiguracja.h"
 #include "model/opcje.h"
@@ -11,8 +12,10 @@
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
+#include "register/finwentpozycja.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -224,6 +227,59 @@ TEST_F(Glowne, OpenAsksTheSaveQuestionBeforeReplacingAChangedRegister) {
     ffinwentmain->Odczytaj1->Click();
     EXPECT_EQ(d->pytania.size(), 2u);
     EXPECT_EQ(pozycje().rozmiar(), 2);
+}
+
+TEST_F(Glowne, NewAndOpenCloseEveryOtherWindowExceptTheMergeWindow) {
+    const std::string a = folder + "a.inw";
+    zapisz_rejestr({"A"}, a);
+    uruchom();
+    auto* scalanie = new TForm; // stands in for the merge window
+    scalanie->Name = "ffinwentimportzkrezika";
+    Application()->adopt(scalanie);
+    const auto otworz_okna = [&] {
+        ffinwentmain->Bazadanych->Click();
+        ffinwentpozycja->Mikrookienkoedycyjne1->Click();
+        scalanie->Show();
+        ASSERT_TRUE(ffinwentpozycja->Visible());
+        ASSERT_TRUE(ffinwentmikrookienko->Visible());
+    };
+    const struct {
+        const char* opis;
+        std::function<void()> polecenie;
+    } przypadki[] = {
+        {"Nowy", [] { ffinwentmain->Nowykasujwszystko1->Click(); }},
+        {"Odczytaj", [&] { d->pliki = {q(a)}; ffinwentmain->Odczytaj1->Click(); }},
+        {"Odczytaj, cancelled", [&] { d->pliki = {""}; ffinwentmain->Odczytaj1->Click(); }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        otworz_okna();
+        p.polecenie();
+        EXPECT_FALSE(ffinwentpozycja->Visible());
+        EXPECT_FALSE(ffinwentmikrookienko->Visible());
+        EXPECT_TRUE(scalanie->Visible());
+        EXPECT_TRUE(ffinwentmain->Visible());
+    }
+    EXPECT_TRUE(d->pytania.empty()); // nothing was changed: nothing asked
+}
+
+TEST_F(Glowne, TheFirstShowingOrdersTheToolBarAndColoursTheWindow) {
+    uruchom();
+    Tffinwentmain* m = ffinwentmain;
+    // save, merge, item grid, options, close
+    const std::vector<TSpeedButton*> kolejno = {m->SpeedButton1, m->SpeedButton5, m->SpeedButton2,
+                                                m->SpeedButton3, m->SpeedButton4};
+    for (size_t i = 0; i < kolejno.size(); ++i) {
+        EXPECT_EQ(kolejno[i]->Left(), i == 0 ? 7 : 46 + 40 * int(i - 1)) << i;
+        EXPECT_EQ(kolejno[i]->Top(), 6) << i;
+    }
+    for (TShape* k : {m->Shape3, m->Shape4, m->Shape5})
+        EXPECT_FALSE(k->Visible());
+    for (TShape* k : {m->Shape1, m->Shape2, m->Shape6})
+        EXPECT_TRUE(k->Visible());
+    EXPECT_EQ(m->Color(), 0xA6CAF0u);
+    EXPECT_EQ(m->Panel1->Color(), 0xA6CAF0u);
+    EXPECT_EQ(m->StatusBar1->Color(), 0xA6CAF0u);
 }
 
 TEST_F(Glowne, SavingAsksForANameOnceThenSavesUnderItWithABackupAfterEach) {
