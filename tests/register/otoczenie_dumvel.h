@@ -21,6 +21,7 @@
 #include "platform/rtl/pliki.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/menus.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
 
@@ -149,6 +150,19 @@ class OtoczenieDumvela : public ::testing::Test {
         std::string b;
         rtl::readFile(sciezka, b);
         return b;
+    }
+    // The captions of a menu's entries in order ("-" for a separator), each followed by
+    // " | " and its shortcut's number when it has one.
+    static std::vector<QString> podpisy(const TMenuItem* menu) {
+        std::vector<QString> w;
+        for (int i = 0; i < menu->Count(); ++i) {
+            const TMenuItem* m = menu->Items(i);
+            w.push_back(m->ShortCut() ? m->Caption() + " | " + QString::number(m->ShortCut()) : m->Caption());
+        }
+        return w;
+    }
+    static QString ze_skrotem(const char* podpis, TShortCut sc) {
+        return QString::fromUtf8(podpis) + " | " + QString::number(sc);
     }
     // Adds an item named `nazwa` as the user would (the modified flag is set).
     void dodaj_pozycje(const std::string& nazwa) {

@@ -405,6 +405,53 @@ TEST_F(Glowne, EveryWindowIsCreatedOnceMainWindowFirst) {
     EXPECT_EQ(aplikacja().opcje, nullptr);
 }
 
+TEST_F(Glowne, TheMainMenuHoldsItsCommandsInOrderWithTheirShortcutsAndSeparators) {
+    utworz();
+    const auto u = [](const char* t) { return QString::fromUtf8(t); };
+    using V = std::vector<QString>;
+    TMenuItem* menu = ffinwentmain->MainMenu1->Items();
+    EXPECT_EQ(podpisy(menu), (V{"&Pliki", "&Dane", "&Informacje", "&Opcje", "Po&moc"}));
+    EXPECT_EQ(podpisy(ffinwentmain->Pliki1),
+              (V{u("&Nowy (kasuj wszystko!)"), "-", ze_skrotem("&Odczytaj", ShortCut('O', ssCtrl)),
+                 ze_skrotem("&Zapisz wszystko", ShortCut('S', ssCtrl)), u("Z&apisz pod nową nazwą"), "-",
+                 u("&Udostępnij dla programu Katalog"), "-", "Importuj dane z Excela", "-",
+                 "&Importuj dane z innego Krezika", "-", "&Drukarka ...", "-", "&Koniec"}));
+    EXPECT_EQ(podpisy(ffinwentmain->Dane1),
+              (V{u("&Baza danych wyposażenia i środków trwałych"), "-", u("Dane uzupełniające"), "-",
+                 "&Inwentaryzacja", "-", u("&Usuń wyposażenie zlikwidowane, starsze niż ..."),
+                 u("&Przeszacuj (zdewaluuj) wartość wyposażenia, starszego niż ..."), "-",
+                 u("Usuń środki trwałe zlikwidowane, starsze niż ..."),
+                 u("Przeszacuj (zdewaluuj) wartość środków trwałych, starszych niż ..."), "-",
+                 ze_skrotem("Kontrola danych", ShortCut('K', ssCtrl))}));
+    EXPECT_EQ(podpisy(ffinwentmain->pozycja_menu("Daneuzupeniajce1")),
+              (V{"&Rodzaje", u("Klucze własne"), "&Jednostki miary", u("&Placówki"), "&Lokalizacje",
+                 "&Osoby odpowiedzialne materialnie", u("&Działy"), "&Formy nabycia", "&Powody likwidacji",
+                 "Typy amortyzacji", "&Okresy amortyzacji"}));
+    EXPECT_EQ(podpisy(ffinwentmain->Statystyki1),
+              (V{u("&Raport ogólny"), "-", u("Raport o stanie &wyposażenia"),
+                 u("Księga Inwentarzowa wyposażenia"), u("Rejestr Likwidacji wyposażenia"),
+                 u("Księga Inwentarzowa wyposażenia z datą wsteczną"),
+                 u("Rejestr Likwidacji wyposażenia z datą wsteczną"), "-", u("Raport o stanie środków trwałych"),
+                 u("Księga Inwentarzowa środków trwałych"), u("Rejestr Likwidacji środków trwałych"),
+                 u("Księga Inwentarzowa środków trwałych z datą wsteczną"),
+                 u("Rejestr Likwidacji środków trwałych z datą wsteczną"), "-",
+                 u("Zestawienia na temat wyposażenia"), u("Zestawienia na temat środków trwałych"), "-",
+                 u("Wykresy na temat wyposażenia"), u("Wykresy na temat środków trwałych")}));
+    EXPECT_EQ(podpisy(ffinwentmain->pozycja_menu("Zestawieniatematycznewyposaz1")),
+              (V{u("Rodzaje wyposażenia"), u("Użycie kluczy do oznaczania wyposażenia"),
+                 u("Jednostki miary wyposażenia"), u("Placówki użytkujące"), "Lokalizacje",
+                 "Osoby odpowiedzialne materialnie", u("Działy"), "Formy nabycia", "Powody likwidacji"}));
+    EXPECT_EQ(podpisy(ffinwentmain->pozycja_menu("Zestawieniatematycznesrtrwalych1")),
+              (V{u("Rodzaje środków trwałych"), u("Klucze użyte do oznaczania"), "Jednostki miary",
+                 u("Placówki użytkujące"), "Lokalizacje", "Osoby odpowiedzialne", u("Działy"), "Formy nabycia",
+                 "Powody likwidacji", "Rodzaje amortyzacji", "Okresy amortyzacji"}));
+    for (int i : {menu->Items(2)->Count() - 2, menu->Items(2)->Count() - 1})
+        EXPECT_EQ(podpisy(menu->Items(2)->Items(i)), (V{"Wiek", u("Wartość")}));
+    EXPECT_EQ(ffinwentmain->Opcje1->Count(), 0); // a command itself
+    EXPECT_EQ(podpisy(ffinwentmain->Pomoc1),
+              (V{"&Info", "-", "Krezik - &pomoc", "-", "&Cennik", "&Orvan 05"}));
+}
+
 TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {
     uruchom();
     for (const char* nazwa : {"Rodzaje1", "Dziay1", "Opcje1", "Raportoglny1", "Dziay3", "Inwentaryzacja1",
