@@ -309,9 +309,10 @@ void TForm::SetWindowState(TWindowState s) {
                                       : Qt::WindowNoState);
 }
 
+// A centred form is centred again each time it is shown: the main window it is centred on
+// may have moved since, and a dialog shown many times must not stay where it first stood.
 void TForm::placeOnShow() {
-    if (placed_) return;
-    placed_ = true;
+    if (isVisible()) return;
     TRect area = Screen()->WorkAreaRect();
     if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
         TForm* m = Application()->MainForm();

@@ -137,7 +137,7 @@ class TForm : public TWidget<QWidget> {
     TFormStyle formStyle_ = fsNormal;
     TPosition position_ = poDesigned;
     int helpContext_ = 0;
-    bool created_ = false, destroyed_ = false, placed_ = false, active_ = false;
+    bool created_ = false, destroyed_ = false, active_ = false;
     bool modalDone_ = false, reflagging_ = false;
     QPointer<QWidget> activeControl_;
     TMainMenu* menu_ = nullptr;

@@ -39,6 +39,7 @@ class Reader {
                 stack_.back().colourTable = false;
             } else if (c == '}') {
                 flush();
+                skipChars_ = 0; // a \u fallback never reaches past the end of its group
                 if (stack_.size() > 1) stack_.pop_back();
             } else if (c == '\\') {
                 control();

@@ -83,6 +83,25 @@ TEST_F(PytanieTest, ShowsTheQuestionOnItsBorderlessForm) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(PytanieTest, EveryQuestionStandsCentredOnTheMainWindow) {
+    TForm main;
+    Application()->adopt(&main);
+    ASSERT_EQ(Application()->MainForm(), &main);
+    main.SetBounds(50, 40, 600, 400);
+    main.Show();
+    whenShown([&] {
+        const QPoint off = d.geometry().center() - main.geometry().center();
+        EXPECT_LE(off.manhattanLength(), 1) << main.Left();
+        key(&d, Qt::Key_Escape, "\x1b");
+    });
+    for (TPoint at : {TPoint{50, 40}, TPoint{250, 140}}) {
+        main.SetLeft(at.x);
+        main.SetTop(at.y);
+        d.pytaj("a");
+    }
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(PytanieTest, TickedBoxAnswersYesUntilTheProgramEnds) {
     // Ticking and then answering "Nie" answers this question with no...
     whenShown([&] {

@@ -159,4 +159,19 @@ TEST(Rtf, PlainTextAndBrokenInputDoNotFail) {
     EXPECT_EQ(rtfToPlainText(std::string(bin, sizeof bin - 1)), QString("ab"));
 }
 
+TEST(Rtf, UnicodeCharactersSkipTheirFallbackOnlyInsideTheirGroup) {
+    struct Case {
+        const char* rtf;
+        const char* text;
+    } cases[] = {
+        {"{\\rtf1 \\u321?\\u-4064?d}", "\u0141\uF020d"}, // one fallback byte each
+        {"{\\rtf1 \\uc2\\u321\\'a3\\'a3x}", "\u0141x"},  // two, given as \'hh
+        {"{\\rtf1 \\uc0\\u321 x}", "\u0141x"},           // none
+        {"{\\rtf1 {\\u261}abc}", "\u0105abc"},           // the group ends first
+        {"{\\rtf1 {\\uc2\\u261?}?b}", "\u0105?b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rtfToPlainText(c.rtf), QString::fromUtf8(c.text)) << c.rtf;
+}
+
 } // namespace

@@ -116,6 +116,30 @@ TEST(Forms, CentredOnTheMainFormOrTheScreen) {
     EXPECT_EQ(f.Top(), area.Top + (area.Height() - 100) / 2);
 }
 
+TEST(Forms, CentredFormFollowsTheMainFormEachTimeItIsShown) {
+    TTestProviderScope prov;
+    TForm main;
+    Application()->adopt(&main);
+    ASSERT_EQ(Application()->MainForm(), &main);
+    main.SetBounds(100, 80, 400, 300);
+    main.Show();
+    TForm d;
+    d.SetBorderStyle(bsNone);
+    d.SetBounds(0, 0, 200, 100);
+    d.SetPosition(poMainFormCenter);
+    for (TPoint at : {TPoint{100, 80}, TPoint{300, 200}}) {
+        main.SetLeft(at.x);
+        main.SetTop(at.y);
+        d.Show();
+        const QPoint off = d.geometry().center() - main.geometry().center();
+        EXPECT_LE(off.manhattanLength(), 1) << at.x;
+        d.SetLeft(5); // moved by the user; showing it again while shown leaves it there
+        d.Show();
+        EXPECT_EQ(d.Left(), 5);
+        d.Hide();
+    }
+}
+
 TEST(Forms, ShownFormsAreSavedAsPicturesWhenAsked) {
     QTemporaryDir dir;
     qputenv("INW_SCREENSHOTS", dir.path().toUtf8());
