@@ -102,6 +102,16 @@ TEST_F(Glowne, StartReopensTheLastDataFileAndTheCommandLineOnlyWithAConfiguratio
     EXPECT_EQ(d->tytuly_plikow, std::vector<QString>{"Odczyt danych programu inwentarzowego"});
     EXPECT_EQ(pasek(), "");
     EXPECT_TRUE(bledy.numery.empty());
+    zakoncz();
+
+    // A data file that is gone: its error, an empty register, an empty status bar.
+    zapisz_konfiguracje_z(folder + "brak.inw");
+    uruchom();
+    EXPECT_EQ(bledy.numery, std::vector<int>{bl_odczyt});
+    EXPECT_EQ(pozycje().rozmiar(), 0);
+    EXPECT_EQ(pasek(), "");
+    EXPECT_EQ(ffinwentlosa->SaveDialog1->FileName, "");
+    EXPECT_FALSE(ogolne().zmodyfikowano);
 }
 
 TEST_F(Glowne, TheMainWindowReopensWhereItWasSavedUnlessThatIsOffTheDesktop) {
