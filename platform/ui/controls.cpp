@@ -206,10 +206,15 @@ void TControl::Realign() {
 
 TFont* TControl::Font() {
     if (parentFont_) {
-        // Follow what the widget inherits from its parent.
+        // Follow the parent's font as the parent names it: the widget itself only holds the
+        // installed font that stands in for that name.
         syncingFont_ = true;
-        font_.fromQFont(self_->font());
-        font_.SetColor(fromQColor(self_->palette().color(QPalette::WindowText)));
+        if (parent_) {
+            font_ = *parent_->Font();
+        } else {
+            font_.fromQFont(self_->font());
+            font_.SetColor(fromQColor(self_->palette().color(QPalette::WindowText)));
+        }
         syncingFont_ = false;
     }
     return &font_;

@@ -331,6 +331,30 @@ TEST(Controls, PageControlRaisesOnChangeOnlyForTheUsersChoice) {
     EXPECT_EQ(pc->tabText(0), QString::fromUtf8("Ogólne"));
 }
 
+TEST(Controls, ControlsFollowTheirParentsFontByItsOwnName) {
+    TForm f;
+    TFont verdana;
+    verdana.SetName("Verdana");
+    verdana.SetPixelHeight(15);
+    verdana.SetStyle(fsBold);
+    verdana.SetColor(clNavy);
+    f.SetFont(verdana);
+    TPanel* p = new TPanel(&f);
+    TLabel* l = new TLabel(p);
+    // The name is the window's own, not the installed font that stands in for it, so that
+    // a font saved from a control reads back the same.
+    EXPECT_EQ(l->Font()->Name(), "Verdana");
+    EXPECT_TRUE(*l->Font() == verdana);
+    TFont arial = verdana;
+    arial.SetName("Arial");
+    arial.SetSize(10);
+    p->SetFont(arial);
+    EXPECT_EQ(l->Font()->Name(), "Arial");
+    EXPECT_TRUE(*l->Font() == arial);
+    EXPECT_TRUE(*f.Font() == verdana);
+    EXPECT_EQ(l->font().family(), "Liberation Sans");
+}
+
 TEST(Controls, AutoSizedLabelFollowsItsCaptionAndFont) {
     TForm f;
     TLabel* l = new TLabel(&f);
