@@ -411,12 +411,14 @@ int TCustomControl::ClientHeight() const {
     return viewport()->height();
 }
 
+void applyScrollStyle(QAbstractScrollArea& area, TScrollStyle s, Qt::ScrollBarPolicy shown) {
+    area.setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? shown : Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? shown : Qt::ScrollBarAlwaysOff);
+}
+
 void TCustomControl::SetScrollBars(TScrollStyle s) {
     scrollBars_ = s;
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded
-                                                                  : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded
-                                                              : Qt::ScrollBarAlwaysOff);
+    applyScrollStyle(*this, s, Qt::ScrollBarAsNeeded);
 }
 
 void TCustomControl::SetScrollRange(TScrollBarKind k, int min, int max, int page) {

@@ -432,5 +432,8 @@ class TButton : public TWidget<QPushButton> {
     TModalResult modalResult_ = mrNone;
 };
 
+// Shows the scroll bars that a scroll style names, with the policy given, and hides the others.
+void applyScrollStyle(QAbstractScrollArea& area, TScrollStyle s, Qt::ScrollBarPolicy shown);
+
 // Finds the control that a widget belongs to (the widget itself or its nearest ancestor).
 TControl* controlOf(QWidget* w);

@@ -85,10 +85,12 @@ bool isUtf8(const std::string& s) {
     return true;
 }
 
-template <class T> void eachDescendant(QWidget* root, const std::function<bool(T*)>& f) {
-    for (QWidget* w : root->findChildren<QWidget*>())
-        if (auto* t = dynamic_cast<T*>(w))
-            if (f(t)) return;
+// The first visible, enabled button of a form that has the property (Default or Cancel).
+TButton* findButton(QWidget* form, bool (TButton::*property)() const) {
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<TButton*>(w); b && (b->*property)() && b->isVisible() && b->isEnabled())
+            return b;
+    return nullptr;
 }
 
 } // namespace
@@ -508,24 +510,14 @@ bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
                     consumed = true;
                     return;
                 }
-                TButton* def = nullptr;
-                eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
-                                            if (b->Default() && b->isVisible() && b->isEnabled()) def = b;
-                                            return def != nullptr;
-                                        }));
-                if (def) {
+                if (TButton* def = findButton(this, &TButton::Default)) {
                     def->Click();
                     consumed = true;
                     return;
                 }
             }
             if (key == VK_ESCAPE) {
-                TButton* can = nullptr;
-                eachDescendant<TButton>(this, std::function<bool(TButton*)>([&](TButton* b) {
-                                            if (b->Cancel() && b->isVisible() && b->isEnabled()) can = b;
-                                            return can != nullptr;
-                                        }));
-                if (can) {
+                if (TButton* can = findButton(this, &TButton::Cancel)) {
                     can->Click();
                     consumed = true;
                     return;

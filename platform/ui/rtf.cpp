@@ -336,8 +336,5 @@ void TRichEdit::SetRtf(std::string_view rtf) {
 }
 
 void TRichEdit::SetScrollBars(TScrollStyle s) {
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAsNeeded
-                                                                  : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAsNeeded
-                                                              : Qt::ScrollBarAlwaysOff);
+    applyScrollStyle(*this, s, Qt::ScrollBarAsNeeded);
 }

@@ -187,10 +187,7 @@ TMemo::TMemo(TControl* parent) : TWidget<QPlainTextEdit>(parent) {
 }
 
 void TMemo::SetScrollBars(TScrollStyle s) {
-    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
-                                                                  : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn
-                                                              : Qt::ScrollBarAlwaysOff);
+    applyScrollStyle(*this, s, Qt::ScrollBarAlwaysOn);
 }
 
 TSpeedButton::TSpeedButton(TControl* parent) : TWidget<QToolButton>(parent) {
