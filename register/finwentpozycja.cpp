@@ -108,6 +108,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Amortyzujzaznaczonepozycje1, false);
     wlacz(Amortyzujbiecpozycj2, true);
     wlacz(Amortyzujzaznaczonepozycje2, true);
+    wlacz_karte();
     Panel1->SetColor(kolor_blokady);
 }
 
@@ -210,6 +211,15 @@ void Tffinwentpozycja::polacz_okna() {
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
             m->OnClick = [this](TObject* s) { dodaj_wiele(s); };
     mikrookienko = ffinwentmikrookienko;
+    wlacz_karte();
+}
+
+void Tffinwentpozycja::wlacz_karte() {
+    // The item card is a window of its own: without it, its button and entries stay disabled.
+    const bool karta = bool(haki.pokaz_karte);
+    SpeedButton6->SetEnabled(karta);
+    Kartapozycji1->SetEnabled(karta);
+    Kartapozycjimienia1->SetEnabled(karta);
 }
 
 // ---- opening ----------------------------------------------------------------------------------

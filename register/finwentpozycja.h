@@ -122,6 +122,7 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     static void wlacz(TMenuItem* m, bool e);
     void wlacz_dodawanie(bool e);
     void wlacz_amortyzacje(bool e);
+    void wlacz_karte();
     void odswiez_mikrookienko();
     // The item of a shown row; null for a row that is not shown or lies past the collection.
     TPoz* pozycja_wiersza(int y);

@@ -206,9 +206,12 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     EXPECT_TRUE(s->SpeedButton8->Visible());
     EXPECT_TRUE(s->Label2->Visible());
     EXPECT_EQ(s->Shape3->Width(), 120);
-    // The depreciation table and the label sheets are not part of the program: their
-    // buttons stay disabled, also when unlocked.
+    // The depreciation table, the label sheets and the item card are not part of the
+    // program: their buttons and entries stay disabled, also when unlocked.
     EXPECT_FALSE(s->SpeedButton8->Enabled());
+    for (TMenuItem* m : {s->Kartapozycji1, s->Kartapozycjimienia1})
+        EXPECT_FALSE(m->Enabled());
+    EXPECT_FALSE(s->SpeedButton6->Enabled());
 
     odblokuj();
     EXPECT_FALSE(s->SpeedButton7->Enabled());
@@ -242,6 +245,23 @@ TEST_F(Siatka, OpensLockedAndAnActiveFilterKeepsAddingDisabledInBothStates) {
     odblokuj();
     EXPECT_TRUE(s->SpeedButton2->Enabled());
     EXPECT_FALSE(s->SpeedButton1->Enabled());
+}
+
+TEST_F(Siatka, WhereTheProgramHasAnItemCardItsCommandsOpenItForTheCursorRow) {
+    utworz();
+    s = ffinwentpozycja;
+    std::vector<int> karty;
+    s->haki.pokaz_karte = [&](int rekord) { karty.push_back(rekord); };
+    pokaz();
+    dodaj_pozycje("a");
+    dodaj_pozycje("b");
+    ffinwentmain->Bazadanych->Click();
+    EXPECT_TRUE(s->SpeedButton6->Enabled());
+    s->CellEdi1->SetKury(1);
+    s->Kartapozycji1->Click();
+    s->Kartapozycjimienia1->Click();
+    EXPECT_EQ(karty, (std::vector<int>{s->wiersz(1), s->wiersz(1)}));
+    s->haki.pokaz_karte = nullptr;
 }
 
 TEST_F(Siatka, OwnColourGoesToTheSelectedRowsAndTheSquareFollowsTheCursor) {
