@@ -258,8 +258,16 @@ TEST_F(Glowne, NewAndOpenCloseEveryOtherWindowExceptTheMergeWindow) {
         std::function<void()> polecenie;
     } przypadki[] = {
         {"Nowy", [] { ffinwentmain->Nowykasujwszystko1->Click(); }},
-        {"Odczytaj", [&] { d->pliki = {q(a)}; ffinwentmain->Odczytaj1->Click(); }},
-        {"Odczytaj, cancelled", [&] { d->pliki = {""}; ffinwentmain->Odczytaj1->Click(); }},
+        {"Odczytaj",
+         [&] {
+             d->pliki = {q(a)};
+             ffinwentmain->Odczytaj1->Click();
+         }},
+        {"Odczytaj, cancelled",
+         [&] {
+             d->pliki = {""};
+             ffinwentmain->Odczytaj1->Click();
+         }},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -437,24 +445,24 @@ TEST_F(Glowne, TheMainMenuHoldsItsCommandsInOrderWithTheirShortcutsAndSeparators
               (V{"&Rodzaje", u("Klucze własne"), "&Jednostki miary", u("&Placówki"), "&Lokalizacje",
                  "&Osoby odpowiedzialne materialnie", u("&Działy"), "&Formy nabycia", "&Powody likwidacji",
                  "Typy amortyzacji", "&Okresy amortyzacji"}));
-    EXPECT_EQ(podpisy(ffinwentmain->Statystyki1),
-              (V{u("&Raport ogólny"), "-", u("Raport o stanie &wyposażenia"),
-                 u("Księga Inwentarzowa wyposażenia"), u("Rejestr Likwidacji wyposażenia"),
-                 u("Księga Inwentarzowa wyposażenia z datą wsteczną"),
-                 u("Rejestr Likwidacji wyposażenia z datą wsteczną"), "-", u("Raport o stanie środków trwałych"),
-                 u("Księga Inwentarzowa środków trwałych"), u("Rejestr Likwidacji środków trwałych"),
-                 u("Księga Inwentarzowa środków trwałych z datą wsteczną"),
-                 u("Rejestr Likwidacji środków trwałych z datą wsteczną"), "-",
-                 u("Zestawienia na temat wyposażenia"), u("Zestawienia na temat środków trwałych"), "-",
-                 u("Wykresy na temat wyposażenia"), u("Wykresy na temat środków trwałych")}));
+    EXPECT_EQ(
+        podpisy(ffinwentmain->Statystyki1),
+        (V{u("&Raport ogólny"), "-", u("Raport o stanie &wyposażenia"), u("Księga Inwentarzowa wyposażenia"),
+           u("Rejestr Likwidacji wyposażenia"), u("Księga Inwentarzowa wyposażenia z datą wsteczną"),
+           u("Rejestr Likwidacji wyposażenia z datą wsteczną"), "-", u("Raport o stanie środków trwałych"),
+           u("Księga Inwentarzowa środków trwałych"), u("Rejestr Likwidacji środków trwałych"),
+           u("Księga Inwentarzowa środków trwałych z datą wsteczną"),
+           u("Rejestr Likwidacji środków trwałych z datą wsteczną"), "-",
+           u("Zestawienia na temat wyposażenia"), u("Zestawienia na temat środków trwałych"), "-",
+           u("Wykresy na temat wyposażenia"), u("Wykresy na temat środków trwałych")}));
     EXPECT_EQ(podpisy(ffinwentmain->pozycja_menu("Zestawieniatematycznewyposaz1")),
               (V{u("Rodzaje wyposażenia"), u("Użycie kluczy do oznaczania wyposażenia"),
                  u("Jednostki miary wyposażenia"), u("Placówki użytkujące"), "Lokalizacje",
                  "Osoby odpowiedzialne materialnie", u("Działy"), "Formy nabycia", "Powody likwidacji"}));
     EXPECT_EQ(podpisy(ffinwentmain->pozycja_menu("Zestawieniatematycznesrtrwalych1")),
               (V{u("Rodzaje środków trwałych"), u("Klucze użyte do oznaczania"), "Jednostki miary",
-                 u("Placówki użytkujące"), "Lokalizacje", "Osoby odpowiedzialne", u("Działy"), "Formy nabycia",
-                 "Powody likwidacji", "Rodzaje amortyzacji", "Okresy amortyzacji"}));
+                 u("Placówki użytkujące"), "Lokalizacje", "Osoby odpowiedzialne", u("Działy"),
+                 "Formy nabycia", "Powody likwidacji", "Rodzaje amortyzacji", "Okresy amortyzacji"}));
     for (int i : {menu->Items(2)->Count() - 2, menu->Items(2)->Count() - 1})
         EXPECT_EQ(podpisy(menu->Items(2)->Items(i)), (V{"Wiek", u("Wartość")}));
     EXPECT_EQ(ffinwentmain->Opcje1->Count(), 0); // a command itself

@@ -113,18 +113,20 @@ TEST_F(Siatka, MenusHoldTheirEntriesInOrderWithTheirShortcuts) {
     EXPECT_EQ(podpisy(menu), (V{"&Pliki", "&Edycja", "&Karta pozycji"}));
     EXPECT_EQ(podpisy(menu->Items(0)),
               (V{ze_skrotem("&Zapisz wszystko", ShortCut('S', ssCtrl)), "&Drukuj", "&Zamknij"}));
-    EXPECT_EQ(podpisy(menu->Items(1)),
-              (V{ze_skrotem("&Dodaj pozycję", ShortCut(VK_INSERT, 0)), "Dodaj wiele pozycji", u("&Usuń pozycję"),
-                 ze_skrotem("&Wyszukaj pozycję", ShortCut('F', ssCtrl)), u("Amortyzuj &bieżącą pozycję"),
-                 "&Amortyzuj hurtem zaznaczone pozycje", u("Pokaż pozycje, które teraz należy amortyzować"),
-                 u("Pokaż zdublowane numery inwentarzowe"), u("Pokaż zdublowane numery ubytków"),
-                 u("Emisja dokumentów"), ze_skrotem("Mikrookienko edycyjne", ShortCut(VK_F2, 0))}));
-    EXPECT_EQ(podpisy(s->PopupMenu1->Items()),
-              (V{ze_skrotem("&Dodaj pozycję", ShortCut(VK_INSERT, 0)), "Dodaj wiele pozycji", u("&Usuń pozycję"),
-                 "-", ze_skrotem("Kopiuj", ShortCut('C', ssCtrl)), ze_skrotem("Wklej", ShortCut('V', ssCtrl)), "-",
-                 ze_skrotem("Wyszukaj", ShortCut('F', ssCtrl)), "-", u("Amortyzuj &bieżącą pozycję"),
-                 "&Amortyzuj hurtem zaznaczone pozycje", "-", "&Karta pozycji mienia", "-",
-                 ze_skrotem("Zapisz", ShortCut('S', ssCtrl)), "&Drukuj", "&Zamknij"}));
+    EXPECT_EQ(
+        podpisy(menu->Items(1)),
+        (V{ze_skrotem("&Dodaj pozycję", ShortCut(VK_INSERT, 0)), "Dodaj wiele pozycji", u("&Usuń pozycję"),
+           ze_skrotem("&Wyszukaj pozycję", ShortCut('F', ssCtrl)), u("Amortyzuj &bieżącą pozycję"),
+           "&Amortyzuj hurtem zaznaczone pozycje", u("Pokaż pozycje, które teraz należy amortyzować"),
+           u("Pokaż zdublowane numery inwentarzowe"), u("Pokaż zdublowane numery ubytków"),
+           u("Emisja dokumentów"), ze_skrotem("Mikrookienko edycyjne", ShortCut(VK_F2, 0))}));
+    EXPECT_EQ(
+        podpisy(s->PopupMenu1->Items()),
+        (V{ze_skrotem("&Dodaj pozycję", ShortCut(VK_INSERT, 0)), "Dodaj wiele pozycji", u("&Usuń pozycję"),
+           "-", ze_skrotem("Kopiuj", ShortCut('C', ssCtrl)), ze_skrotem("Wklej", ShortCut('V', ssCtrl)), "-",
+           ze_skrotem("Wyszukaj", ShortCut('F', ssCtrl)), "-", u("Amortyzuj &bieżącą pozycję"),
+           "&Amortyzuj hurtem zaznaczone pozycje", "-", "&Karta pozycji mienia", "-",
+           ze_skrotem("Zapisz", ShortCut('S', ssCtrl)), "&Drukuj", "&Zamknij"}));
 }
 
 TEST_F(Siatka, FilterTextsFilterTheColumnAtTheirDisplayPosition) {
