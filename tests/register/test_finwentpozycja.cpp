@@ -322,6 +322,39 @@ TEST_F(Siatka, AddsCopiesAndDeletesItems) {
     EXPECT_EQ(po, (std::vector<std::string>{"komputer", "komputer", "krzeslo", "serwer", "stol"}));
 }
 
+TEST_F(Siatka, TheDuplicateViewsHideRowsOnlyWhileTheirNumberColumnIsShown) {
+    otworz();
+    const struct {
+        TMenuItem* widok;
+        TUCharWektor* maska;
+        int atrybut;
+    } przypadki[] = {
+        {s->Pokazdublowanenumeryinwentarzowe1, &s->maska_numerow_inwentarzowych, 9},
+        {s->Pokazdublowanenumeryubytkw1, &s->maska_numerow_likwidacji, 17},
+    };
+    TOpcje& o = *aplikacja().opcje;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.atrybut);
+        p.widok->SetChecked(true);
+        p.maska->wypelnij(4, 0);
+        (*p.maska)[1] = 1; // stol
+        ASSERT_GE(pozycja_kolumny(p.atrybut), 0);
+        s->odswiez_liste(true, true, true);
+        EXPECT_EQ(nazwy_wierszy(), std::vector<std::string>{"stol"});
+
+        const std::uint8_t pozycja = o.kolumny[0][size_t(p.atrybut)].pozycja;
+        o.kolumny[0][size_t(p.atrybut)].pozycja = 0; // the number column hidden
+        o.ustaw_kolejnosc();
+        s->odswiez_liste(true, true, true);
+        EXPECT_EQ(s->ile_wierszy(), 4);
+
+        o.kolumny[0][size_t(p.atrybut)].pozycja = pozycja;
+        o.ustaw_kolejnosc();
+        p.widok->SetChecked(false);
+        p.maska->wyczysc();
+    }
+}
+
 TEST_F(Siatka, RowMasksStayInStepWithTheCollection) {
     otworz();
     odblokuj();
