@@ -141,6 +141,15 @@ TEST_F(Siatka, FilterTextsFilterTheColumnAtTheirDisplayPosition) {
     s->filtry[size_t(nazwa + 1)] = "komputer"; // another column holds no such text
     s->odswiez_liste(true, true, true);
     EXPECT_EQ(s->ile_wierszy(), 0);
+
+    // A compound query is parsed only with its option on; otherwise it is one text.
+    s->filtry[size_t(nazwa + 1)].clear();
+    s->filtry[size_t(nazwa)] = "stol lub serwer";
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(s->ile_wierszy(), 0);
+    aplikacja().opcje->pytania_zlozone = 1;
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(nazwy_wierszy(), (std::vector<std::string>{"serwer", "stol"}));
 }
 
 TEST_F(Siatka, TheFilterDialogFiltersTheRowsAndItsMatchModeCounts) {
