@@ -10,7 +10,8 @@ function(inw_test name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   endif()
-  target_compile_definitions(${name} PRIVATE INW_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_compile_definitions(${name} PRIVATE INW_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    INW_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

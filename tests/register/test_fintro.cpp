@@ -120,7 +120,7 @@ TEST_F(Intro, AboutWindowShowsTheFirstContactSetAndOpensItsAddress) {
 // The readme, the price list and the about window's picture that the build puts next to
 // the program.
 TEST(Zasoby, ReadmePriceListAndPictureAreReadable) {
-    const std::string zasoby = std::string(INW_FIXTURES) + "/../../resources/";
+    const std::string zasoby = std::string(INW_RESOURCES) + "/";
     std::string rtf;
     ASSERT_TRUE(rtl::readFile(zasoby + "Dumvel.rtf", rtf));
     const QString opis = rtfToPlainText(rtf);
