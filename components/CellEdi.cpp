@@ -204,15 +204,6 @@ void TCellEdi::DrawCell(int c, int r, const TRect& rect, TGridDrawState stan) {
     kresl_oczko(Canvas(), false, c, r, rect, stan, tryb, 1.0);
 }
 
-namespace {
-
-TColor zmien_kanaly(TColor k, int d) {
-    auto kanal = [d](int v) { return std::clamp(v + d, 0, 255); };
-    return RGB(kanal(GetRValue(k)), kanal(GetGValue(k)), kanal(GetBValue(k)));
-}
-
-} // namespace
-
 void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R,
                            TGridDrawState stan, int tryb_koloru, double skala_fontu) {
     const bool dane = c > 0 && r > 0;
@@ -298,7 +289,7 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
             } else {
                 const int d = kolor_zmiana_ / 2;
                 const TColor k = ColorToRGB(plotno->Brush()->Color());
-                plotno->GradientFill(S, zmien_kanaly(k, -d), zmien_kanaly(k, d), hor_grad_);
+                plotno->GradientFill(S, rozjasnij(k, -d), rozjasnij(k, d), hor_grad_);
                 plotno->Brush()->SetStyle(bsClear);
             }
             TRect T{S.Left + 1, S.Top + 1, S.Right - 1, S.Bottom - 1};

@@ -37,11 +37,6 @@ bool w_widoku(const TUCharWektor& maska, int r) {
 
 } // namespace
 
-TColor rozjasnij(TColor kolor, int o) {
-    auto kanal = [o](int v) { return std::min(255, v + o); };
-    return RGB(kanal(GetRValue(kolor)), kanal(GetGValue(kolor)), kanal(GetBValue(kolor)));
-}
-
 Tffinwentpozycja::Tffinwentpozycja() {
     Name = "ffinwentpozycja";
     SetCaption("Główna baza danych");

@@ -128,7 +128,4 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     TPoz* pozycja_wiersza(int y);
 };
 
-// Each of red, green and blue raised by `o`, capped at 255.
-TColor rozjasnij(TColor kolor, int o);
-
 extern Tffinwentpozycja* ffinwentpozycja;

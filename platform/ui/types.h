@@ -49,6 +49,12 @@ constexpr int GetGValue(TColor c) {
 constexpr int GetBValue(TColor c) {
     return int((c >> 16) & 0xFF);
 }
+// Each of red, green and blue moved by `d` (raised when positive, lowered when negative) and
+// kept within 0..255: the cursor row's brightening and the grid's two gradient ends.
+constexpr TColor rozjasnij(TColor c, int d) {
+    auto kanal = [d](int v) { return v + d < 0 ? 0 : v + d > 255 ? 255 : v + d; };
+    return RGB(kanal(GetRValue(c)), kanal(GetGValue(c)), kanal(GetBValue(c)));
+}
 // A system colour becomes its RGB value from the palette; others pass unchanged.
 TColor ColorToRGB(TColor c);
 // The one conversion between TColor and QColor (clNone becomes transparent).

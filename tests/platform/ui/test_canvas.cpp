@@ -32,6 +32,13 @@ TEST(Canvas, ColoursAreBgr) {
     EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0u);
 }
 
+TEST(Canvas, ChannelsMoveTogetherAndStayWithinAByte) {
+    static_assert(rozjasnij(0x102030, 0x10) == 0x203040);
+    EXPECT_EQ(rozjasnij(0x10F030, 0x20), 0x30FF50u);
+    EXPECT_EQ(rozjasnij(0x102030, -0x18), 0x000818u);
+    EXPECT_EQ(rozjasnij(0x102030, 0), 0x102030u);
+}
+
 TEST(Canvas, LinesLeaveOutTheirEndPixel) {
     struct Case {
         TPoint from, to, lastIn, end;
