@@ -1,12 +1,13 @@
 // The standard controls.
 #include "platform/ui/stdctrls.h"
 
+#include "platform/rtl/daty.h"
+
 #include <QButtonGroup>
 #include <QDate>
 #include <QPainter>
 #include <QTabBar>
 #include <algorithm>
-#include <cmath>
 
 TCheckBox::TCheckBox(TControl* parent) : TWidget<QCheckBox>(parent) {
     clickOnRelease_ = false;
@@ -403,12 +404,8 @@ void TImage::Paint() {
     canvas_.StretchDraw(TRect{x, y, x + w, y + h}, *b);
 }
 
-namespace {
-const QDate dayZero(1899, 12, 30);
-} // namespace
-
 TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) {
-    setDisplayFormat("yyyy-MM-dd");
+    setDisplayFormat(QString::fromStdString(rtl::shortDateFormat()));
     setCalendarPopup(true);
     resize(186, 21);
     QObject::connect(this, &QDateEdit::dateChanged, life(), [this] {
@@ -416,9 +413,15 @@ TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) 
     });
 }
 
+// The day count and the calendar date cross through the runtime's one calendar.
 double TDateTimePicker::Date() const {
-    return double(dayZero.daysTo(date()));
+    const QDate d = date();
+    double t = 0;
+    rtl::tryEncodeDate(d.year(), d.month(), d.day(), t);
+    return t;
 }
-void TDateTimePicker::SetDate(double d) {
-    setDate(dayZero.addDays(qint64(std::floor(d))));
+void TDateTimePicker::SetDate(double t) {
+    int y = 0, m = 0, d = 0;
+    rtl::decodeDate(t, y, m, d);
+    setDate(QDate(y, m, d));
 }

@@ -308,7 +308,7 @@ class TPaintBox : public TGraphicControl {
     explicit TPaintBox(TControl* parent) : TGraphicControl(parent) {}
 };
 
-// A date picker; Date is a day count (0 = 1899-12-30).
+// A date picker showing the program's short date format; Date is a day count (0 = 1899-12-30).
 class TDateTimePicker : public TWidget<QDateEdit> {
   public:
     explicit TDateTimePicker(TControl* parent);

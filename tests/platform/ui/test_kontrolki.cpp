@@ -1,11 +1,13 @@
 // Form events and settings, the application, the provider's services and the standard
 // controls' events.
+#include "platform/rtl/daty.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/testprovider.h"
 #include "platform/ui/ui.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -407,6 +409,12 @@ TEST(Controls, LabeledEditAndUpDownKeepTheirPartners) {
     dt->SetDate(45000.75);
     EXPECT_EQ(dt->Date(), 45000.0);
     EXPECT_EQ(dt->text(), "2023-03-15");
+    dt->SetDate(rtl::encodeDate(2024, 2, 29));
+    EXPECT_EQ(dt->date(), QDate(2024, 2, 29));
+    EXPECT_EQ(dt->Date(), rtl::encodeDate(2024, 2, 29));
+    dt->SetDate(0);
+    EXPECT_EQ(dt->date(), QDate(1899, 12, 30));
+    EXPECT_EQ(dt->Date(), 0.0);
 }
 
 TEST(Controls, CustomControlReportsOnlyTheUsersScrolling) {
