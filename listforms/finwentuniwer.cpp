@@ -151,7 +151,7 @@ void Tffinwentuniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, s
 
 void Tffinwentuniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, TShiftState) {
     if (haki.pokaz_wyglad(CellEdi1, true, true, false, false))
-        if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
+        oznacz_zmiane_rejestru();
 }
 
 void Tffinwentuniwer::CellEdi1TopInfoAkcja(TCellEdi*, int poz, int Button, TShiftState) {

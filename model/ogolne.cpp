@@ -1,5 +1,6 @@
 #include "model/ogolne.h"
 
+#include "model/aplikacja.h"
 #include "model/liczba.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
@@ -144,4 +145,8 @@ bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) 
     klawisz = 0;
     kierunek = 0;
     return true;
+}
+
+void oznacz_zmiane_rejestru() {
+    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
 }

@@ -79,3 +79,7 @@ public:
                                   int tryb);
     // ---- end of the item model's members -------------------------------------------------
 };
+
+// Marks the program's register as changed since it was last read or saved; nothing when
+// the program has no general state (as in some tests).
+void oznacz_zmiane_rejestru();

@@ -177,7 +177,7 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
         opcje ? opcje->kolor_raty_zaplanowanej : TOpcje().kolor_raty_zaplanowanej;
 
     raty.ustaw_rozmiar(static_cast<std::size_t>(s));
-    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
+    oznacz_zmiane_rejestru();
 
     for (std::size_t i = static_cast<std::size_t>(s); znany; ++i) {
         const TAmort* poprzednia = i > 0 ? &raty[i - 1] : nullptr;

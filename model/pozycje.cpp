@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "model/aplikacja.h"
 #include "model/ogolne.h"
-
-namespace {
-void oznacz_zmiane() {
-    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
-}
-} // namespace
 
 bool TPozycje::dodaj(int zrodlo) {
     if (zrodlo == -1) {
@@ -20,14 +13,14 @@ bool TPozycje::dodaj(int zrodlo) {
         TPoz kopia = elementy[static_cast<std::size_t>(zrodlo)]; // the source may move when the vector grows
         elementy.push_back(std::move(kopia));
     }
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
     return true;
 }
 
 bool TPozycje::usun(int indeks) {
     if (indeks < 0 || indeks >= rozmiar()) return false;
     elementy.erase(elementy.begin() + indeks);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
     return true;
 }
 

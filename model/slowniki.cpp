@@ -35,10 +35,6 @@ double srednia(double suma, std::int32_t ile) {
     return ile > 0 ? suma / ile : 0.0;
 }
 
-void oznacz_zmiane() {
-    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
-}
-
 } // namespace
 
 std::string rdzen_pliku_slownika(int kod) {
@@ -130,7 +126,7 @@ bool TStrItemy::dodaj(std::string_view tekst, std::uint32_t kolor) {
     TStrItem w{std::string(tekst)};
     w.kolor = kolor;
     wpisy.push_back(std::move(w));
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
     return true;
 }
 
@@ -138,7 +134,7 @@ bool TStrItemy::usun(int indeks) {
     if (zablokowany) return false;
     if (indeks < 0 || static_cast<std::size_t>(indeks) >= wpisy.size()) return false;
     wpisy.erase(wpisy.begin() + indeks);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
     return true;
 }
 
