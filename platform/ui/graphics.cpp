@@ -1,6 +1,10 @@
 // Fonts, the canvas over QPainter and bitmaps.
 #include "platform/ui/graphics.h"
 
+#include "platform/rtl/pliki.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -509,5 +513,11 @@ bool TBitmap::LoadFromFile(const QString& path) {
 }
 
 bool TBitmap::SaveToFile(const QString& path) {
-    return image().save(path);
+    // Encoded in memory in the format the name's extension gives, then written whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image().save(&buffer, QFileInfo(path).suffix().toLower().toLatin1().constData())) return false;
+    return rtl::writeFileAtomic(path.toStdString(),
+                                std::string_view(bytes.constData(), size_t(bytes.size())));
 }

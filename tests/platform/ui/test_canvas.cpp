@@ -2,6 +2,9 @@
 #include "platform/ui/graphics.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +40,31 @@ TEST(Canvas, ChannelsMoveTogetherAndStayWithinAByte) {
     EXPECT_EQ(rozjasnij(0x10F030, 0x20), 0x30FF50u);
     EXPECT_EQ(rozjasnij(0x102030, -0x18), 0x000818u);
     EXPECT_EQ(rozjasnij(0x102030, 0), 0x102030u);
+}
+
+TEST(Canvas, BitmapIsSavedWholeInTheFormatOfItsExtension) {
+    QTemporaryDir dir;
+    TBitmap b(6, 4);
+    b.Canvas()->Brush()->SetColor(clTeal);
+    b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+    const QString png = dir.filePath("obraz.png");
+    ASSERT_TRUE(b.SaveToFile(png));
+    TBitmap wczytany;
+    ASSERT_TRUE(wczytany.LoadFromFile(png));
+    EXPECT_EQ(wczytany.Width(), 6);
+    EXPECT_EQ(wczytany.Canvas()->Pixel(5, 3), clTeal);
+    // A name without a known picture format writes nothing and leaves the old file as it was.
+    const QString inny = dir.filePath("obraz.xyz");
+    {
+        QFile f(inny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    EXPECT_FALSE(b.SaveToFile(inny));
+    QFile f(inny);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST(Canvas, LinesLeaveOutTheirEndPixel) {
