@@ -11,6 +11,7 @@
 #include "model/bledy.h"
 #include "model/plik_danych.h"
 #include "platform/rtl/pliki.h"
+#include "tests/folder_testowy.h"
 
 class ZapisBledow : public TRaportBledow {
 public:
@@ -27,9 +28,8 @@ protected:
     void SetUp() override {
         OtoczeniePozycji::SetUp();
         aplikacja().raport_bledow = &bledy;
-        std::string wzor = (std::filesystem::temp_directory_path() / "inw_test_XXXXXX").string();
-        ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-        folder = wzor + "/";
+        folder = nowy_folder_testowy("inw_test_");
+        ASSERT_FALSE(folder.empty());
     }
     void TearDown() override {
         std::filesystem::remove_all(folder);

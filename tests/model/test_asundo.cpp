@@ -7,6 +7,7 @@
 #include "model/asundo.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
+#include "tests/folder_testowy.h"
 
 namespace {
 
@@ -33,9 +34,8 @@ protected:
     Tfasundo asundo;
 
     void SetUp() override {
-        std::string wzor = (std::filesystem::temp_directory_path() / "inw_kopie_XXXXXX").string();
-        ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-        folder = wzor + "/";
+        folder = nowy_folder_testowy("inw_kopie_");
+        ASSERT_FALSE(folder.empty());
         rtl::setToday(rtl::encodeDate(2025, 12, 3));
     }
     void TearDown() override {

@@ -24,6 +24,7 @@
 #include "platform/ui/menus.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
+#include "tests/folder_testowy.h"
 
 class DostawcaDumvela : public TUiProvider {
   public:
@@ -95,9 +96,8 @@ class OtoczenieDumvela : public ::testing::Test {
     std::unique_ptr<TUiProvider> poprzedni;
 
     void SetUp() override {
-        std::string wzor = (std::filesystem::temp_directory_path() / "dumvel_XXXXXX").string();
-        ASSERT_NE(mkdtemp(wzor.data()), nullptr);
-        folder = wzor + "/";
+        folder = nowy_folder_testowy("dumvel_");
+        ASSERT_FALSE(folder.empty());
         prog = folder + "prog/";
         dok = folder + "dok/";
         tmp = folder + "tmp/";

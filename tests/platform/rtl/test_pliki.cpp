@@ -1,4 +1,5 @@
 #include "platform/rtl/pliki.h"
+#include "tests/folder_testowy.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,15 +8,9 @@
 
 using namespace rtl;
 
-namespace {
-std::string tempDir() {
-    char t[] = "/tmp/rtl-pliki-XXXXXX";
-    return withSlash(mkdtemp(t));
-}
-} // namespace
-
 TEST(Pliki, AtomicWriteReplacesWholeOrNothing) {
-    std::string d = tempDir();
+    std::string d = nowy_folder_testowy("rtl-pliki-");
+    ASSERT_FALSE(d.empty());
     std::string f = d + "dane.inw";
     ASSERT_TRUE(writeFileAtomic(f, "old"));
     std::string got;
@@ -60,7 +55,8 @@ TEST(Pliki, KnownFolders) {
     struct stat st{};
     ASSERT_EQ(stat(t.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
-    std::string home = tempDir();
+    std::string home = nowy_folder_testowy("rtl-pliki-");
+    ASSERT_FALSE(home.empty());
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "cfg").c_str(), 1);
     EXPECT_EQ(documentsFolder(), "");
