@@ -9,7 +9,6 @@
 #include "model/opcje.h"
 #include "model/slownik_slo.h"
 #include "model/zdjecia.h"
-#include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
 
 namespace {
@@ -40,8 +39,7 @@ Tffinwentlosa::Tffinwentlosa() {
 }
 
 std::string Tffinwentlosa::folder_programu() const {
-    const TOgolne* o = aplikacja().ogolne;
-    return o ? o->parametry.folder_programu : rtl::programFolder();
+    return ::folder_programu();
 }
 
 bool Tffinwentlosa::odczytaj_dane(const std::string& nazwa, bool import) {

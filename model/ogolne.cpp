@@ -150,3 +150,8 @@ bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) 
 void oznacz_zmiane_rejestru() {
     if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
 }
+
+std::string folder_programu() {
+    if (const TOgolne* o = aplikacja().ogolne) return o->parametry.folder_programu;
+    return rtl::withSlash(rtl::programFolder());
+}

@@ -80,6 +80,10 @@ public:
     // ---- end of the item model's members -------------------------------------------------
 };
 
+// The running program's folder: the general state's start-up parameter (tests point it at a
+// folder of their own), else the executable's folder.
+std::string folder_programu();
+
 // Marks the program's register as changed since it was last read or saved; nothing when
 // the program has no general state (as in some tests).
 void oznacz_zmiane_rejestru();

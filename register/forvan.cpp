@@ -1,8 +1,6 @@
 #include "register/forvan.h"
 
-#include "model/aplikacja.h"
 #include "model/ogolne.h"
-#include "platform/rtl/pliki.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stdctrls.h"
 
@@ -20,11 +18,6 @@ const TKontakt kontakty[liczba_kontaktow] = {
 
 // The picture of the about window, kept next to the program.
 const char* const plik_obrazka = "orvan.xpm";
-
-std::string folder_programu() {
-    if (aplikacja().ogolne) return aplikacja().ogolne->parametry.folder_programu;
-    return rtl::withSlash(rtl::programFolder());
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "model/aplikacja.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "platform/rtl/daty.h"
@@ -57,6 +58,17 @@ TEST(TParametryUruchomieniowe, FoldersEndWithSlashAndFallBackToTheProgramFolder)
     Zmienna bez_xdg("XDG_CONFIG_HOME", nullptr);
     TParametryUruchomieniowe bez_domu;
     EXPECT_EQ(bez_domu.folder_dokumentow, bez_domu.folder_programu);
+}
+
+TEST(TParametryUruchomieniowe, TheProgramFolderIsTheGeneralStatesElseTheExecutables) {
+    const Aplikacja poprzednia = aplikacja();
+    aplikacja().ogolne = nullptr;
+    EXPECT_EQ(folder_programu(), rtl::withSlash(rtl::programFolder()));
+    TOgolne o;
+    o.parametry.folder_programu = "inny/";
+    aplikacja().ogolne = &o;
+    EXPECT_EQ(folder_programu(), "inny/");
+    aplikacja() = poprzednia;
 }
 
 TEST(TParametryUruchomieniowe, DataFoldersFollowTheXdgVariables) {
