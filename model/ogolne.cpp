@@ -87,12 +87,7 @@ std::string TParametryUruchomieniowe::plik_zapisu(const std::string& nazwa) cons
 
 TOgolne::TOgolne(const std::vector<std::string>& argumenty) : parametry(argumenty) {}
 
-int TOgolne::dni_w_miesiacu(int rok, int miesiac) {
-    static constexpr int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (miesiac < 1 || miesiac > 12) return 0;
-    if (miesiac == 2 && ((rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0)) return 29;
-    return dni[miesiac - 1];
-}
+int TOgolne::dni_w_miesiacu(int rok, int miesiac) { return rtl::daysInMonth(rok, miesiac); }
 
 bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) {
     if (std::trunc(data) == 0 && kierunek == 1) klawisz = 'd';

@@ -60,7 +60,7 @@ public:
     // day up/down. True when applied (key and direction are then cleared, except after
     // klawisz_usun); false when the step would leave the range of dates.
     static bool edytuj_date(double& data, int& klawisz, int& kierunek, int czesc);
-    // Days of a month 1..12 of a Gregorian year.
+    // Days of a month 1..12 of a Gregorian year (the runtime's calendar); 0 outside 1..12.
     static int dni_w_miesiacu(int rok, int miesiac);
 
     // ---- Dictionary usage statistics and the filter match ----------------------------
