@@ -280,6 +280,10 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
+    // Each compound query is parsed once here, not again for every row the filter tests.
+    if (o.pytania_zlozone)
+        for (std::size_t i = 0; i < filtry.size(); ++i)
+            parsery[i] = TFiltrParser(filtry[i]);
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -345,6 +349,7 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
     const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
     const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
     const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
+    const int tryb = tryb_szukania();
     for (int i = 0; i < widoczne; ++i) {
         const int c = o.widoczny(tab_baza, i);
         if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
@@ -354,11 +359,9 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         }
         const std::string& filtr = filtry[std::size_t(i)];
         if (filtr.empty()) continue; // an empty filter matches every cell
-        TTekstOczka cell;
-        tekst_pozycji(c, r, cell);
-        const std::string tekst = cp(cell.daj_tekst(0));
-        const int tryb = tryb_szukania();
-        const bool pasuje = o.pytania_zlozone ? TOgolne::spelnia_zapytanie(tekst, TFiltrParser(filtr), tryb)
+        // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
+        const std::string tekst = p[r].tekst(c);
+        const bool pasuje = o.pytania_zlozone ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
                                               : TOgolne::pasuje(tekst, filtr, tryb);
         if (!pasuje) {
             ukryty = true;
