@@ -6,14 +6,12 @@
 #include "model/strumien_tekstow.h"
 #include "platform/rtl/daty.h"
 
-namespace {
-std::uint32_t kolor_zaplanowanej() {
+std::uint32_t kolor_raty_planowanej() {
     const TOpcje* opcje = aplikacja().opcje;
     return opcje ? opcje->kolor_raty_zaplanowanej : 0x9696FA; // the options' default
 }
-} // namespace
 
-TAmort::TAmort() : data(rtl::today()), kolor(kolor_zaplanowanej()) {}
+TAmort::TAmort() : data(rtl::today()), kolor(kolor_raty_planowanej()) {}
 
 TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
                std::string komentarz, std::uint32_t kolor)

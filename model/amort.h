@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// The options' colour of planned instalments (its default when no options object exists).
+std::uint32_t kolor_raty_planowanej();
+
 class TAmort {
 public:
     double data;              // date of the instalment (day count)

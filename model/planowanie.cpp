@@ -2,11 +2,9 @@
 // depreciation status as of today.
 #include <cmath>
 
-#include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
-#include "model/opcje.h"
 #include "model/poz.h"
 #include "platform/rtl/daty.h"
 
@@ -172,9 +170,7 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
     if (!znany) s = 0;
 
     const double podstawa = wartosc - wartosc_koncowa;
-    const TOpcje* opcje = aplikacja().opcje;
-    const std::uint32_t kolor_planu =
-        opcje ? opcje->kolor_raty_zaplanowanej : TOpcje().kolor_raty_zaplanowanej;
+    const std::uint32_t kolor_planu = kolor_raty_planowanej();
 
     raty.ustaw_rozmiar(static_cast<std::size_t>(s));
     oznacz_zmiane_rejestru();
