@@ -42,8 +42,8 @@ void TAPanel::Paint() {
     int x = 0, y = 0;
     daj_wspolrzedne(x, y);
     const int r = rozmiar_;
-    c.Pen()->SetColor(linia_);
-    c.Brush()->SetColor(tlo_);
+    c.Pen()->SetColor(nadKwadratem_ ? linia2_ : linia1_);
+    c.Brush()->SetColor(nadKwadratem_ ? tlo2_ : tlo1_);
     c.Polygon({{x, y}, {x + r, y}, {x + r, y + r}, {x, y + r}});
 }
 
@@ -51,13 +51,9 @@ void TAPanel::MouseMove(TShiftState s, int x, int y) {
     const bool w = wKwadracie(x, y);
     if (w && !nadKwadratem_) {
         nadKwadratem_ = true;
-        linia_ = linia2_;
-        tlo_ = tlo2_;
         Repaint();
     } else if (!w && nadKwadratem_) {
         nadKwadratem_ = false;
-        linia_ = linia1_;
-        tlo_ = tlo1_;
         Repaint();
     }
     TCustomPanel::MouseMove(s, x, y);

@@ -39,7 +39,7 @@ class TAPanel : public TCustomPanel {
     }
     TColor AKolorLinii1() const { return linia1_; }
     void SetAKolorLinii1(TColor c) {
-        linia1_ = linia_ = c;
+        linia1_ = c;
         update();
     }
     TColor AKolorLinii2() const { return linia2_; }
@@ -49,7 +49,7 @@ class TAPanel : public TCustomPanel {
     }
     TColor AKolorTla1() const { return tlo1_; }
     void SetAKolorTla1(TColor c) {
-        tlo1_ = tlo_ = c;
+        tlo1_ = c;
         update();
     }
     TColor AKolorTla2() const { return tlo2_; }
@@ -90,6 +90,5 @@ class TAPanel : public TCustomPanel {
     bool horGrad_ = false;
     bool rozwiniety_ = true;
     int pamSzer_ = 0, pamWys_ = 0;
-    TColor linia_ = 0xFFFFFF, tlo_ = 0xFF0000;
-    bool nadKwadratem_ = false;
+    bool nadKwadratem_ = false; // the square shows the second colours while true
 };
