@@ -147,8 +147,6 @@ Tffdruk::Tffdruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(d ? d : 
         k = 0;
     };
 
-    szer_poczatkowa = Width();
-    wys_poczatkowa = Height();
     zmiana_ustawien_ = false;
 }
 

@@ -62,7 +62,6 @@ public:
     int ile_stron = 0;
     int strona_podgladu = 0;        // 0-based
     int uzyta_wysokosc = 0;         // used height of the open sheet, printer pixels
-    int szer_poczatkowa = 0, wys_poczatkowa = 0;
     TUkladStron uklad;              // the pages of the grid being printed
 
     void przelicz_strony();
