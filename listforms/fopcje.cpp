@@ -142,9 +142,8 @@ bool Tffopcje::wykonaj(TCellEdi* s, bool osobno, bool stale_kolumny, bool stale_
     ustawianie = true;
     siatka = s;
     kolumny_osobno = osobno;
-    pozwol_kolumny = stale_kolumny && s->Ilx() >= 2;
-    pozwol_wiersze = stale_wiersze && s->Ily() >= 2;
-    pozwol_pion = wyrownanie_pionowe;
+    const bool pozwol_kolumny = stale_kolumny && s->Ilx() >= 2;
+    const bool pozwol_wiersze = stale_wiersze && s->Ily() >= 2;
 
     UpDown1->SetPosition(s->SzerInfo());
     UpDown2->SetPosition(s->WysInfo());
@@ -168,7 +167,7 @@ bool Tffopcje::wykonaj(TCellEdi* s, bool osobno, bool stale_kolumny, bool stale_
     UpDown6->SetEnabled(pozwol_wiersze);
     Label6->SetEnabled(pozwol_wiersze);
     RadioGroup1->SetItemIndex(wybor(s->DefaultJust()));
-    RadioGroup2->SetEnabled(pozwol_pion);
+    RadioGroup2->SetEnabled(wyrownanie_pionowe);
     RadioGroup2->SetItemIndex(wybor(s->DefaultJustVert()));
 
     FontDialog1->Font = *s->FontInfo();

@@ -38,7 +38,6 @@ public:
     bool zmieniono = false;
     bool ustawianie = false; // handlers do nothing while the dialog fills its controls
     bool kolumny_osobno = false;
-    bool pozwol_kolumny = false, pozwol_wiersze = false, pozwol_pion = false;
     std::vector<int> szerokosci, wysokosci; // data column widths and row heights at opening
 
 private:
