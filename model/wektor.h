@@ -189,7 +189,12 @@ public:
         if (!s.readU32(n)) return false;
         if (static_cast<std::uint64_t>(n) * wektor_szczegoly::najmniejszy_zapis<T>() > s.left())
             return false;
-        ustaw_rozmiar(n);
+        // Added elements are copies of one default element: a default that reads the clock
+        // and the options (an instalment) is built once per list, not once per record.
+        if (n > elementy.size())
+            elementy.resize(n, T{});
+        else
+            elementy.resize(n);
         for (auto& e : elementy)
             if (!wektor_szczegoly::czytaj_element(s, e)) return false;
         return true;
