@@ -51,7 +51,7 @@ class Reader {
                     red_ = green_ = blue_ = 0;
                 }
             } else {
-                text(QChar(char16_t(static_cast<unsigned char>(c))), static_cast<unsigned char>(c));
+                text(static_cast<unsigned char>(c));
             }
         }
         flush();
@@ -62,7 +62,7 @@ class Reader {
     GroupState& s() { return stack_.back(); }
 
     // A byte of text: read as Windows-1250 unless a \u fallback is being skipped.
-    void text(QChar, unsigned char byte) {
+    void text(unsigned char byte) {
         if (skipChars_ > 0) {
             --skipChars_;
             return;
@@ -116,7 +116,7 @@ class Reader {
                     (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10));
                 ++n;
             }
-            text(QChar(), static_cast<unsigned char>(v));
+            text(static_cast<unsigned char>(v));
             return;
         }
         if (!std::isalpha(static_cast<unsigned char>(c))) {
@@ -125,7 +125,7 @@ class Reader {
             case '\\':
             case '{':
             case '}':
-                text(QChar(), static_cast<unsigned char>(c));
+                text(static_cast<unsigned char>(c));
                 break;
             case '~':
                 unicode(0xA0);
