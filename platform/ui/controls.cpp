@@ -572,9 +572,6 @@ void TLabel::SetLayout(TTextLayout l) {
 void TLabel::SetTransparent(bool t) {
     setAutoFillBackground(!t);
 }
-void TLabel::SetColor(TColor c) {
-    TControl::SetColor(c);
-}
 
 // ---- button -----------------------------------------------------------------------------
 

@@ -397,7 +397,6 @@ class TLabel : public TWidget<QLabel> {
     void SetAlignment(TAlignment a);
     void SetLayout(TTextLayout l);
     void SetTransparent(bool t);
-    void SetColor(TColor c) override;
 
   protected:
     void FontChanged() override { adjust(); }

@@ -35,7 +35,6 @@ class TMenuItem : public TComponent {
     bool Checked() const { return checked_; }
     void SetChecked(bool c);
     void SetHint(const QString& h);
-    void SetRadioItem(bool r) { radio_ = r; }
 
     TNotifyEvent OnClick;
     virtual void Click();
@@ -55,7 +54,7 @@ class TMenuItem : public TComponent {
     QMenu* menu_ = nullptr;
     QString caption_;
     TShortCut shortcut_ = 0;
-    bool enabled_ = true, visible_ = true, checked_ = false, radio_ = false;
+    bool enabled_ = true, visible_ = true, checked_ = false;
 };
 
 class TMainMenu : public TComponent {

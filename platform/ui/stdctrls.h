@@ -65,7 +65,6 @@ class TRadioGroup : public TWidget<QGroupBox> {
     QStringList items_;
     std::vector<QRadioButton*> buttons_;
     int index_ = -1, columns_ = 1;
-    bool setting_ = false;
 };
 
 class TEdit : public TWidget<QLineEdit> {
