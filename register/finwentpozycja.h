@@ -68,9 +68,6 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // Column filters by the position of the column among the visible columns.
     std::array<std::string, liczba_filtrow> filtry;
     std::array<TFiltrParser, liczba_filtrow> parsery;
-    std::int32_t ostatni_numer_inwentarzowy = 0;
-    std::int32_t ostatni_numer_likwidacji = 0;
-    bool mysz_aktywna = true;
     // Row masks of the three views: one byte per item (1 = in the view); empty while the
     // view is off. Kept in step with the collection as items are added and deleted.
     TUCharWektor maska_do_amortyzacji;
