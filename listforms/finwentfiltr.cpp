@@ -38,17 +38,15 @@ QString podpis(int rodzaj) {
     case 9: return "Filtr inwentaryzacji";
     default: break;
     }
-    if (rodzaj >= 10 && rodzaj <= 20) return nazwy_slownikow[rodzaj - 10];
-    if (rodzaj >= 21 && rodzaj <= 31) return nazwy_slownikow[rodzaj - 21];
+    const int kod = kod_slownika_listy(rodzaj);
+    if (kod >= 0) return nazwy_slownikow[kod];
     return {};
 }
 
 // The total shown as "Wszystkich: ": the whole collection the list is made from.
 int liczba_wszystkich(int rodzaj) {
     const Aplikacja& a = aplikacja();
-    int slownik = -1;
-    if (rodzaj >= 10 && rodzaj <= 20) slownik = rodzaj - 10;
-    if (rodzaj >= 21 && rodzaj <= 31) slownik = rodzaj - 21;
+    const int slownik = kod_slownika_listy(rodzaj);
     if (slownik >= 0) return a.slowniki[slownik] ? a.slowniki[slownik]->rozmiar() : 0;
     return a.pozycje ? a.pozycje->rozmiar() : 0;
 }

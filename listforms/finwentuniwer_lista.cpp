@@ -22,11 +22,7 @@ bool lista_pozycji(int rodzaj) {
 
 // The dictionary a list kind sorts (editor 10..20, summary 21..31), or null.
 const TStrItemy* slownik_listy(int rodzaj) {
-    int kod = -1;
-    if (rodzaj >= tab_slownik && rodzaj < tab_slownik + liczba_slownikow)
-        kod = rodzaj - tab_slownik;
-    else if (rodzaj >= tab_zestawienie && rodzaj < tab_zestawienie + liczba_slownikow)
-        kod = rodzaj - tab_zestawienie;
+    const int kod = kod_slownika_listy(rodzaj);
     return kod < 0 ? nullptr : aplikacja().slowniki[kod];
 }
 

@@ -34,11 +34,7 @@ bool data_z_tekstu(std::string_view t, double& d) {
 
 void TOgolne::licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_uzyciu,
                               bool zlikwidowane) const {
-    int kod = -1;
-    if (rodzaj >= tab_slownik && rodzaj < tab_slownik + liczba_slownikow)
-        kod = rodzaj - tab_slownik;
-    else if (rodzaj >= tab_zestawienie && rodzaj < tab_zestawienie + liczba_slownikow)
-        kod = rodzaj - tab_zestawienie;
+    const int kod = kod_slownika_listy(rodzaj);
     if (kod < 0) return;
     TStrItemy* slo = aplikacja().slowniki[kod];
     if (!slo) return;

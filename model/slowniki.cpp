@@ -1,6 +1,7 @@
 #include "model/slowniki.h"
 
 #include "model/aplikacja.h"
+#include "model/opcje.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/porownanie.h"
@@ -190,4 +191,11 @@ void TStrItemy::dolicz(int indeks, const TPoz& poz) {
     ++w.liczba_wystapien;
     w.cena += poz.cena;
     w.wartosc += poz.wartosc;
+}
+
+int kod_slownika_listy(int rodzaj) {
+    if (rodzaj >= tab_slownik && rodzaj < tab_slownik + liczba_slownikow) return rodzaj - tab_slownik;
+    if (rodzaj >= tab_zestawienie && rodzaj < tab_zestawienie + liczba_slownikow)
+        return rodzaj - tab_zestawienie;
+    return -1;
 }

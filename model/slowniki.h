@@ -29,6 +29,10 @@ inline constexpr int slo_typy_amort = 9;
 inline constexpr int slo_okresy_amort = 10;
 inline constexpr int liczba_slownikow = 11;
 
+// The dictionary code of a list kind: its dictionary editor (tab_slownik + code) or its
+// summary (tab_zestawienie + code); -1 for any other list kind.
+int kod_slownika_listy(int rodzaj);
+
 // The file stem of a dictionary's exchange file (Windows-1250), "" for a bad code.
 std::string rdzen_pliku_slownika(int kod);
 // The attribute id of the item that refers to the dictionary, -1 for a bad code.
