@@ -18,7 +18,7 @@ GenerowanyRejestr& rejestr() {
 
 // All items, every third one hidden by a filter when asked; five visible columns.
 class ListaPozycji : public Tffinwentuniwer {
-public:
+  public:
     bool filtr = false;
     ListaPozycji() { rodzaj_listy = tab_baza; }
     bool podaj_kolumne(std::int32_t i, std::int32_t& id) override {
@@ -49,7 +49,8 @@ ListaPozycji& lista() {
 void BM_PrzebudujListe(benchmark::State& state) {
     ListaPozycji& w = lista();
     w.filtr = state.range(0) != 0;
-    for (auto _ : state) w.odswiez_liste(true, false, true);
+    for (auto _ : state)
+        w.odswiez_liste(true, false, true);
     state.counters["wiersze"] = w.ile_wierszy();
 }
 BENCHMARK(BM_PrzebudujListe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -32,11 +32,13 @@ QString TTekstOczka::daj_tekst(int i) const {
 }
 
 void TTekstOczka::ustaw_kolor(TColor kolor) {
-    for (auto& p : podoczka) p.kolor = kolor;
+    for (auto& p : podoczka)
+        p.kolor = kolor;
 }
 
 void TTekstOczka::ustaw_just_vert(int v) {
-    for (auto& p : podoczka) p.just_vert = v;
+    for (auto& p : podoczka)
+        p.just_vert = v;
 }
 
 TPodoczko& TTekstOczka::daj_podoczko(int i, int j) {
@@ -49,8 +51,7 @@ TPodoczko& TTekstOczka::daj_podoczko(int i, int j) {
 
 // ---- construction ----
 
-TCellEdi::TCellEdi(TControl* parent)
-    : TCustomGrid(parent), schowek_(std::make_unique<rtl::MemoryStream>()) {
+TCellEdi::TCellEdi(TControl* parent) : TCustomGrid(parent), schowek_(std::make_unique<rtl::MemoryStream>()) {
     SetOptions(Options() | goRangeSelect | goRowSizing | goColSizing);
     SetColor(clWindow);
     SetColCount(6);
@@ -73,8 +74,12 @@ TCellEdi::~TCellEdi() = default;
 
 // ---- sizes and counts ----
 
-void TCellEdi::SetIlx(int n) { zmien_ilosc(true, n); }
-void TCellEdi::SetIly(int n) { zmien_ilosc(false, n); }
+void TCellEdi::SetIlx(int n) {
+    zmien_ilosc(true, n);
+}
+void TCellEdi::SetIly(int n) {
+    zmien_ilosc(false, n);
+}
 
 // Clamps the count of data columns (rows); new ones take the size of the last one.
 void TCellEdi::zmien_ilosc(bool kolumny, int n) {
@@ -83,17 +88,22 @@ void TCellEdi::zmien_ilosc(bool kolumny, int n) {
     const int stara = kolumny ? ColCount() : RowCount();
     const int rozmiar = kolumny ? ColWidths(stara - 1) : RowHeights(stara - 1);
     kolumny ? SetColCount(n + 1) : SetRowCount(n + 1);
-    for (int i = stara; i <= n; ++i) kolumny ? SetColWidths(i, rozmiar) : SetRowHeights(i, rozmiar);
+    for (int i = stara; i <= n; ++i)
+        kolumny ? SetColWidths(i, rozmiar) : SetRowHeights(i, rozmiar);
     zglos_kursor();
 }
 
-int TCellEdi::GetSzerIo(int i) const { return ColWidths(i + 1); }
+int TCellEdi::GetSzerIo(int i) const {
+    return ColWidths(i + 1);
+}
 
 void TCellEdi::SetSzerIo(int i, int w) {
     if (i >= 0 && i < Ilx()) SetColWidths(i + 1, w);
 }
 
-int TCellEdi::GetWysIo(int i) const { return RowHeights(i + 1); }
+int TCellEdi::GetWysIo(int i) const {
+    return RowHeights(i + 1);
+}
 
 void TCellEdi::SetWysIo(int i, int h) {
     if (i >= 0 && i < Ily()) SetRowHeights(i + 1, h);
@@ -155,11 +165,19 @@ void TCellEdi::zglos_kursor() {
     if (OnZmianaKomorki) OnZmianaKomorki(this, x, y);
 }
 
-void TCellEdi::KursorPrzesuniety() { zglos_kursor(); }
+void TCellEdi::KursorPrzesuniety() {
+    zglos_kursor();
+}
 
-void TCellEdi::SetKurx(int x) { ustaw_kursor(x, Kury(), true, false); }
-void TCellEdi::SetKury(int y) { ustaw_kursor(Kurx(), y, false, true); }
-void TCellEdi::UstawKursor(int x, int y) { ustaw_kursor(x, y, true, true); }
+void TCellEdi::SetKurx(int x) {
+    ustaw_kursor(x, Kury(), true, false);
+}
+void TCellEdi::SetKury(int y) {
+    ustaw_kursor(Kurx(), y, false, true);
+}
+void TCellEdi::UstawKursor(int x, int y) {
+    ustaw_kursor(x, y, true, true);
+}
 
 // Moves the cursor along the chosen directions and reports the cell last reported once,
 // when the cursor left it along one of them.
@@ -175,7 +193,9 @@ void TCellEdi::ustaw_kursor(int x, int y, bool po_x, bool po_y) {
 
 // ---- refresh ----
 
-void TCellEdi::OdswiezCell(int x, int y) { InvalidateCell(x + 1, y + 1); }
+void TCellEdi::OdswiezCell(int x, int y) {
+    InvalidateCell(x + 1, y + 1);
+}
 
 void TCellEdi::OdswiezRow(int y) {
     if (OnOdswiezenie) OnOdswiezenie(this, -1, y);
@@ -204,8 +224,8 @@ void TCellEdi::DrawCell(int c, int r, const TRect& rect, TGridDrawState stan) {
     kresl_oczko(Canvas(), false, c, r, rect, stan, tryb, 1.0);
 }
 
-void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R,
-                           TGridDrawState stan, int tryb_koloru, double skala_fontu) {
+void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R, TGridDrawState stan,
+                           int tryb_koloru, double skala_fontu) {
     const bool dane = c > 0 && r > 0;
     TTekstOczka opis(dane ? oczko_kolor_ : info_kolor_, just_, just_vert_);
     const TColor pen_kolor = plotno->Pen()->Color(), brush_kolor = plotno->Brush()->Color();
@@ -216,7 +236,8 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
         // the corner: nothing to describe
     } else if (c == 0) {
         *plotno->Font() = font_info_;
-        if (OnLeftInfo) OnLeftInfo(this, r - 1, opis);
+        if (OnLeftInfo)
+            OnLeftInfo(this, r - 1, opis);
         else {
             opis.ustaw_tekst(0, QString::number(r));
             opis.daj_podoczko(0, 0).just = 1;
@@ -224,7 +245,8 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
         }
     } else if (r == 0) {
         *plotno->Font() = font_info_;
-        if (OnTopInfo) OnTopInfo(this, c - 1, opis);
+        if (OnTopInfo)
+            OnTopInfo(this, c - 1, opis);
         else {
             opis.ustaw_tekst(0, QString::fromLatin1(Celledi::etykieta_kolumny(c - 1)));
             opis.daj_podoczko(0, 0).just = 1;
@@ -257,10 +279,14 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
             const TRect S{R.Left + i * w, R.Top + j * h, i == kol - 1 ? R.Right : R.Left + (i + 1) * w,
                           j == wie - 1 ? R.Bottom : R.Top + (j + 1) * h};
             unsigned flagi = DT_NOPREFIX;
-            if (p.just_vert == 1) flagi |= DT_VCENTER | DT_SINGLELINE;
-            else if (p.just_vert == 2) flagi |= DT_BOTTOM | DT_SINGLELINE;
-            if (p.just == 1) flagi |= DT_CENTER;
-            else if (p.just == 2) flagi |= DT_RIGHT;
+            if (p.just_vert == 1)
+                flagi |= DT_VCENTER | DT_SINGLELINE;
+            else if (p.just_vert == 2)
+                flagi |= DT_BOTTOM | DT_SINGLELINE;
+            if (p.just == 1)
+                flagi |= DT_CENTER;
+            else if (p.just == 2)
+                flagi |= DT_RIGHT;
 
             if (zaznaczone) {
                 plotno->Brush()->SetColor(kursor ? kursor_kolor_ : zaznacz_kolor_);
@@ -270,7 +296,9 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
                     plotno->Brush()->SetColor(clWhite);
                     font->SetColor(clBlack);
                     break;
-                case 1: plotno->Brush()->SetColor(p.kolor); break;
+                case 1:
+                    plotno->Brush()->SetColor(p.kolor);
+                    break;
                 case 2: {
                     plotno->Brush()->SetColor(clWhite);
                     const bool czarny =
@@ -278,9 +306,14 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
                     font->SetColor(czarny ? clBlack : p.kolor);
                     break;
                 }
-                case 3: plotno->Brush()->SetColor(ruch_kolor_); break;
-                case 4: plotno->Brush()->SetColor(drag_kolor_); break;
-                default: break;
+                case 3:
+                    plotno->Brush()->SetColor(ruch_kolor_);
+                    break;
+                case 4:
+                    plotno->Brush()->SetColor(drag_kolor_);
+                    break;
+                default:
+                    break;
                 }
             }
 
@@ -320,8 +353,8 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
         plotno->Pen()->SetColor(opis.kolor_ramki);
         plotno->Pen()->SetWidth(opis.szer_ramki);
         // Bits 1, 2, 4, 8: top, right, bottom, left, drawn clockwise.
-        const TPoint rogi[5] = {{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom},
-                                {R.Left, R.Bottom}, {R.Left, R.Top}};
+        const TPoint rogi[5] = {
+            {R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}, {R.Left, R.Top}};
         for (int k = 0; k < 4; ++k) {
             if (!(opis.boki_ramki & (1 << k))) continue;
             plotno->MoveTo(rogi[k].x, rogi[k].y);
@@ -370,8 +403,8 @@ Celledi::TOpisFontu opis_fontu(TFont& f, std::uint8_t zestaw) {
 void ustaw_font(TFont& f, const Celledi::TOpisFontu& o) {
     f.SetName(qs(o.nazwa));
     f.SetSize(std::abs(o.rozmiar));
-    f.SetStyle((o.pogrubiona ? fsBold : 0) | (o.kursywa ? fsItalic : 0) |
-               (o.podkreslona ? fsUnderline : 0) | (o.przekreslona ? fsStrikeOut : 0));
+    f.SetStyle((o.pogrubiona ? fsBold : 0) | (o.kursywa ? fsItalic : 0) | (o.podkreslona ? fsUnderline : 0) |
+               (o.przekreslona ? fsStrikeOut : 0));
     f.SetColor(o.kolor);
 }
 
@@ -397,8 +430,10 @@ Celledi::TUklad2005 TCellEdi::uklad() const {
     u.turbo = turbo_;
     u.fixed_cols = FixedCols();
     u.fixed_rows = FixedRows();
-    for (int i = 0; i < ColCount(); ++i) u.szerokosci.push_back(ColWidths(i));
-    for (int i = 0; i < RowCount(); ++i) u.wysokosci.push_back(RowHeights(i));
+    for (int i = 0; i < ColCount(); ++i)
+        u.szerokosci.push_back(ColWidths(i));
+    for (int i = 0; i < RowCount(); ++i)
+        u.wysokosci.push_back(RowHeights(i));
     return u;
 }
 
@@ -422,9 +457,11 @@ void TCellEdi::zastosuj_uklad(const Celledi::TUklad2005& u) {
     drag_kolor_ = u.drag_kolor;
     turbo_ = u.turbo;
     SetColCount(int(u.szerokosci.size()));
-    for (int i = 0; i < ColCount(); ++i) SetColWidths(i, u.szerokosci[std::size_t(i)]);
+    for (int i = 0; i < ColCount(); ++i)
+        SetColWidths(i, u.szerokosci[std::size_t(i)]);
     SetRowCount(int(u.wysokosci.size()));
-    for (int i = 0; i < RowCount(); ++i) SetRowHeights(i, u.wysokosci[std::size_t(i)]);
+    for (int i = 0; i < RowCount(); ++i)
+        SetRowHeights(i, u.wysokosci[std::size_t(i)]);
     // Fixed counts last, so that they are never refused for exceeding the old counts.
     SetFixedCols(u.fixed_cols);
     SetFixedRows(u.fixed_rows);

@@ -22,7 +22,7 @@
 namespace rtl {
 class Stream;
 class MemoryStream;
-}
+} // namespace rtl
 
 // One sub-cell: text, background and alignments (0 left/top, 1 centre, 2 right/bottom).
 struct TPodoczko {
@@ -37,7 +37,7 @@ struct TPodoczko {
 // The description of one cell: a grid of sub-cells (sub-cell (i, j) at i + j * kolumny),
 // an optional border and the lines between sub-cells.
 class TTekstOczka {
-public:
+  public:
     TTekstOczka();
     TTekstOczka(TColor kolor, int just, int just_vert);
 
@@ -64,26 +64,23 @@ class TCellEdi;
 using TInfoEvent = std::function<void(TCellEdi* Sender, int poz, TTekstOczka& Ato)>;
 using TOczkoEvent = std::function<void(TCellEdi* Sender, int x, int y, TTekstOczka& Ato)>;
 using TGrafOczkoEvent = std::function<void(TCellEdi* Sender, int x, int y, int x0, int y0)>;
-using TMyszWOczkuAkcjaEvent =
-    std::function<void(TCellEdi* Sender, int x, int y, int xm, int ym, int Button)>;
+using TMyszWOczkuAkcjaEvent = std::function<void(TCellEdi* Sender, int x, int y, int xm, int ym, int Button)>;
 // txt: Windows-1250 text of the cell; schowek: the grid's data stream, or null.
 using TSchowekEvent =
     std::function<void(TCellEdi* Sender, int x, int y, std::string& txt, rtl::Stream* schowek)>;
 using TLeftTopAkcjaEvent = std::function<void(TCellEdi* Sender, int Button, TShiftState Shift)>;
-using TInfoAkcjaEvent =
-    std::function<void(TCellEdi* Sender, int poz, int Button, TShiftState Shift)>;
-using TAkcjaEvent = std::function<void(TCellEdi* Sender, int x, int y, WORD& Key, int Button,
-                                       TShiftState Shift)>;
+using TInfoAkcjaEvent = std::function<void(TCellEdi* Sender, int poz, int Button, TShiftState Shift)>;
+using TAkcjaEvent =
+    std::function<void(TCellEdi* Sender, int x, int y, WORD& Key, int Button, TShiftState Shift)>;
 // Key: a typed Windows-1250 character, klawisz_usun for the Delete key, 0 for a click.
-using TAkcjaEditEvent =
-    std::function<void(TCellEdi* Sender, int x, int y, WORD& Key, int Button)>;
+using TAkcjaEditEvent = std::function<void(TCellEdi* Sender, int x, int y, WORD& Key, int Button)>;
 using TZmianaKomorkiEvent = std::function<void(TCellEdi* Sender, int oldx, int oldy)>;
 // file: a file name (UTF-8 path).
-using TToTxtFileEvent = std::function<void(TCellEdi* Sender, std::string& file, int& x1,
-                                           int& y1, int& x2, int& y2)>;
+using TToTxtFileEvent =
+    std::function<void(TCellEdi* Sender, std::string& file, int& x1, int& y1, int& x2, int& y2)>;
 
 class TCellEdi : public TCustomGrid {
-public:
+  public:
     explicit TCellEdi(TControl* parent);
     ~TCellEdi() override;
 
@@ -157,8 +154,8 @@ public:
     // ---- painting ----
     // Colour modes: 0 print plain, 1 screen / print in colour, 2 print with coloured text,
     // 3 header under the mouse, 4 header under the mouse while dragging.
-    void kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R,
-                     TGridDrawState stan, int tryb_koloru, double skala_fontu);
+    void kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect R, TGridDrawState stan,
+                     int tryb_koloru, double skala_fontu);
 
     // ---- selection walk ----
     void ini_sel_iterator(int tryb);
@@ -200,11 +197,11 @@ public:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
 
-protected:
+  protected:
     void DrawCell(int c, int r, const TRect& rect, TGridDrawState stan) override;
     void KursorPrzesuniety() override;
 
-private:
+  private:
     template <class T> void ustaw(T& pole, T v) {
         pole = v;
         Invalidate();
@@ -228,11 +225,11 @@ private:
     bool turbo_ = true;
     bool excel_ = true, schowek_plik_ = false;
 
-    int zgloszony_x_ = 0, zgloszony_y_ = 0; // the cell the last OnZmianaKomorki reported
+    int zgloszony_x_ = 0, zgloszony_y_ = 0;              // the cell the last OnZmianaKomorki reported
     int ciagniety_wiersz_ = -1, ciagnieta_kolumna_ = -1; // grid coordinates, -1 none
     int mysz_kolumna_ = 0, mysz_wiersz_ = 0;             // hovered cell, grid coordinates
-    bool mysz_w_siatce_ = false; // hover highlight shown (the mouse is over the grid)
-    bool polykaj_znak_ = false;  // the character of a key the grid consumed is not reported
+    bool mysz_w_siatce_ = false;                         // hover highlight shown (the mouse is over the grid)
+    bool polykaj_znak_ = false; // the character of a key the grid consumed is not reported
     int sel_x_ = 0, sel_y_ = 0, sel_tryb_ = -1;
     std::unique_ptr<rtl::MemoryStream> schowek_;
 };

@@ -126,8 +126,8 @@ bool odczytaj_font(rtl::Stream& s, TOpisFontu& f) {
     if (!s.readU32(n) || n > max_nazwa_fontu) return false;
     TOpisFontu r;
     std::uint8_t b[4] = {};
-    if (!s.readBytes(r.nazwa, n) || !s.readI32(r.rozmiar) || !s.readExact(b, 4) ||
-        !s.readU32(r.kolor) || !s.readU8(r.zestaw))
+    if (!s.readBytes(r.nazwa, n) || !s.readI32(r.rozmiar) || !s.readExact(b, 4) || !s.readU32(r.kolor) ||
+        !s.readU8(r.zestaw))
         return false;
     // A negative size counts the cell height rather than the character height.
     if (r.rozmiar == 0 || r.rozmiar < -max_punkty || r.rozmiar > max_punkty) return false;
@@ -143,14 +143,15 @@ bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u
     bool ok = s.writeU8(znacznik) && zapisz_font(s, u.font) && zapisz_font(s, u.font_info) &&
               zapisz_font(s, u.font_kursor) && s.writeI32(u.just) && s.writeI32(u.just_vert) &&
               s.writeI32(u.szer_io) && s.writeI32(u.wys_io) && s.writeU8(u.hor_grad) &&
-              s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) &&
-              s.writeU32(u.kursor_kolor) && s.writeU32(u.oczko_kolor) &&
-              s.writeU32(u.ruch_kolor) && s.writeU32(u.drag_kolor) && s.writeU8(u.turbo) &&
-              s.writeI32(u.fixed_cols) && s.writeI32(u.fixed_rows);
+              s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) && s.writeU32(u.kursor_kolor) &&
+              s.writeU32(u.oczko_kolor) && s.writeU32(u.ruch_kolor) && s.writeU32(u.drag_kolor) &&
+              s.writeU8(u.turbo) && s.writeI32(u.fixed_cols) && s.writeI32(u.fixed_rows);
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.szerokosci.size()));
-    for (std::int32_t w : u.szerokosci) ok = ok && s.writeI32(w);
+    for (std::int32_t w : u.szerokosci)
+        ok = ok && s.writeI32(w);
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.wysokosci.size()));
-    for (std::int32_t h : u.wysokosci) ok = ok && s.writeI32(h);
+    for (std::int32_t h : u.wysokosci)
+        ok = ok && s.writeI32(h);
     return ok;
 }
 
@@ -175,20 +176,17 @@ TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& wynik) {
     if (!s.readU8(znacznik)) return TWynikUkladu::brak;
     TUklad2005 u;
     std::uint8_t grad = 0, turbo = 0;
-    bool ok = odczytaj_font(s, u.font) && odczytaj_font(s, u.font_info) &&
-              odczytaj_font(s, u.font_kursor) && s.readI32(u.just) && s.readI32(u.just_vert) &&
-              s.readI32(u.szer_io) && s.readI32(u.wys_io) && s.readU8(grad) &&
-              s.readI32(u.kolor_zmiana) && s.readU32(u.info_kolor) &&
-              s.readU32(u.kursor_kolor) && s.readU32(u.oczko_kolor) &&
-              s.readU32(u.ruch_kolor) && s.readU32(u.drag_kolor) && s.readU8(turbo) &&
-              s.readI32(u.fixed_cols) && s.readI32(u.fixed_rows) &&
-              czytaj_rozmiary(s, u.szerokosci) && czytaj_rozmiary(s, u.wysokosci);
+    bool ok = odczytaj_font(s, u.font) && odczytaj_font(s, u.font_info) && odczytaj_font(s, u.font_kursor) &&
+              s.readI32(u.just) && s.readI32(u.just_vert) && s.readI32(u.szer_io) && s.readI32(u.wys_io) &&
+              s.readU8(grad) && s.readI32(u.kolor_zmiana) && s.readU32(u.info_kolor) &&
+              s.readU32(u.kursor_kolor) && s.readU32(u.oczko_kolor) && s.readU32(u.ruch_kolor) &&
+              s.readU32(u.drag_kolor) && s.readU8(turbo) && s.readI32(u.fixed_cols) &&
+              s.readI32(u.fixed_rows) && czytaj_rozmiary(s, u.szerokosci) && czytaj_rozmiary(s, u.wysokosci);
     // The default sizes become real sizes when the window later grows the grid.
-    ok = ok && u.szer_io >= 0 && u.szer_io <= max_rozmiar && u.wys_io >= 0 &&
-         u.wys_io <= max_rozmiar;
+    ok = ok && u.szer_io >= 0 && u.szer_io <= max_rozmiar && u.wys_io >= 0 && u.wys_io <= max_rozmiar;
     // The header column and row always stay fixed; at least one column and row scrolls.
-    ok = ok && u.fixed_cols >= 1 && u.fixed_cols < std::int32_t(u.szerokosci.size()) &&
-         u.fixed_rows >= 1 && u.fixed_rows < std::int32_t(u.wysokosci.size());
+    ok = ok && u.fixed_cols >= 1 && u.fixed_cols < std::int32_t(u.szerokosci.size()) && u.fixed_rows >= 1 &&
+         u.fixed_rows < std::int32_t(u.wysokosci.size());
     if (!ok) {
         s.seek(start);
         return TWynikUkladu::zly;

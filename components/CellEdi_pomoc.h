@@ -38,7 +38,7 @@ void rozbierz_schowek(std::string_view tekst, bool excel,
 
 // One font as the layout block stores it.
 struct TOpisFontu {
-    std::string nazwa; // Windows-1250
+    std::string nazwa;        // Windows-1250
     std::int32_t rozmiar = 8; // points
     bool pogrubiona = false, kursywa = false, podkreslona = false, przekreslona = false;
     std::uint32_t kolor = 0;
@@ -52,8 +52,7 @@ struct TUklad2005 {
     std::int32_t just = 0, just_vert = 0, szer_io = 100, wys_io = 14;
     bool hor_grad = false;
     std::int32_t kolor_zmiana = 40;
-    std::uint32_t info_kolor = 0, kursor_kolor = 0, oczko_kolor = 0, ruch_kolor = 0,
-                  drag_kolor = 0;
+    std::uint32_t info_kolor = 0, kursor_kolor = 0, oczko_kolor = 0, ruch_kolor = 0, drag_kolor = 0;
     bool turbo = true;
     std::int32_t fixed_cols = 1, fixed_rows = 1;
     std::vector<std::int32_t> szerokosci; // every grid column, header first

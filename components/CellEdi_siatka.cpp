@@ -11,7 +11,8 @@ constexpr int strefa_krawedzi = 3; // pixels either side of a border that start 
 int TOsSiatki::poczatek(int i, int linia, int zasieg) const {
     if (i < 0 || i >= ile() || (i >= stale && i < pierwszy)) return -1;
     int p = 0;
-    for (int k = 0; k < std::min(i, stale); ++k) p += rozmiary[std::size_t(k)] + linia;
+    for (int k = 0; k < std::min(i, stale); ++k)
+        p += rozmiary[std::size_t(k)] + linia;
     for (int k = pierwszy; k < i; ++k) {
         p += rozmiary[std::size_t(k)] + linia;
         if (p > zasieg) return -1;
@@ -35,7 +36,8 @@ std::vector<int> TOsSiatki::pokazane(int linia, int zasieg) const {
 
 int TOsSiatki::max_pierwszy(int linia, int zasieg) const {
     int dost = zasieg;
-    for (int k = 0; k < stale && k < ile(); ++k) dost -= rozmiary[std::size_t(k)] + linia;
+    for (int k = 0; k < stale && k < ile(); ++k)
+        dost -= rozmiary[std::size_t(k)] + linia;
     int s = 0, wynik = ile() - 1;
     for (int k = ile() - 1; k >= stale; --k) {
         s += rozmiary[std::size_t(k)] + linia;
@@ -47,7 +49,8 @@ int TOsSiatki::max_pierwszy(int linia, int zasieg) const {
 
 int TOsSiatki::widoczne(int linia, int zasieg) const {
     int p = 0;
-    for (int k = 0; k < stale && k < ile(); ++k) p += rozmiary[std::size_t(k)] + linia;
+    for (int k = 0; k < stale && k < ile(); ++k)
+        p += rozmiary[std::size_t(k)] + linia;
     int n = 0;
     for (int k = pierwszy; k < ile(); ++k) {
         p += rozmiary[std::size_t(k)] + linia;
@@ -59,7 +62,8 @@ int TOsSiatki::widoczne(int linia, int zasieg) const {
 
 int TOsSiatki::zajete(int linia, int zasieg) const {
     int p = 0;
-    for (int k : pokazane(linia, zasieg)) p += rozmiary[std::size_t(k)] + linia;
+    for (int k : pokazane(linia, zasieg))
+        p += rozmiary[std::size_t(k)] + linia;
     return std::min(p, zasieg);
 }
 
@@ -88,7 +92,8 @@ int TOsSiatki::odslon(int i, int linia, int zasieg) const {
     if (i < stale) return pierwszy;
     if (i < pierwszy) return i;
     int dost = zasieg;
-    for (int k = 0; k < stale && k < ile(); ++k) dost -= rozmiary[std::size_t(k)] + linia;
+    for (int k = 0; k < stale && k < ile(); ++k)
+        dost -= rozmiary[std::size_t(k)] + linia;
     // Scroll on until i fits whole (or is the first one shown).
     int s = 0;
     for (int k = i; k >= pierwszy; --k) {
@@ -211,8 +216,10 @@ void TCustomGrid::popraw_przewijanie() {
     if (w_poprawie_) return;
     w_poprawie_ = true;
     const int W = ClientWidth(), H = ClientHeight();
-    kol_os_.pierwszy = std::clamp(kol_os_.pierwszy, kol_os_.pierwszy_ruchomy(), kol_os_.max_pierwszy(linia_, W));
-    wie_os_.pierwszy = std::clamp(wie_os_.pierwszy, wie_os_.pierwszy_ruchomy(), wie_os_.max_pierwszy(linia_, H));
+    kol_os_.pierwszy =
+        std::clamp(kol_os_.pierwszy, kol_os_.pierwszy_ruchomy(), kol_os_.max_pierwszy(linia_, W));
+    wie_os_.pierwszy =
+        std::clamp(wie_os_.pierwszy, wie_os_.pierwszy_ruchomy(), wie_os_.max_pierwszy(linia_, H));
     SetScrollRange(sbHorizontal, kol_os_.pierwszy_ruchomy(), kol_os_.max_pierwszy(linia_, W),
                    VisibleColCount());
     SetScrollPos(sbHorizontal, kol_os_.pierwszy);
@@ -234,8 +241,10 @@ void TCustomGrid::SetTopRow(int r) {
 }
 
 void TCustomGrid::Scrolled(TScrollBarKind kind, int position) {
-    if (kind == sbHorizontal) SetLeftCol(position);
-    else SetTopRow(position);
+    if (kind == sbHorizontal)
+        SetLeftCol(position);
+    else
+        SetTopRow(position);
     TCustomControl::Scrolled(kind, position);
 }
 
@@ -342,10 +351,10 @@ void TCustomGrid::Paint() {
             const bool stala = c < FixedCols() || r < FixedRows();
             const TRect R{x, y, x + w, y + h};
             TGridDrawState st = 0;
-            if (stala) st |= gdFixed;
+            if (stala)
+                st |= gdFixed;
             else {
-                if (c >= sel.Left && c <= sel.Right && r >= sel.Top && r <= sel.Bottom)
-                    st |= gdSelected;
+                if (c >= sel.Left && c <= sel.Right && r >= sel.Top && r <= sel.Bottom) st |= gdSelected;
                 if (c == kol_ && r == wie_ && fokus) st |= gdFocused;
             }
             if (w > 0 && h > 0) DrawCell(c, r, R, st);
@@ -374,12 +383,24 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
     TCustomControl::KeyDown(Key, Shift); // the control's OnKeyDown may take the key
     int c = kol_, r = wie_;
     switch (Key) {
-    case VK_LEFT: --c; break;
-    case VK_RIGHT: ++c; break;
-    case VK_UP: --r; break;
-    case VK_DOWN: ++r; break;
-    case VK_PRIOR: r -= VisibleRowCount(); break;
-    case VK_NEXT: r += VisibleRowCount(); break;
+    case VK_LEFT:
+        --c;
+        break;
+    case VK_RIGHT:
+        ++c;
+        break;
+    case VK_UP:
+        --r;
+        break;
+    case VK_DOWN:
+        ++r;
+        break;
+    case VK_PRIOR:
+        r -= VisibleRowCount();
+        break;
+    case VK_NEXT:
+        r += VisibleRowCount();
+        break;
     case VK_HOME:
         if (Shift & ssCtrl) r = 0;
         c = 0;
@@ -388,7 +409,8 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
         if (Shift & ssCtrl) r = RowCount() - 1;
         c = ColCount() - 1;
         break;
-    default: return;
+    default:
+        return;
     }
     const TGridRect przed = Selection();
     przesun_kursor(c, r, (Shift & ssShift) != 0);
@@ -427,14 +449,15 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
         break;
     case Tryb::zaznaczanie: {
         if (!(opcje_ & goRangeSelect)) break;
-        const TGridCoord g = MouseCoord(std::clamp(X, 0, ClientWidth() - 1),
-                                        std::clamp(Y, 0, ClientHeight() - 1));
+        const TGridCoord g =
+            MouseCoord(std::clamp(X, 0, ClientWidth() - 1), std::clamp(Y, 0, ClientHeight() - 1));
         if (g.X < FixedCols() || g.Y < FixedRows() || (g.X == kol_ && g.Y == wie_)) break;
         przesun_kursor(g.X, g.Y, true);
         KursorPrzesuniety();
         break;
     }
-    case Tryb::nic: break;
+    case Tryb::nic:
+        break;
     }
 }
 

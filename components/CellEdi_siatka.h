@@ -12,9 +12,9 @@
 #include <vector>
 
 using TGridOptions = unsigned;
-constexpr TGridOptions goFixedVertLine = 1, goFixedHorzLine = 2, goVertLine = 4,
-                       goHorzLine = 8, goRangeSelect = 16, goRowSizing = 32,
-                       goColSizing = 64, goRowMoving = 128, goColMoving = 256;
+constexpr TGridOptions goFixedVertLine = 1, goFixedHorzLine = 2, goVertLine = 4, goHorzLine = 8,
+                       goRangeSelect = 16, goRowSizing = 32, goColSizing = 64, goRowMoving = 128,
+                       goColMoving = 256;
 
 using TGridDrawState = unsigned;
 constexpr TGridDrawState gdSelected = 1, gdFocused = 2, gdFixed = 4;
@@ -58,7 +58,7 @@ struct TOsSiatki {
 };
 
 class TCustomGrid : public TCustomControl {
-public:
+  public:
     explicit TCustomGrid(TControl* parent);
 
     int ColCount() const { return kol_os_.ile(); }
@@ -116,7 +116,7 @@ public:
     // Repaints the part r of the client area at the next paint.
     void InvalidateRect(const TRect& r);
 
-protected:
+  protected:
     virtual void DrawCell(int c, int r, const TRect& rect, TGridDrawState stan) = 0;
     // Called after the navigation keys or the mouse moved the cursor or the selection.
     virtual void KursorPrzesuniety() {}
@@ -127,7 +127,7 @@ protected:
     // A scroll bar that appears or goes changes the client area without resizing the grid.
     bool viewportEvent(QEvent* e) override;
 
-public:
+  public:
     // Input dispatchers (the platform calls them).
     void KeyDown(WORD& Key, TShiftState Shift) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -135,13 +135,12 @@ public:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     bool MouseWheel(TShiftState Shift, int delta, int X, int Y) override;
 
-protected:
-
+  protected:
     // True when a press at (X, Y) would start sizing a row border (`wiersza`) or a column
     // border (the fixed columns or rows, within a few pixels of a border, with that sizing on).
     bool NaKrawedzi(int X, int Y, bool wiersza) const;
 
-private:
+  private:
     enum class Tryb { nic, zaznaczanie, szer_kolumny, wys_wiersza };
     void ustaw_ilosc(TOsSiatki& os, int n, int rozmiar, int& kursor, int& kotwica);
     void ustaw_stale(TOsSiatki& os, int n, int& kursor, int& kotwica);
@@ -159,6 +158,6 @@ private:
     int kotwica_k_ = 1, kotwica_w_ = 1; // anchor of the range
     Tryb tryb_ = Tryb::nic;
     int rozmiar_indeks_ = -1, rozmiar_start_ = 0, rozmiar_poczatek_ = 0;
-    int kolko_ = 0; // wheel turn not yet a whole notch (120)
+    int kolko_ = 0;           // wheel turn not yet a whole notch (120)
     bool w_poprawie_ = false; // popraw_przewijanie is running
 };

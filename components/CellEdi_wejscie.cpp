@@ -12,9 +12,12 @@
 
 int TCellEdi::kod_przycisku(TMouseButton b) {
     switch (b) {
-    case mbLeft: return 1;
-    case mbRight: return 2;
-    case mbMiddle: return 3;
+    case mbLeft:
+        return 1;
+    case mbRight:
+        return 2;
+    case mbMiddle:
+        return 3;
     }
     return 0;
 }
@@ -30,8 +33,7 @@ void TCellEdi::KeyDown(WORD& Key, TShiftState Shift) {
         return;
     }
     const bool alt = Shift & ssAlt, ctrl = Shift & ssCtrl, shift = Shift & ssShift;
-    if (!alt && OnClipboardToOczko &&
-        ((shift && Key == VK_INSERT) || (ctrl && (Key & 0xFF) == 'V')) &&
+    if (!alt && OnClipboardToOczko && ((shift && Key == VK_INSERT) || (ctrl && (Key & 0xFF) == 'V')) &&
         (schowek_plik_ || Clipboard()->HasText())) {
         wklej();
         Key = 0;
@@ -86,7 +88,8 @@ void TCellEdi::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     const int kod = kod_przycisku(Button);
     const TGridOptions o = Options();
     if (g.X == 0 && g.Y == 0) {
-        if (OnLeftTopAkcja) OnLeftTopAkcja(this, kod, Shift);
+        if (OnLeftTopAkcja)
+            OnLeftTopAkcja(this, kod, Shift);
         else if (o & goRangeSelect) {
             SetSelection({1, 1, ColCount() - 1, RowCount() - 1});
             OdswiezAll();
@@ -140,11 +143,9 @@ void TCellEdi::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (ciagniety_wiersz_ != -1 || ciagnieta_kolumna_ != -1) {
         const TGridCoord g = MouseCoord(X, Y);
         const TGridOptions o = Options();
-        if (g.Y == 0 && g.X >= 0 && (o & goColMoving) && ciagnieta_kolumna_ != -1 &&
-            OnPrzeniesionoCol)
+        if (g.Y == 0 && g.X >= 0 && (o & goColMoving) && ciagnieta_kolumna_ != -1 && OnPrzeniesionoCol)
             OnPrzeniesionoCol(this, ciagnieta_kolumna_ - 1, g.X - 1);
-        else if (g.X == 0 && g.Y > 0 && (o & goRowMoving) && ciagniety_wiersz_ != -1 &&
-                 OnPrzeniesionoRow)
+        else if (g.X == 0 && g.Y > 0 && (o & goRowMoving) && ciagniety_wiersz_ != -1 && OnPrzeniesionoRow)
             OnPrzeniesionoRow(this, ciagniety_wiersz_ - 1, g.Y - 1);
         ciagniety_wiersz_ = ciagnieta_kolumna_ = -1;
         SetCursor(crDefault);
@@ -209,7 +210,8 @@ bool TCellEdi::sel_iterator(int& x, int& y) {
         x = L;
         y = sel_y_++;
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -3,7 +3,9 @@
 #include "components/CellEdi.h"
 #include "model/liczba.h"
 
-void wpisz_kropki(TTekstOczka& opis, int i) { opis.ustaw_tekst(i, qs(kropki())); }
+void wpisz_kropki(TTekstOczka& opis, int i) {
+    opis.ustaw_tekst(i, qs(kropki()));
+}
 
 void wpisz_pytajniki(TTekstOczka& opis, int i) {
     opis.ustaw_tekst(i, "???");

@@ -14,7 +14,7 @@ void wpisz_pytajniki(TTekstOczka& opis, int i);
 
 // Drawing in one grid cell; the canvas is not owned.
 class TRysunekOczka {
-public:
+  public:
     TCanvas* plotno = nullptr;
     std::int32_t lewo = 0, gora = 0, szer = 0, wys = 0;
 

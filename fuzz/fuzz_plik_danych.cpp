@@ -14,10 +14,12 @@ std::string zapisz(TRejestr& r) {
     a.opcje = &*r.opcje;
     a.ogolne = aplikacja().ogolne;
     a.pozycje = &r.pozycje;
-    for (int k = 0; k < liczba_slownikow; ++k) a.slowniki[k] = &r.slowniki[static_cast<std::size_t>(k)];
+    for (int k = 0; k < liczba_slownikow; ++k)
+        a.slowniki[k] = &r.slowniki[static_cast<std::size_t>(k)];
     TStanyOkien stany;
     for (int b = 0; b < liczba_blokow_okien; ++b)
-        if (r.bloki[static_cast<std::size_t>(b)]) stany.surowe[static_cast<std::size_t>(b)] = *r.bloki[static_cast<std::size_t>(b)];
+        if (r.bloki[static_cast<std::size_t>(b)])
+            stany.surowe[static_cast<std::size_t>(b)] = *r.bloki[static_cast<std::size_t>(b)];
     return zapisz_rejestr(a, &stany);
 }
 

@@ -17,8 +17,8 @@ constexpr int podglad_x = 302, podglad_y = 35, podglad_bok = 400;
 constexpr TColor kolor_arkusza = 0xC88080; // what the open sheet holds, in the preview
 
 // A label, an edit and its arrows for a number.
-TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int szer_etykiety,
-                     int min, int max, int krok, int poz, TEdit*& edit) {
+TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int szer_etykiety, int min,
+                     int max, int krok, int poz, TEdit*& edit) {
     auto* l = new TLabel(rodzic);
     l->SetCaption(etykieta);
     l->SetBounds(x, y + 3, szer_etykiety, 15);
@@ -120,8 +120,10 @@ Tffdruk::Tffdruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(d ? d : 
     auto przelicz = [this](TObject*) {
         if (!zmiana_ustawien_ && siatka) przelicz_strony();
     };
-    for (TEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6}) e->OnChange = przelicz;
-    for (TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3}) c->OnClick = przelicz;
+    for (TEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6})
+        e->OnChange = przelicz;
+    for (TCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        c->OnClick = przelicz;
     RadioGroup1->OnClick = przelicz;
     // The page range: "Drukuj od" never above "do strony", "do strony" never below it.
     UpDown6->OnClick = [this](TObject*, TUDBtnType) {
@@ -255,8 +257,8 @@ void Tffdruk::przelicz_strony() {
     PaintBox1->Invalidate();
 }
 
-bool Tffdruk::DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QString& tytul,
-                           bool podglad, bool powtarzaj_tytul) {
+bool Tffdruk::DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QString& tytul, bool podglad,
+                           bool powtarzaj_tytul) {
     if (!siatka || strona < 0 || strona >= uklad.ile_stron()) return false;
     const double sx = podglad ? uklad.podglad_skala_x : 1;
     const double sy = podglad ? uklad.podglad_skala_y : 1;
@@ -327,8 +329,8 @@ bool Tffdruk::drukuj_strony() {
     for (int i = pierwsza; i <= ostatnia; ++i) {
         Panel4->SetCaption(" Strona " + QString::number(i + 1));
         const int u0 = uzyta_wysokosc;
-        if (!DrukujStrone(plotno, i, uzyta_wysokosc, tytul, false, CheckBox5->Checked()) &&
-            i == pierwsza && u0 > 0) {
+        if (!DrukujStrone(plotno, i, uzyta_wysokosc, tytul, false, CheckBox5->Checked()) && i == pierwsza &&
+            u0 > 0) {
             // The table does not fit below what the open sheet holds.
             drukarka->NewPage();
             uzyta_wysokosc = 0;
@@ -362,8 +364,8 @@ void Tffdruk::zakoncz_zadanie() {
 
 void Tffdruk::porazka(const QString& powod) {
     Panel4->SetCaption("Wydruk się nie powiódł...");
-    MessageBox(powod.isEmpty() ? QString("Wydruk się nie powiódł...") : powod,
-               "Wydruk się nie powiódł...", MB_OK | MB_ICONERROR);
+    MessageBox(powod.isEmpty() ? QString("Wydruk się nie powiódł...") : powod, "Wydruk się nie powiódł...",
+               MB_OK | MB_ICONERROR);
 }
 
 void Tffdruk::Button1Click(TObject*) {
@@ -380,7 +382,9 @@ void Tffdruk::Button1Click(TObject*) {
     PaintBox1->Invalidate();
 }
 
-void Tffdruk::Button2Click(TObject*) { Close(); }
+void Tffdruk::Button2Click(TObject*) {
+    Close();
+}
 
 void Tffdruk::Button3Click(TObject*) {
     if (drukarka->Printing()) drukarka->Abort(); // the open sheet is discarded

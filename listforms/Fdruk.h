@@ -23,7 +23,7 @@ class TRadioGroup;
 class TUpDown;
 
 class Tffdruk : public TForm {
-public:
+  public:
     // drukarka: the printer to print on (the program's printer when null).
     explicit Tffdruk(TControl* owner = nullptr, TPrinter* drukarka = nullptr);
     ~Tffdruk() override;
@@ -33,18 +33,18 @@ public:
 
     // Draws one page of the grid on a canvas (the printer's, or the preview's with
     // podglad); `uzyta` receives the bottom of the table. False when nothing was drawn.
-    bool DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QString& tytul,
-                      bool podglad, bool powtarzaj_tytul);
+    bool DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QString& tytul, bool podglad,
+                      bool powtarzaj_tytul);
 
     TLabel* Label1;
     TEdit* Edit1; // "Tytuł"
     TGroupBox* GroupBox1;
-    TEdit *Edit3, *Edit4, *Edit5, *Edit6;             // margins
+    TEdit *Edit3, *Edit4, *Edit5, *Edit6; // margins
     TUpDown *UpDown1, *UpDown2, *UpDown3, *UpDown4;
     TEdit* Edit2; // "Rozmiar [%]"
     TUpDown* UpDown5;
     TCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5;
-    TLabel* Label2; // page count
+    TLabel* Label2;       // page count
     TEdit *Edit7, *Edit8; // "Drukuj od", "do strony"
     TUpDown *UpDown6, *UpDown7;
     TRadioGroup* RadioGroup1;
@@ -57,12 +57,12 @@ public:
     // ---- state --------------------------------------------------------------------------
     TCellEdi* siatka = nullptr;
     TPrinter* drukarka;
-    TBitmap arkusz;                 // what the open sheet already holds, at preview size
+    TBitmap arkusz; // what the open sheet already holds, at preview size
     bool pierwsze_pokazanie = true;
     int ile_stron = 0;
-    int strona_podgladu = 0;        // 0-based
-    int uzyta_wysokosc = 0;         // used height of the open sheet, printer pixels
-    TUkladStron uklad;              // the pages of the grid being printed
+    int strona_podgladu = 0; // 0-based
+    int uzyta_wysokosc = 0;  // used height of the open sheet, printer pixels
+    TUkladStron uklad;       // the pages of the grid being printed
 
     void przelicz_strony();
     void ustaw_podglad();
@@ -76,7 +76,7 @@ public:
     void Label12Click(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);
 
-private:
+  private:
     void rysuj_podglad(TCanvas* plotno, int szer, int wys);
     void porazka(const QString& powod);
     void zakoncz_zadanie();

@@ -25,7 +25,9 @@ std::vector<int> podzialy(int od, int do_, int poz, int granica, int poczatek,
 
 } // namespace
 
-int mm_na_piksele(int mm, int dpi) { return static_cast<int>(mm * dpi * cal_w_mm); }
+int mm_na_piksele(int mm, int dpi) {
+    return static_cast<int>(mm * dpi * cal_w_mm);
+}
 
 int TUkladStron::IniStrony(const TParametryStron& p) {
     zoom = p.zoom;
@@ -56,7 +58,8 @@ int TUkladStron::IniStrony(const TParametryStron& p) {
 
     int x = margines_lewy;
     if (lewe_naglowki)
-        for (int c = 0; c < fixed_cols_; ++c) x += szer(c);
+        for (int c = 0; c < fixed_cols_; ++c)
+            x += szer(c);
     podzialy_kolumn = podzialy(p.kolumna_od, p.kolumna_do, x, W - prawy, margines_lewy, szer);
 
     int y;
@@ -73,9 +76,9 @@ int TUkladStron::IniStrony(const TParametryStron& p) {
     poczatek_pierwszej = y;
 
     if (gorne_naglowki)
-        for (int r = 0; r < fixed_rows_; ++r) y += wys(r);
-    podzialy_wierszy =
-        podzialy(p.wiersz_od, p.wiersz_do, y, H - dolny, pasek_tytulu + margines_gorny, wys);
+        for (int r = 0; r < fixed_rows_; ++r)
+            y += wys(r);
+    podzialy_wierszy = podzialy(p.wiersz_od, p.wiersz_do, y, H - dolny, pasek_tytulu + margines_gorny, wys);
 
     ile_pasow = static_cast<int>(podzialy_kolumn.size()) - 1;
     ile_stron_wierszy = static_cast<int>(podzialy_wierszy.size()) - 1;
@@ -103,8 +106,8 @@ bool TUkladStron::przed_rysowaniem(bool podglad) {
     return false;
 }
 
-bool TUkladStron::rozmiesc(int strona, const std::string& tytul, bool powtarzaj_tytul,
-                           double sx, double sy, int wys_tytulu, TRozkladStrony& r) const {
+bool TUkladStron::rozmiesc(int strona, const std::string& tytul, bool powtarzaj_tytul, double sx, double sy,
+                           int wys_tytulu, TRozkladStrony& r) const {
     if (strona < 0 || strona >= ile_stron() || !szerokosc_ || !wysokosc_) return false;
     r = {};
     r.opis = OpisStrony(strona);
@@ -116,18 +119,24 @@ bool TUkladStron::rozmiesc(int strona, const std::string& tytul, bool powtarzaj_
     r.tytul_y = static_cast<int>(o.y0 * sy) - (wys_tytulu + static_cast<int>(pasek_tytulu * sy)) / 2;
 
     if (o.gorne_naglowki)
-        for (int w = 0; w < fixed_rows_; ++w) r.wiersze.push_back(w);
-    for (int w = o.wiersz_od; w <= o.wiersz_do; ++w) r.wiersze.push_back(w);
+        for (int w = 0; w < fixed_rows_; ++w)
+            r.wiersze.push_back(w);
+    for (int w = o.wiersz_od; w <= o.wiersz_do; ++w)
+        r.wiersze.push_back(w);
     int y = static_cast<int>(o.y0 * sy);
     r.gory.push_back(y);
-    for (int w : r.wiersze) r.gory.push_back(y = static_cast<int>(wysokosc_(w) * skala_y * sy) + y);
+    for (int w : r.wiersze)
+        r.gory.push_back(y = static_cast<int>(wysokosc_(w) * skala_y * sy) + y);
 
     if (o.lewe_naglowki)
-        for (int k = 0; k < fixed_cols_; ++k) r.kolumny.push_back(k);
-    for (int k = o.kolumna_od; k <= o.kolumna_do; ++k) r.kolumny.push_back(k);
+        for (int k = 0; k < fixed_cols_; ++k)
+            r.kolumny.push_back(k);
+    for (int k = o.kolumna_od; k <= o.kolumna_do; ++k)
+        r.kolumny.push_back(k);
     int x = static_cast<int>(o.x0 * sx);
     r.lewe.push_back(x);
-    for (int k : r.kolumny) r.lewe.push_back(x = static_cast<int>(szerokosc_(k) * skala_x * sx) + x);
+    for (int k : r.kolumny)
+        r.lewe.push_back(x = static_cast<int>(szerokosc_(k) * skala_x * sx) + x);
     return true;
 }
 

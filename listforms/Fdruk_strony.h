@@ -8,7 +8,7 @@
 
 // What paging needs to know about the printer, the preview, the settings and the grid.
 struct TParametryStron {
-    int szer_drukarki = 0, wys_drukarki = 0;       // printable width and height, printer pixels
+    int szer_drukarki = 0, wys_drukarki = 0;        // printable width and height, printer pixels
     int dpi_drukarki_x = 600, dpi_drukarki_y = 600; // printer resolution
     int dpi_ekranu_x = 96, dpi_ekranu_y = 96;       // resolution of the grid's screen canvas
     int szer_podgladu = 0, wys_podgladu = 0;        // the preview's size in its pixels
@@ -25,7 +25,7 @@ struct TParametryStron {
 };
 
 struct TOpisStrony {
-    int pas = 0, strona_wierszy = 0;  // column strip and row page
+    int pas = 0, strona_wierszy = 0;    // column strip and row page
     int kolumna_od = 0, kolumna_do = 0; // grid columns of the page, inclusive (may be empty)
     int wiersz_od = 0, wiersz_do = 0;   // grid rows of the page, inclusive
     int x0 = 0, y0 = 0;                 // origin of the table, printer pixels
@@ -35,7 +35,7 @@ struct TOpisStrony {
 // Where the parts of one page go on a canvas (in the canvas's pixels).
 struct TRozkladStrony {
     TOpisStrony opis;
-    std::string tytul;        // the title line of this page
+    std::string tytul; // the title line of this page
     int tytul_x = 0, tytul_y = 0;
     std::vector<int> wiersze; // grid rows drawn, top to bottom (the fixed ones first)
     std::vector<int> gory;    // top of each of them, and after the last its bottom
@@ -49,7 +49,7 @@ int mm_na_piksele(int mm, int dpi);
 
 // The page layout of one grid, set by IniStrony.
 class TUkladStron {
-public:
+  public:
     // Cuts the grid into pages; returns the number of pages (strips times row pages).
     // The break lists grow with the table, so any number of strips and row pages is kept.
     int IniStrony(const TParametryStron& p);
@@ -63,8 +63,8 @@ public:
     // Lays out page `strona` on a canvas whose scales against printer pixels are skala_x,
     // skala_y (1 on the printer); wys_tytulu is the canvas height of the title text.
     // False for a page outside the table.
-    bool rozmiesc(int strona, const std::string& tytul, bool powtarzaj_tytul, double skala_x,
-                  double skala_y, int wys_tytulu, TRozkladStrony& r) const;
+    bool rozmiesc(int strona, const std::string& tytul, bool powtarzaj_tytul, double skala_x, double skala_y,
+                  int wys_tytulu, TRozkladStrony& r) const;
 
     float zoom = 1.0f;
     double skala_x = 1, skala_y = 1;                 // printer pixels per screen pixel, zoom in
@@ -77,7 +77,7 @@ public:
     std::vector<int> podzialy_kolumn{1}, podzialy_wierszy{1};
     int ile_pasow = 1, ile_stron_wierszy = 1;
 
-private:
+  private:
     std::function<int(int)> szerokosc_, wysokosc_;
     int fixed_cols_ = 1, fixed_rows_ = 1;
 };

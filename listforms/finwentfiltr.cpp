@@ -21,22 +21,30 @@ constexpr TColor kolory_trybu[3] = {0xC8C8FA, clBtnFace, 0xC8FAC8};
 
 // Captions of the dictionaries by code, for the dictionary editors (kinds 10..20) and the
 // summaries (21..31).
-const char* const nazwy_slownikow[11] = {
-    "Rodzaje",       "Klucze własne",        "Jednostki miary", "Placówki",
-    "Lokalizacje",   "Osoby odpowiedzialne", "Formy nabycia",   "Powody likwidacji",
-    "Działy",        "Typy amortyzacji",     "Okresy amortyzacji"};
+const char* const nazwy_slownikow[11] = {"Rodzaje",          "Klucze własne",     "Jednostki miary",
+                                         "Placówki",         "Lokalizacje",       "Osoby odpowiedzialne",
+                                         "Formy nabycia",    "Powody likwidacji", "Działy",
+                                         "Typy amortyzacji", "Okresy amortyzacji"};
 
 // The caption of the dialog for a list kind; "" for a kind that has none.
 QString podpis(int rodzaj) {
     switch (rodzaj) {
-    case 0: return "Filtr wszelkich zasobów";
-    case 1: return "Filtr ewidencji wyposażenia";
-    case 2: return "Filtr likwidacji wyposażenia";
-    case 3: return "Filtr ewidencji środków trwałych";
-    case 4: return "Filtr likwidacji środków trwałych";
-    case 8: return "Filtr zasobów";
-    case 9: return "Filtr inwentaryzacji";
-    default: break;
+    case 0:
+        return "Filtr wszelkich zasobów";
+    case 1:
+        return "Filtr ewidencji wyposażenia";
+    case 2:
+        return "Filtr likwidacji wyposażenia";
+    case 3:
+        return "Filtr ewidencji środków trwałych";
+    case 4:
+        return "Filtr likwidacji środków trwałych";
+    case 8:
+        return "Filtr zasobów";
+    case 9:
+        return "Filtr inwentaryzacji";
+    default:
+        break;
     }
     const int kod = kod_slownika_listy(rodzaj);
     if (kod >= 0) return nazwy_slownikow[kod];
@@ -72,9 +80,13 @@ void czcionka_pola(TControl* c) {
 
 } // namespace
 
-Tffinwentfiltr* filtr_list() { return jedyny; }
+Tffinwentfiltr* filtr_list() {
+    return jedyny;
+}
 
-int tryb_szukania() { return jedyny ? jedyny->tryb() : 0; }
+int tryb_szukania() {
+    return jedyny ? jedyny->tryb() : 0;
+}
 
 Tffinwentfiltr::Tffinwentfiltr(TControl* owner) : TForm(owner) {
     jedyny = this;
@@ -100,7 +112,8 @@ Tffinwentfiltr::Tffinwentfiltr(TControl* owner) : TForm(owner) {
     Label1->SetBounds(13, 21, 270, 13);
     Label1->SetCaption("Możesz zadawać pytania złożone");
     ustaw_czcionke(Label1, "Arial", 9, clNavy, 0);
-    for (TLabel* l : {Label3, Label4, Label1}) l->OnClick = zastosuj;
+    for (TLabel* l : {Label3, Label4, Label1})
+        l->OnClick = zastosuj;
     OnClick = zastosuj;
 
     RadioGroup1 = new TRadioGroup(this);
@@ -148,10 +161,11 @@ Tffinwentfiltr::~Tffinwentfiltr() {
     if (jedyny == this) jedyny = nullptr;
 }
 
-int Tffinwentfiltr::tryb() const { return RadioGroup1->ItemIndex() < 0 ? 0 : RadioGroup1->ItemIndex(); }
+int Tffinwentfiltr::tryb() const {
+    return RadioGroup1->ItemIndex() < 0 ? 0 : RadioGroup1->ItemIndex();
+}
 
-bool Tffinwentfiltr::pokaz(std::int32_t r, std::string* t, TFiltrParser* p, Tffinwentuniwer* l,
-                           bool sortuj) {
+bool Tffinwentfiltr::pokaz(std::int32_t r, std::string* t, TFiltrParser* p, Tffinwentuniwer* l, bool sortuj) {
     anulowano = false;
     rodzaj = r;
     teksty = t;
@@ -193,7 +207,8 @@ bool Tffinwentfiltr::pokaz(std::int32_t r, std::string* t, TFiltrParser* p, Tffi
         pola.push_back(pole);
     }
     const int gora = pola.back()->Top() + 13 + 5;
-    for (TButton* b : {Button1, Button2, Button3, Button4}) b->SetTop(gora);
+    for (TButton* b : {Button1, Button2, Button3, Button4})
+        b->SetTop(gora);
     SetHeight(Button1->Top() + Button1->Height() + 30);
 
     wpisz_filtry();
@@ -205,14 +220,17 @@ bool Tffinwentfiltr::pokaz(std::int32_t r, std::string* t, TFiltrParser* p, Tffi
 }
 
 void Tffinwentfiltr::usun_pola() {
-    for (TEdit* p : pola) delete p;
-    for (TLabel* e : etykiety) delete e;
+    for (TEdit* p : pola)
+        delete p;
+    for (TLabel* e : etykiety)
+        delete e;
     pola.clear();
     etykiety.clear();
 }
 
 void Tffinwentfiltr::wpisz_filtry() {
-    for (int i = 0; i < ile_pol; ++i) pola[static_cast<std::size_t>(i)]->SetText(qs(teksty[i]));
+    for (int i = 0; i < ile_pol; ++i)
+        pola[static_cast<std::size_t>(i)]->SetText(qs(teksty[i]));
 }
 
 void Tffinwentfiltr::przepisz_filtry() {
@@ -247,7 +265,8 @@ void Tffinwentfiltr::Button2Click(TObject*) {
 }
 
 void Tffinwentfiltr::Button3Click(TObject* s) {
-    for (TEdit* p : pola) p->SetText("");
+    for (TEdit* p : pola)
+        p->SetText("");
     Button4Click(s);
 }
 
@@ -275,6 +294,10 @@ void Tffinwentfiltr::FormKeyPress(TObject*, char& Key) {
     }
 }
 
-void Tffinwentfiltr::odczytaj_stan(rtl::Stream& s) { odczytaj_granice(s, *this); }
+void Tffinwentfiltr::odczytaj_stan(rtl::Stream& s) {
+    odczytaj_granice(s, *this);
+}
 
-void Tffinwentfiltr::zapisz_stan(rtl::Stream& s) { zapisz_granice(s, *this); }
+void Tffinwentfiltr::zapisz_stan(rtl::Stream& s) {
+    zapisz_granice(s, *this);
+}

@@ -19,7 +19,7 @@ class TRadioGroup;
 class Tffinwentuniwer;
 
 class Tffinwentfiltr : public TForm {
-public:
+  public:
     explicit Tffinwentfiltr(TControl* owner = nullptr);
     ~Tffinwentfiltr() override;
 
@@ -27,8 +27,8 @@ public:
     // (one place per visible column). True when it was closed other than by cancelling:
     // the arrays then hold the edits' contents. False when cancelled or when the kind has no
     // visible column (nothing is shown then).
-    bool pokaz(std::int32_t rodzaj, std::string* teksty, TFiltrParser* parsery,
-               Tffinwentuniwer* lista, bool sortuj_po_zastosowaniu);
+    bool pokaz(std::int32_t rodzaj, std::string* teksty, TFiltrParser* parsery, Tffinwentuniwer* lista,
+               bool sortuj_po_zastosowaniu);
 
     // The match mode of every row filter: 0 anywhere, 1 at the start, 2 the whole cell.
     int tryb() const;
@@ -63,7 +63,7 @@ public:
     void przepisz_filtry();
     void odswiez_liczniki();
 
-private:
+  private:
     void usun_pola();
 };
 

@@ -55,8 +55,7 @@ void Tffinwentmikrookienko::Memo1KeyPress(TObject*, char& Key) {
 void Tffinwentmikrookienko::FormDeactivate(TObject*) {
     // Only an edit the user made since the last reload is stored: the memo may still show
     // a cell of rows the list has changed since, and a read-only memo holds no edit.
-    if (wczytywanie || !okno_listy || Memo1->isReadOnly() || !Memo1->document()->isModified())
-        return;
+    if (wczytywanie || !okno_listy || Memo1->isReadOnly() || !Memo1->document()->isModified()) return;
     std::string tekst = cp(Memo1->Text());
     if (okno_listy->zapisz_tekst(tekst)) {
         wczytywanie = true;

@@ -11,7 +11,7 @@ class TImage;
 class TMemo;
 
 class Tffinwentmikrookienko : public TForm {
-public:
+  public:
     explicit Tffinwentmikrookienko(TControl* owner = nullptr);
 
     Tffinwentuniwer* okno_listy = nullptr; // the list whose current cell is shown

@@ -80,8 +80,7 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
     CellEdi1->OnGrafOczko = [this](TCellEdi* s, int x, int y, int x0, int y0) {
         CellEdi1GrafOczko(s, x, y, x0, y0);
     };
-    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* s, int x, int y, std::string& txt,
-                                          rtl::Stream* schowek) {
+    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* s, int x, int y, std::string& txt, rtl::Stream* schowek) {
         CellEdi1OczkoToClipboard(s, x, y, txt, schowek);
     };
     CellEdi1->OnLeftTopAkcja = [this](TCellEdi* s, int b, TShiftState sh) { CellEdi1LeftTopAkcja(s, b, sh); };
@@ -104,8 +103,12 @@ Tffinwentuniwer::~Tffinwentuniwer() = default;
 
 // ---- contract defaults ------------------------------------------------------------------
 
-std::int32_t Tffinwentuniwer::dodaj_rekord(std::int32_t) { return -1; }
-bool Tffinwentuniwer::usun_rekord(std::int32_t) { return true; }
+std::int32_t Tffinwentuniwer::dodaj_rekord(std::int32_t) {
+    return -1;
+}
+bool Tffinwentuniwer::usun_rekord(std::int32_t) {
+    return true;
+}
 
 bool Tffinwentuniwer::podaj_wiersz(std::int32_t, bool& ukryty) {
     ukryty = false;
@@ -150,8 +153,7 @@ void Tffinwentuniwer::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, s
 }
 
 void Tffinwentuniwer::CellEdi1LeftTopAkcja(TCellEdi*, int, TShiftState) {
-    if (haki.pokaz_wyglad(CellEdi1, true, true, false, false))
-        oznacz_zmiane_rejestru();
+    if (haki.pokaz_wyglad(CellEdi1, true, true, false, false)) oznacz_zmiane_rejestru();
 }
 
 void Tffinwentuniwer::CellEdi1TopInfoAkcja(TCellEdi*, int poz, int Button, TShiftState) {
@@ -228,7 +230,9 @@ void Tffinwentuniwer::SpeedButton4Click(TObject*) {
     CellEdi1->SetFocus();
 }
 
-void Tffinwentuniwer::SpeedButton5Click(TObject*) { Close(); }
+void Tffinwentuniwer::SpeedButton5Click(TObject*) {
+    Close();
+}
 
 bool Tffinwentuniwer::zapisz_rejestr() {
     return !tylko_odczyt && haki.zapisz_rejestr();
@@ -266,7 +270,13 @@ void Tffinwentuniwer::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
 
 // ---- window state block -------------------------------------------------------------------
 
-void Tffinwentuniwer::odczytaj_stan(rtl::Stream& s) { stan_okna::odczytaj(s, *this, *CellEdi1); }
-void Tffinwentuniwer::zapisz_stan(rtl::Stream& s) { stan_okna::zapisz(s, *this, *CellEdi1); }
+void Tffinwentuniwer::odczytaj_stan(rtl::Stream& s) {
+    stan_okna::odczytaj(s, *this, *CellEdi1);
+}
+void Tffinwentuniwer::zapisz_stan(rtl::Stream& s) {
+    stan_okna::zapisz(s, *this, *CellEdi1);
+}
 
-TObslugaBloku Tffinwentuniwer::obsluga_bloku() { return stan_okna::obsluga(*this, *CellEdi1); }
+TObslugaBloku Tffinwentuniwer::obsluga_bloku() {
+    return stan_okna::obsluga(*this, *CellEdi1);
+}

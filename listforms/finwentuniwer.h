@@ -33,7 +33,7 @@ class TShape;
 inline constexpr std::int32_t maks_rekordow_listy = 50000;
 
 class Tffinwentuniwer : public TForm {
-public:
+  public:
     explicit Tffinwentuniwer(TControl* owner = nullptr);
     ~Tffinwentuniwer() override;
 
@@ -120,8 +120,7 @@ public:
     // ---- handlers --------------------------------------------------------------------
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& Ato);
     void CellEdi1GrafOczko(TCellEdi* Sender, int x, int y, int x0, int y0);
-    void CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& txt,
-                                  rtl::Stream* schowek);
+    void CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& txt, rtl::Stream* schowek);
     void CellEdi1LeftTopAkcja(TCellEdi* Sender, int Button, TShiftState Shift);
     void CellEdi1TopInfoAkcja(TCellEdi* Sender, int poz, int Button, TShiftState Shift);
     void SpeedButton1Click(TObject* Sender);
@@ -138,7 +137,7 @@ public:
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
-private:
+  private:
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
     void buduj_liste();

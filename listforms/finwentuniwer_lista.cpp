@@ -86,9 +86,8 @@ bool Tffinwentuniwer::porownaj_wiersze(std::int32_t a, std::int32_t b) {
     if (lista_pozycji(k)) {
         const TPozycje* p = aplikacja().pozycje;
         if (!p) return false;
-        return w_zakresie(a, b, p->rozmiar(), [p](std::int32_t x, std::int32_t y) {
-            return porownaj_pozycje((*p)[x], (*p)[y]);
-        });
+        return w_zakresie(a, b, p->rozmiar(),
+                          [p](std::int32_t x, std::int32_t y) { return porownaj_pozycje((*p)[x], (*p)[y]); });
     }
     if (const TStrItemy* s = slownik_listy(k)) {
         return w_zakresie(a, b, s->rozmiar(), [s](std::int32_t x, std::int32_t y) {
@@ -131,13 +130,11 @@ int Tffinwentuniwer::szukaj_wiersza() const {
     const TPozycje* p = aplikacja().pozycje;
     if (!o || !p) return -1;
     const int k = o->rodzaj_skanu;
-    const bool lista_rejestru =
-        (k >= tab_baza && k <= tab_likwidacja_trwalych) || k == tab_inwentaryzacja;
+    const bool lista_rejestru = (k >= tab_baza && k <= tab_likwidacja_trwalych) || k == tab_inwentaryzacja;
     if (!lista_rejestru) return -1;
     for (int j = 0; j < ile_wierszy(); ++j) {
         const std::int32_t r = wiersz(j);
-        if (r >= 0 && r < p->rozmiar() && rtl::sameText((*p)[r].numer_inwentarzowy, o->kod_skanu))
-            return j;
+        if (r >= 0 && r < p->rozmiar() && rtl::sameText((*p)[r].numer_inwentarzowy, o->kod_skanu)) return j;
     }
     return -1;
 }

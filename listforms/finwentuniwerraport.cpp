@@ -20,9 +20,12 @@ std::string tekst_danej(const TDana& d) {
             return {};
         return rtl::intToStr(static_cast<long long>(t));
     }
-    case 1: return TLiczba(d.wartosc).tekst(2);
-    case 2: return d.tresc;
-    default: return {};
+    case 1:
+        return TLiczba(d.wartosc).tekst(2);
+    case 2:
+        return d.tresc;
+    default:
+        return {};
     }
 }
 
@@ -84,8 +87,7 @@ Tffinwentuniwerraport::Tffinwentuniwerraport(TControl* owner) : TForm(owner) {
 
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int poz, TTekstOczka& t) { CellEdi1TopInfo(s, poz, t); };
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& t) { CellEdi1Oczko(s, x, y, t); };
-    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* s, int x, int y, std::string& txt,
-                                          rtl::Stream* schowek) {
+    CellEdi1->OnOczkoToClipboard = [this](TCellEdi* s, int x, int y, std::string& txt, rtl::Stream* schowek) {
         CellEdi1OczkoToClipboard(s, x, y, txt, schowek);
     };
     CellEdi1->OnLeftTopAkcja = [this](TCellEdi* s, int b, TShiftState sh) { CellEdi1LeftTopAkcja(s, b, sh); };
@@ -122,8 +124,8 @@ void Tffinwentuniwerraport::CellEdi1Oczko(TCellEdi*, int x, int y, TTekstOczka& 
     Ato.ustaw_kolor(d.kolor);
 }
 
-void Tffinwentuniwerraport::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y,
-                                                     std::string& txt, rtl::Stream*) {
+void Tffinwentuniwerraport::CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& txt,
+                                                     rtl::Stream*) {
     TTekstOczka t;
     CellEdi1Oczko(Sender, x, y, t);
     txt = cp(t.daj_tekst(0));
@@ -138,7 +140,9 @@ void Tffinwentuniwerraport::SpeedButton1Click(TObject*) {
     CellEdi1->SetFocus();
 }
 
-void Tffinwentuniwerraport::SpeedButton2Click(TObject*) { Close(); }
+void Tffinwentuniwerraport::SpeedButton2Click(TObject*) {
+    Close();
+}
 
 void Tffinwentuniwerraport::CheckBox1Click(TObject*) {
     SetFormStyle(CheckBox1->Checked() ? fsStayOnTop : fsNormal);
@@ -151,7 +155,13 @@ void Tffinwentuniwerraport::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     }
 }
 
-void Tffinwentuniwerraport::odczytaj_stan(rtl::Stream& s) { stan_okna::odczytaj(s, *this, *CellEdi1); }
-void Tffinwentuniwerraport::zapisz_stan(rtl::Stream& s) { stan_okna::zapisz(s, *this, *CellEdi1); }
+void Tffinwentuniwerraport::odczytaj_stan(rtl::Stream& s) {
+    stan_okna::odczytaj(s, *this, *CellEdi1);
+}
+void Tffinwentuniwerraport::zapisz_stan(rtl::Stream& s) {
+    stan_okna::zapisz(s, *this, *CellEdi1);
+}
 
-TObslugaBloku Tffinwentuniwerraport::obsluga_bloku() { return stan_okna::obsluga(*this, *CellEdi1); }
+TObslugaBloku Tffinwentuniwerraport::obsluga_bloku() {
+    return stan_okna::obsluga(*this, *CellEdi1);
+}

@@ -21,17 +21,16 @@ class TCheckBox;
 
 // One row of a report.
 struct TDana {
-    std::string etykieta;          // label (Windows-1250)
-    double wartosc = 0;            // numeric value
-    std::string tresc;             // text value (Windows-1250)
-    std::int32_t format = 1;       // 0 integer, 1 money, 2 text
+    std::string etykieta;           // label (Windows-1250)
+    double wartosc = 0;             // numeric value
+    std::string tresc;              // text value (Windows-1250)
+    std::int32_t format = 1;        // 0 integer, 1 money, 2 text
     std::uint32_t kolor = 0xC0C0C0; // background of the row
 
     TDana() = default;
-    TDana(std::string etykieta, double wartosc, std::string tresc, std::int32_t format,
-          std::uint32_t kolor)
-        : etykieta(std::move(etykieta)), wartosc(wartosc), tresc(std::move(tresc)),
-          format(format), kolor(kolor) {}
+    TDana(std::string etykieta, double wartosc, std::string tresc, std::int32_t format, std::uint32_t kolor)
+        : etykieta(std::move(etykieta)), wartosc(wartosc), tresc(std::move(tresc)), format(format),
+          kolor(kolor) {}
 };
 
 // The value text of a row: format 0 the value truncated toward zero, 1 money, 2 the text,
@@ -39,7 +38,7 @@ struct TDana {
 std::string tekst_danej(const TDana& d);
 
 class Tffinwentuniwerraport : public TForm {
-public:
+  public:
     explicit Tffinwentuniwerraport(TControl* owner = nullptr);
     ~Tffinwentuniwerraport() override;
 
@@ -64,8 +63,7 @@ public:
 
     void CellEdi1TopInfo(TCellEdi* Sender, int poz, TTekstOczka& Ato);
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato);
-    void CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& txt,
-                                  rtl::Stream* schowek);
+    void CellEdi1OczkoToClipboard(TCellEdi* Sender, int x, int y, std::string& txt, rtl::Stream* schowek);
     void CellEdi1LeftTopAkcja(TCellEdi* Sender, int Button, TShiftState Shift);
     void SpeedButton1Click(TObject* Sender);
     void SpeedButton2Click(TObject* Sender);

@@ -8,8 +8,8 @@
 
 namespace {
 
-TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int min, int max,
-                     TEdit*& edit, TLabel** opis = nullptr, int szer_etykiety = 170) {
+TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int min, int max, TEdit*& edit,
+                     TLabel** opis = nullptr, int szer_etykiety = 170) {
     auto* l = new TLabel(rodzic);
     l->SetCaption(etykieta);
     l->SetBounds(x, y + 3, szer_etykiety, 15);
@@ -23,7 +23,9 @@ TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, in
     return u;
 }
 
-int wybor(int wartosc) { return wartosc == 0 || wartosc == 1 ? wartosc : 2; }
+int wybor(int wartosc) {
+    return wartosc == 0 || wartosc == 1 ? wartosc : 2;
+}
 
 // The font dialogs offer sizes 6 to 20 points; a size chosen outside them is brought to the
 // nearest one.
@@ -31,8 +33,10 @@ constexpr int czcionka_min = 6, czcionka_max = 20;
 
 void ogranicz_rozmiar(TFont& f) {
     const int r = f.Size();
-    if (r < czcionka_min) f.SetSize(czcionka_min);
-    else if (r > czcionka_max) f.SetSize(czcionka_max);
+    if (r < czcionka_min)
+        f.SetSize(czcionka_min);
+    else if (r > czcionka_max)
+        f.SetSize(czcionka_max);
 }
 
 } // namespace
@@ -85,8 +89,8 @@ Tffopcje::Tffopcje(TControl* owner) : TForm(owner) {
     CheckBox3->SetBounds(312, 284, 140, 17);
     CheckBox3->SetChecked(true);
 
-    const QString podpisy[6] = {"Nagłówki", "Aktywny nagłówek", "Oczka tabeli", "Kursor",
-                                "Zaznaczenie", "Przenoszone kolumny/wiersze"};
+    const QString podpisy[6] = {"Nagłówki", "Aktywny nagłówek", "Oczka tabeli",
+                                "Kursor",   "Zaznaczenie",      "Przenoszone kolumny/wiersze"};
     TShape** ksztalty[6] = {&Shape1, &Shape2, &Shape3, &Shape4, &Shape5, &Shape6};
     for (int i = 0; i < 6; ++i) {
         const int x = 8 + (i % 3) * 152, y = 310 + (i / 3) * 28;
@@ -99,8 +103,8 @@ Tffopcje::Tffopcje(TControl* owner) : TForm(owner) {
         l->SetBounds(x + 24, y + 3, i % 3 == 2 ? 150 : 126, 15); // the last column has room to the edge
     }
     ColorDialog1 = new TColorDialog(this);
-    UpDown7 = pole_liczby(this, "Głębokość cieniowania (0 - najszybsze wyświetlanie)", 8, 370, 0,
-                          100, Edit7, nullptr, 330);
+    UpDown7 = pole_liczby(this, "Głębokość cieniowania (0 - najszybsze wyświetlanie)", 8, 370, 0, 100, Edit7,
+                          nullptr, 330);
     Button4 = new TButton(this);
     Button4->SetCaption("Zamknij");
     Button4->SetBounds(392, 400, 90, 25);
@@ -149,9 +153,11 @@ bool Tffopcje::wykonaj(TCellEdi* s, bool osobno, bool stale_kolumny, bool stale_
     UpDown2->SetPosition(s->WysInfo());
     if (osobno) {
         szerokosci.resize(static_cast<std::size_t>(s->Ilx()));
-        for (int i = 0; i < s->Ilx(); ++i) szerokosci[static_cast<std::size_t>(i)] = s->GetSzerIo(i);
+        for (int i = 0; i < s->Ilx(); ++i)
+            szerokosci[static_cast<std::size_t>(i)] = s->GetSzerIo(i);
         wysokosci.resize(static_cast<std::size_t>(s->Ily()));
-        for (int i = 0; i < s->Ily(); ++i) wysokosci[static_cast<std::size_t>(i)] = s->GetWysIo(i);
+        for (int i = 0; i < s->Ily(); ++i)
+            wysokosci[static_cast<std::size_t>(i)] = s->GetWysIo(i);
         UpDown3->SetPosition(100);
         UpDown4->SetPosition(100);
     } else {
@@ -200,15 +206,19 @@ void Tffopcje::strzalki(TUpDown* u) {
     } else if (u == UpDown3 || u == UpDown4) {
         const bool kolumny = u == UpDown3;
         if (!kolumny_osobno) {
-            if (kolumny) siatka->SetDefaultSzerIo(p);
-            else siatka->SetDefaultWysIo(p);
+            if (kolumny)
+                siatka->SetDefaultSzerIo(p);
+            else
+                siatka->SetDefaultWysIo(p);
         } else {
             // The percentage always refers to the sizes at opening.
             const std::vector<int>& rozmiary = kolumny ? szerokosci : wysokosci;
             for (std::size_t i = 0; i < rozmiary.size(); ++i) {
                 const int nowy = static_cast<int>(((p - 100) * 0.01 + 1) * rozmiary[i]);
-                if (kolumny) siatka->SetSzerIo(static_cast<int>(i), nowy);
-                else siatka->SetWysIo(static_cast<int>(i), nowy);
+                if (kolumny)
+                    siatka->SetSzerIo(static_cast<int>(i), nowy);
+                else
+                    siatka->SetWysIo(static_cast<int>(i), nowy);
             }
         }
     } else if (u == UpDown5) {
@@ -242,11 +252,17 @@ void Tffopcje::zmien_kolor(TShape* s) {
     if (!ColorDialog1->Execute()) return;
     const TColor c = ColorDialog1->Color;
     s->SetBrushColor(c);
-    if (s == Shape1) siatka->SetInfoKolor(c);
-    else if (s == Shape2) siatka->SetTurboMyszRuchKolor(c);
-    else if (s == Shape3) siatka->SetOczkoKolor(c);
-    else if (s == Shape4) siatka->SetKursorKolor(c);
-    else if (s == Shape5) siatka->SetZaznaczKolor(c);
-    else siatka->SetTurboMyszDragKolor(c);
+    if (s == Shape1)
+        siatka->SetInfoKolor(c);
+    else if (s == Shape2)
+        siatka->SetTurboMyszRuchKolor(c);
+    else if (s == Shape3)
+        siatka->SetOczkoKolor(c);
+    else if (s == Shape4)
+        siatka->SetKursorKolor(c);
+    else if (s == Shape5)
+        siatka->SetZaznaczKolor(c);
+    else
+        siatka->SetTurboMyszDragKolor(c);
     zmieniono = true;
 }

@@ -16,7 +16,7 @@ class TShape;
 class TUpDown;
 
 class Tffopcje : public TForm {
-public:
+  public:
     explicit Tffopcje(TControl* owner = nullptr);
 
     // Shows the dialog for a grid. kolumny_osobno: cell sizes as percentages of each
@@ -40,7 +40,7 @@ public:
     bool kolumny_osobno = false;
     std::vector<int> szerokosci, wysokosci; // data column widths and row heights at opening
 
-private:
+  private:
     void strzalki(TUpDown* u);
     void zmien_czcionke(TFontDialog* d);
     void zmien_kolor(TShape* s);

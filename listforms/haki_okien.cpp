@@ -7,8 +7,7 @@
 
 namespace {
 // The program's window of a class, as its application created it; null when none.
-template <class T>
-T* okno_programu() {
+template <class T> T* okno_programu() {
     TApplication* a = Application();
     for (int i = 0; i < a->FormCount(); ++i)
         if (auto* f = dynamic_cast<T*>(a->Forms(i))) return f;
@@ -22,8 +21,8 @@ QString THakiOkien::drukuj_siatke(TCellEdi* siatka, const QString& tytul) const 
     return tytul;
 }
 
-bool THakiOkien::pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny,
-                              bool stale_wiersze, bool wyrownanie_pionowe) const {
+bool THakiOkien::pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny, bool stale_wiersze,
+                              bool wyrownanie_pionowe) const {
     if (wyglad) return wyglad(siatka, kolumny_osobno, stale_kolumny, stale_wiersze, wyrownanie_pionowe);
     if (Tffopcje* o = okno_programu<Tffopcje>())
         return o->wykonaj(siatka, kolumny_osobno, stale_kolumny, stale_wiersze, wyrownanie_pionowe);

@@ -22,8 +22,8 @@ struct THakiOkien {
     // The print dialog: prints the grid, returns the title as the user left it.
     std::function<QString(TCellEdi* siatka, const QString& tytul)> drukuj;
     // The grid appearance dialog: true when something was changed.
-    std::function<bool(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny,
-                       bool stale_wiersze, bool wyrownanie_pionowe)>
+    std::function<bool(TCellEdi* siatka, bool kolumny_osobno, bool stale_kolumny, bool stale_wiersze,
+                       bool wyrownanie_pionowe)>
         wyglad;
     // Saves the register under the current file name, clearing the data-modified flag
     // and writing no backup copy; true only when the file was written. Without it the

@@ -15,8 +15,8 @@ TAmort::TAmort() : data(rtl::today()), kolor(kolor_raty_planowanej()) {}
 
 TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
                std::string komentarz, std::uint32_t kolor)
-    : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc),
-      umorzenie(umorzenie), komentarz(std::move(komentarz)), kolor(kolor) {}
+    : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie),
+      komentarz(std::move(komentarz)), kolor(kolor) {}
 
 std::string TAmort::tekst(int kolumna) const {
     auto kwota_albo_zero = [](double x) {
@@ -24,13 +24,20 @@ std::string TAmort::tekst(int kolumna) const {
         return t.empty() ? std::string("0,00") : t;
     };
     switch (kolumna) {
-    case 0: return data == 0 ? std::string() : rtl::dateToStr(data);
-    case 1: return TLiczba(odpis_roczny).tekst(2);
-    case 2: return kwota_albo_zero(rata);
-    case 3: return kwota_albo_zero(pozostalosc);
-    case 4: return kwota_albo_zero(umorzenie);
-    case 5: return komentarz;
-    default: return {};
+    case 0:
+        return data == 0 ? std::string() : rtl::dateToStr(data);
+    case 1:
+        return TLiczba(odpis_roczny).tekst(2);
+    case 2:
+        return kwota_albo_zero(rata);
+    case 3:
+        return kwota_albo_zero(pozostalosc);
+    case 4:
+        return kwota_albo_zero(umorzenie);
+    case 5:
+        return komentarz;
+    default:
+        return {};
     }
 }
 

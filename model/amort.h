@@ -9,14 +9,14 @@
 std::uint32_t kolor_raty_planowanej();
 
 class TAmort {
-public:
-    double data;              // date of the instalment (day count)
-    double odpis_roczny = 0;  // write-off of the instalment's year
-    double rata = 0;          // the instalment
-    double pozostalosc = 0;   // remaining value after the instalment
-    double umorzenie = 0;     // written-off value after the instalment
-    std::string komentarz;    // Windows-1250
-    std::uint32_t kolor;      // the instalment's own row colour
+  public:
+    double data;             // date of the instalment (day count)
+    double odpis_roczny = 0; // write-off of the instalment's year
+    double rata = 0;         // the instalment
+    double pozostalosc = 0;  // remaining value after the instalment
+    double umorzenie = 0;    // written-off value after the instalment
+    std::string komentarz;   // Windows-1250
+    std::uint32_t kolor;     // the instalment's own row colour
 
     // Five doubles, an empty S1 comment and the colour.
     static constexpr std::uint64_t najmniejszy_zapis = 5 * 8 + 1 + 4;

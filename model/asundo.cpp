@@ -12,8 +12,9 @@ std::string znacznik_miesiaca(int miesiac) {
     return znaczniki[static_cast<std::size_t>(miesiac - 1)];
 }
 
-void Tfasundo::inicjuj(int co_ile_, int maks_kopii_, const std::string& folder_, const std::string& przedrostek_,
-                       const std::string& rozszerzenie_, bool z_miesiacem, TCelKopii* cel_) {
+void Tfasundo::inicjuj(int co_ile_, int maks_kopii_, const std::string& folder_,
+                       const std::string& przedrostek_, const std::string& rozszerzenie_, bool z_miesiacem,
+                       TCelKopii* cel_) {
     co_ile = co_ile_;
     maks_kopii = maks_kopii_;
     folder = folder_;
@@ -56,7 +57,9 @@ bool Tfasundo::zapisz_do(const std::string& nazwa) {
     }
 }
 
-bool Tfasundo::zapisz_kopie(int slot) { return zapisz_do(nazwa_kopii(slot)); }
+bool Tfasundo::zapisz_kopie(int slot) {
+    return zapisz_do(nazwa_kopii(slot));
+}
 
 bool Tfasundo::przesun_kopie(int slot) {
     const std::string cel_nazwa = nazwa_kopii(slot - 1);
@@ -64,7 +67,9 @@ bool Tfasundo::przesun_kopie(int slot) {
     return rtl::renameFile(nazwa_kopii(slot), cel_nazwa);
 }
 
-bool Tfasundo::usun_kopie(int slot) { return rtl::deleteFile(nazwa_kopii(slot)); }
+bool Tfasundo::usun_kopie(int slot) {
+    return rtl::deleteFile(nazwa_kopii(slot));
+}
 
 bool Tfasundo::zapamietaj() {
     if (!aktywny || maks_kopii < 1) return false;
@@ -83,7 +88,8 @@ bool Tfasundo::zapamietaj() {
             // Results of the delete and the moves are ignored: a slot that cannot be moved
             // stays, and the new copy then takes the newest slot whatever lies there.
             usun_kopie(0);
-            for (int slot = 1; slot < maks_kopii; ++slot) przesun_kopie(slot);
+            for (int slot = 1; slot < maks_kopii; ++slot)
+                przesun_kopie(slot);
             wynik = rtl::renameFile(robocza, nazwa_kopii(maks_kopii - 1));
         }
         if (!wynik) rtl::deleteFile(robocza);

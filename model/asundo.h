@@ -6,7 +6,7 @@
 
 // The writer of the copies (in Dumvel the load/save form, through Tfasundointerface).
 class TCelKopii {
-public:
+  public:
     virtual ~TCelKopii() = default;
     // Restore from a file; the backups never call it.
     virtual void odczytaj_z_pliku(const std::string& nazwa) = 0;
@@ -18,12 +18,12 @@ public:
 std::string znacznik_miesiaca(int miesiac);
 
 class Tfasundo {
-public:
-    TCelKopii* cel = nullptr;      // not owned
-    std::string folder;            // ends with "/"
+  public:
+    TCelKopii* cel = nullptr; // not owned
+    std::string folder;       // ends with "/"
     std::string przedrostek;
-    std::string rozszerzenie;      // without the dot
-    std::string miesiac;           // month tag or ""
+    std::string rozszerzenie; // without the dot
+    std::string miesiac;      // month tag or ""
     bool aktywny = false;
     int co_ile = 1;
     int licznik_zapisow = 1;
@@ -46,7 +46,7 @@ public:
     bool usun_kopie(int slot);
     std::string nazwa_kopii(int slot) const;
 
-private:
+  private:
     bool zapisz_do(const std::string& nazwa);
     std::string nazwa_robocza() const;
 };

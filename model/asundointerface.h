@@ -5,6 +5,6 @@
 #include "platform/ui/forms.h"
 
 class Tfasundointerface : public TForm, public TCelKopii {
-public:
+  public:
     using TForm::TForm;
 };

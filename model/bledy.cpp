@@ -33,7 +33,9 @@ const std::string& komunikat_bledu(int numer) {
     return komunikaty[static_cast<std::size_t>(numer)];
 }
 
-int kontekst_pomocy(int numer) { return numer * 10 + 600; }
+int kontekst_pomocy(int numer) {
+    return numer * 10 + 600;
+}
 
 EOrvanError::EOrvanError(int numer) : numer_(numer) {
     if (TRaportBledow* raport = aplikacja().raport_bledow) raport->pokaz_blad(numer);

@@ -31,7 +31,7 @@ int kontekst_pomocy(int numer);
 // Shows (or records) one numbered error. The error window implements it and waits until
 // the user has closed the window.
 class TRaportBledow {
-public:
+  public:
     virtual ~TRaportBledow() = default;
     virtual void pokaz_blad(int numer) = 0;
 };
@@ -39,12 +39,12 @@ public:
 // Constructing it reports the error through the program-wide reporter (aplikacja());
 // throwing it afterwards is up to the caller. With no reporter installed nothing is shown.
 class EOrvanError : public std::exception {
-public:
+  public:
     explicit EOrvanError(int numer);
     int numer() const { return numer_; }
     const char* what() const noexcept override { return "EOrvanError"; }
 
-private:
+  private:
     int numer_;
 };
 

@@ -58,6 +58,10 @@ void Tffinwenterr::FormKeyPress(TObject*, char& Key) {
     Close();
 }
 
-void Tffinwenterr::FormClick(TObject*) { Close(); }
+void Tffinwenterr::FormClick(TObject*) {
+    Close();
+}
 
-void Tffinwenterr::SpeedButton2Click(TObject*) { Application()->HelpContext(kontekst); }
+void Tffinwenterr::SpeedButton2Click(TObject*) {
+    Application()->HelpContext(kontekst);
+}

@@ -7,7 +7,7 @@
 #include "platform/ui/stdctrls.h"
 
 class Tffinwenterr : public TForm, public TRaportBledow {
-public:
+  public:
     Tffinwenterr();
     ~Tffinwenterr() override;
 

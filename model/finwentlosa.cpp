@@ -15,8 +15,12 @@ namespace {
 
 const char* const filtr_danych = "Pliki inwentarzowe (*.inw)|*.inw|Wszystkie pliki (*.*)|*.*";
 
-QString sciezka(const std::string& utf8) { return QString::fromStdString(utf8); }
-std::string sciezka(const QString& q) { return q.toStdString(); }
+QString sciezka(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string sciezka(const QString& q) {
+    return q.toStdString();
+}
 
 template <class D>
 D* dialog(TComponent* owner, const char* tytul, const char* rozszerzenie, const char* filtr) {
@@ -82,7 +86,9 @@ bool Tffinwentlosa::zapisz_jako() {
     return true;
 }
 
-bool Tffinwentlosa::zapisz_katalog() { return zapisz_dane(folder_programu() + "Inwentarz.kat", true); }
+bool Tffinwentlosa::zapisz_katalog() {
+    return zapisz_dane(folder_programu() + "Inwentarz.kat", true);
+}
 
 bool Tffinwentlosa::odczytaj_konfiguracje() {
     KlepsydrKursor klepsydra;
@@ -148,7 +154,8 @@ bool Tffinwentlosa::wczytaj_zdjecie(TBitmap& bitmapa, const std::string& nazwa) 
 }
 
 void Tffinwentlosa::pokaz_opis(bool wymuszony, bool raz) {
-    if (pokaz_intro) pokaz_intro(sciezka(folder_programu() + "Dumvel.rtf"), 0, wymuszony, true, raz, 0xFFE6E6);
+    if (pokaz_intro)
+        pokaz_intro(sciezka(folder_programu() + "Dumvel.rtf"), 0, wymuszony, true, raz, 0xFFE6E6);
 }
 
 void Tffinwentlosa::pokaz_cennik() {
@@ -157,4 +164,6 @@ void Tffinwentlosa::pokaz_cennik() {
 
 void Tffinwentlosa::odczytaj_z_pliku(const std::string&) {}
 
-bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) { return zapisz_dane(nazwa, true); }
+bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) {
+    return zapisz_dane(nazwa, true);
+}

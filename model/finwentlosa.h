@@ -13,13 +13,13 @@
 class TStrItemy;
 
 class Tffinwentlosa : public Tfasundointerface {
-public:
+  public:
     Tffinwentlosa();
 
-    TOpenDialog* OpenDialog1;  // the data file to read next
-    TOpenDialog* OpenDialog2;  // exchange file to import
-    TSaveDialog* SaveDialog2;  // exchange file to export
-    TSaveDialog* SaveDialog1;  // the current data file
+    TOpenDialog* OpenDialog1; // the data file to read next
+    TOpenDialog* OpenDialog2; // exchange file to import
+    TSaveDialog* SaveDialog2; // exchange file to export
+    TSaveDialog* SaveDialog1; // the current data file
     TOpenPictureDialog* OpenPictureDialog1;
 
     // The windows' state blocks of the data file; windows take theirs over here.
@@ -57,6 +57,6 @@ public:
     // A backup copy: a complete data file that leaves the modified flag as it is.
     bool zapisz_do_pliku(const std::string& nazwa) override;
 
-private:
+  private:
     std::string folder_programu() const;
 };

@@ -2,6 +2,10 @@
 
 #include "platform/ui/forms.h"
 
-KlepsydrKursor::KlepsydrKursor() : poprzedni_(Screen()->Cursor()) { Screen()->SetCursor(crHourGlass); }
+KlepsydrKursor::KlepsydrKursor() : poprzedni_(Screen()->Cursor()) {
+    Screen()->SetCursor(crHourGlass);
+}
 
-KlepsydrKursor::~KlepsydrKursor() { Screen()->SetCursor(poprzedni_); }
+KlepsydrKursor::~KlepsydrKursor() {
+    Screen()->SetCursor(poprzedni_);
+}

@@ -3,12 +3,12 @@
 #pragma once
 
 class KlepsydrKursor {
-public:
+  public:
     KlepsydrKursor();
     ~KlepsydrKursor();
     KlepsydrKursor(const KlepsydrKursor&) = delete;
     KlepsydrKursor& operator=(const KlepsydrKursor&) = delete;
 
-private:
+  private:
     int poprzedni_;
 };

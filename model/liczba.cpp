@@ -46,7 +46,7 @@ double zaokraglij_dziesietnie(double x, int n, bool remis_od_zera) {
     // modul = 0.cyfry * 10^(wykladnik + 1); keep the first `k` digits.
     const long k = static_cast<long>(wykladnik) + 1 + n;
     if (k >= static_cast<long>(cyfry.size())) return x; // nothing beyond the n-th decimal
-    if (k < 0) return 0.0;                               // below a tenth of the last unit
+    if (k < 0) return 0.0;                              // below a tenth of the last unit
 
     const char pierwsza = cyfry[static_cast<std::size_t>(k)];
     bool reszta = false;
@@ -62,7 +62,8 @@ double zaokraglij_dziesietnie(double x, int n, bool remis_od_zera) {
     if (zostaje.empty()) zostaje.push_back('0');
     if (w_gore) {
         std::size_t i = zostaje.size();
-        while (i > 0 && zostaje[i - 1] == '9') zostaje[--i] = '0';
+        while (i > 0 && zostaje[i - 1] == '9')
+            zostaje[--i] = '0';
         if (i == 0)
             zostaje.insert(zostaje.begin(), '1');
         else
@@ -89,7 +90,9 @@ std::string grupuj(std::string_view cyfry) {
 
 } // namespace
 
-double zaokraglij(double x, int n) { return zaokraglij_dziesietnie(x, n, false); }
+double zaokraglij(double x, int n) {
+    return zaokraglij_dziesietnie(x, n, false);
+}
 
 double TLiczba::zaokraglij(double x, int n) {
     return zaokraglij_dziesietnie(x, n < 0 ? 0 : n, true);
@@ -97,16 +100,26 @@ double TLiczba::zaokraglij(double x, int n) {
 
 char bez_polskich_liter(char c) {
     switch (static_cast<unsigned char>(c)) {
-    case 0x8C: return 'S';
-    case 0x8F: return 'X';
-    case 0xA3: return 'L';
-    case 0xA5: return 'A';
-    case 0xAF: return 'Z';
-    case 0xC6: return 'C';
-    case 0xCA: return 'E';
-    case 0xD1: return 'N';
-    case 0xD3: return 'O';
-    default: return c;
+    case 0x8C:
+        return 'S';
+    case 0x8F:
+        return 'X';
+    case 0xA3:
+        return 'L';
+    case 0xA5:
+        return 'A';
+    case 0xAF:
+        return 'Z';
+    case 0xC6:
+        return 'C';
+    case 0xCA:
+        return 'E';
+    case 0xD1:
+        return 'N';
+    case 0xD3:
+        return 'O';
+    default:
+        return c;
     }
 }
 
@@ -123,7 +136,9 @@ std::string zamien_wszystko(std::string_view tekst, std::string_view stary, std:
     return wynik;
 }
 
-std::string kropki() { return "....."; }
+std::string kropki() {
+    return ".....";
+}
 
 TLiczba::TLiczba(std::string_view tekst) : bufor(tekst) {
     normalizuj();
@@ -170,7 +185,9 @@ std::string TLiczba::tekst(int n) const {
     return wynik;
 }
 
-std::u16string TLiczba::tekst_unicode(int n) const { return rtl::toUtf16(tekst(n)); }
+std::u16string TLiczba::tekst_unicode(int n) const {
+    return rtl::toUtf16(tekst(n));
+}
 
 double TLiczba::wartosc(double minimum, double maximum, int n) {
     const double v = rtl::parseLeadingDouble(bufor);

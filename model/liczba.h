@@ -27,10 +27,10 @@ std::string zamien_wszystko(std::string_view tekst, std::string_view stary, std:
 std::string kropki();
 
 class TLiczba {
-public:
-    std::string bufor;                  // the number's text, at most 99 characters
-    std::int64_t liczba_calkowita = 0;  // the whole number that tekst_calkowity shows
-    double liczba = 0;                  // the number that tekst shows and wartosc sets
+  public:
+    std::string bufor;                 // the number's text, at most 99 characters
+    std::int64_t liczba_calkowita = 0; // the whole number that tekst_calkowity shows
+    double liczba = 0;                 // the number that tekst shows and wartosc sets
 
     static constexpr std::size_t najwiekszy_bufor = 99;
 
@@ -58,7 +58,7 @@ public:
 // Applies one key press to the text or number of a grid cell. The number editor remembers
 // the cell it types into, so that digits typed one after another build one text.
 class TMiniEdi {
-public:
+  public:
     const void* obiekt = nullptr; // the window whose cell's text is in bufor (not owned)
     int kx = -1, ky = -1;         // that cell; -1 when none is remembered
     std::string bufor;            // the text typed so far into that cell
@@ -69,8 +69,8 @@ public:
     bool edytuj_tekst(std::string& tekst, int& klawisz, int maksimum, bool wielowierszowy);
     // tryb: 0 the key, 1 one step up, 2 one step down. True when the number changed
     // (within [minimum, maksimum]); the key is then set to 0.
-    bool edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double krok, double minimum,
-                       double maksimum, int n, const void* okno, int kolumna, int wiersz);
+    bool edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double krok, double minimum, double maksimum,
+                       int n, const void* okno, int kolumna, int wiersz);
     // Forgets the remembered cell: the next digit starts from the number's own text.
     void resetuj() { kx = -1; }
 };

@@ -44,7 +44,8 @@ std::string albo(const std::string& folder, const std::string& zastepczy) {
 
 TParametryUruchomieniowe::TParametryUruchomieniowe(const std::vector<std::string>& argumenty) {
     ustaw_foldery();
-    for (const auto& argument : argumenty) przetworz_argument(argument);
+    for (const auto& argument : argumenty)
+        przetworz_argument(argument);
 }
 
 // The Linux counterparts of the system's known folders (the XDG data folders and /opt);
@@ -68,10 +69,22 @@ void TParametryUruchomieniowe::przetworz_argument(const std::string& argument) {
     if (argument.size() >= 2 && argument[1] == '=') {
         const std::string wartosc = argument.substr(2);
         switch (argument[0]) {
-        case 'A': case 'a': jest_a = true; break;
-        case 'R': case 'r': jest_r = true; wartosc_r = wartosc; break;
-        case 'W': case 'w': jest_w = true; wartosc_w = wartosc; break;
-        default: break; // an unknown switch is ignored
+        case 'A':
+        case 'a':
+            jest_a = true;
+            break;
+        case 'R':
+        case 'r':
+            jest_r = true;
+            wartosc_r = wartosc;
+            break;
+        case 'W':
+        case 'w':
+            jest_w = true;
+            wartosc_w = wartosc;
+            break;
+        default:
+            break; // an unknown switch is ignored
         }
         return;
     }
@@ -83,11 +96,15 @@ std::string TParametryUruchomieniowe::plik_startowy(const std::string& nazwa) co
     return jest_plik ? plik : nazwa;
 }
 
-std::string TParametryUruchomieniowe::plik_zapisu(const std::string& nazwa) const { return nazwa; }
+std::string TParametryUruchomieniowe::plik_zapisu(const std::string& nazwa) const {
+    return nazwa;
+}
 
 TOgolne::TOgolne(const std::vector<std::string>& argumenty) : parametry(argumenty) {}
 
-int TOgolne::dni_w_miesiacu(int rok, int miesiac) { return rtl::daysInMonth(rok, miesiac); }
+int TOgolne::dni_w_miesiacu(int rok, int miesiac) {
+    return rtl::daysInMonth(rok, miesiac);
+}
 
 bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) {
     if (std::trunc(data) == 0 && kierunek == 1) klawisz = 'd';
@@ -110,10 +127,17 @@ bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) 
     const int dni_poprzednio = dni_w_miesiacu(rok, miesiac);
     const int krok = kierunek == 1 ? 1 : kierunek == 2 ? -1 : 0;
     switch (czesc) {
-    case 0: rok += krok; break;
-    case 1: miesiac += krok; break;
-    case 2: dzien += krok; break;
-    default: break;
+    case 0:
+        rok += krok;
+        break;
+    case 1:
+        miesiac += krok;
+        break;
+    case 2:
+        dzien += krok;
+        break;
+    default:
+        break;
     }
     if (dzien == 0) {
         if (--miesiac == 0) {

@@ -10,7 +10,7 @@
 class TFiltrParser;
 
 class TParametryUruchomieniowe {
-public:
+  public:
     std::string folder_programu;             // the running program's folder
     std::string folder_dokumentow;           // the user's documents, else the program folder
     std::string folder_dokumentow_wspolnych; // documents shared by all users
@@ -22,7 +22,7 @@ public:
     bool jest_r = false;
     bool jest_w = false;
     bool jest_a = false;
-    std::string plik;                        // that data file, made absolute
+    std::string plik; // that data file, made absolute
     std::string wartosc_r;
     std::string wartosc_w;
 
@@ -37,21 +37,21 @@ public:
     // The name under which the configuration file remembers the data file.
     std::string plik_zapisu(const std::string& nazwa) const;
 
-private:
+  private:
     void ustaw_foldery();
     void przetworz_argument(const std::string& argument);
 };
 
 class TOgolne {
-public:
-    bool zmodyfikowano = false;       // the register changed since it was last read or saved
-    std::int8_t wersja = 103;         // data-format version of the file last read
+  public:
+    bool zmodyfikowano = false; // the register changed since it was last read or saved
+    std::int8_t wersja = 103;   // data-format version of the file last read
     TParametryUruchomieniowe parametry;
-    std::int32_t rodzaj_sortu = -1;   // list kind being sorted
-    std::int32_t kolumna_sortu = -1;  // attribute id or column sorted by
-    bool malejaco = false;            // descending
-    std::int32_t rodzaj_skanu = -1;   // list kind of the window that got the last scanner code
-    std::string kod_skanu;            // the last scanner code (Windows-1250)
+    std::int32_t rodzaj_sortu = -1;  // list kind being sorted
+    std::int32_t kolumna_sortu = -1; // attribute id or column sorted by
+    bool malejaco = false;           // descending
+    std::int32_t rodzaj_skanu = -1;  // list kind of the window that got the last scanner code
+    std::string kod_skanu;           // the last scanner code (Windows-1250)
 
     explicit TOgolne(const std::vector<std::string>& argumenty = {});
 
@@ -69,14 +69,12 @@ public:
     // Fills the usage statistics of one dictionary over the item collection: list kind
     // 10..20 (dictionary editor) or 21..31 (summary) names the dictionary; an item counts
     // when its kind (fixed asset, equipment) and its state (in use, liquidated) are chosen.
-    void licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_uzyciu,
-                         bool zlikwidowane) const;
+    void licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_uzyciu, bool zlikwidowane) const;
     // The text match of every filter. tryb: 0 anywhere, 1 at the start, 2 the whole text.
     // A pattern starting with "<" or ">" compares dates; an empty one accepts every cell.
     static bool pasuje(std::string_view komorka, std::string_view wzorzec, int tryb);
     // A parsed compound query against a cell that may hold comma-separated values.
-    static bool spelnia_zapytanie(std::string_view komorka, const TFiltrParser& zapytanie,
-                                  int tryb);
+    static bool spelnia_zapytanie(std::string_view komorka, const TFiltrParser& zapytanie, int tryb);
     // ---- end of the item model's members -------------------------------------------------
 };
 

@@ -17,7 +17,7 @@ constexpr std::uint32_t kolor_amortyzacji = 0x9696FA;
 struct DomyslnaKolumna {
     const char* nazwa; // UTF-8
     std::uint32_t kolor;
-    std::uint8_t pozycja;              // in the item grid and the tables copied from it
+    std::uint8_t pozycja;                // in the item grid and the tables copied from it
     std::uint8_t pozycja_inwentaryzacji; // in the stocktaking list
 };
 
@@ -70,7 +70,8 @@ const DomyslnaKolumna atrybuty[liczba_atrybutow] = {
 std::vector<TOpcja> kolumny_po_kolei(std::initializer_list<std::pair<const char*, std::uint32_t>> l) {
     std::vector<TOpcja> wynik;
     std::uint8_t pozycja = 1;
-    for (const auto& [nazwa, kolor] : l) wynik.emplace_back(pozycja++, rtl::pl(nazwa), kolor);
+    for (const auto& [nazwa, kolor] : l)
+        wynik.emplace_back(pozycja++, rtl::pl(nazwa), kolor);
     return wynik;
 }
 
@@ -78,7 +79,9 @@ std::vector<TOpcja> kolumny_po_kolei(std::initializer_list<std::pair<const char*
 constexpr int tabele_atrybutow[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 
 // Ids that files of version 87 and below do not carry.
-bool id_od_wersji_88(int id) { return id == 10 || (id >= 24 && id <= 27); }
+bool id_od_wersji_88(int id) {
+    return id == 10 || (id >= 24 && id <= 27);
+}
 
 } // namespace
 
@@ -101,11 +104,14 @@ bool TOpcja::zapisz(rtl::Stream& s) const {
     return s.writeU8(pozycja) && zapisz_tekst1(s, nazwa) && s.writeU32(kolor);
 }
 
-std::string wielkie_litery(std::string_view tekst) { return rtl::upperCase(tekst); }
+std::string wielkie_litery(std::string_view tekst) {
+    return rtl::upperCase(tekst);
+}
 
 std::string nazwa_znacznika(const TOpcja& opcja) {
     std::string wynik = "$" + wielkie_litery(opcja.nazwa);
-    for (char& c : wynik) c = bez_polskich_liter(c == ' ' ? '_' : c);
+    for (char& c : wynik)
+        c = bez_polskich_liter(c == ' ' ? '_' : c);
     return wynik + "$";
 }
 
@@ -115,7 +121,8 @@ TOpcje::TOpcje() {
         baza.emplace_back(a.pozycja, rtl::pl(a.nazwa), a.kolor);
         inwentaryzacja.emplace_back(a.pozycja_inwentaryzacji, rtl::pl(a.nazwa), a.kolor);
     }
-    for (int t : {0, 1, 2, 3, 4, 5, 6, 8}) kolumny[t] = baza;
+    for (int t : {0, 1, 2, 3, 4, 5, 6, 8})
+        kolumny[t] = baza;
     kolumny[tab_inwentaryzacja] = std::move(inwentaryzacja);
     kolumny[tab_amortyzacja] = kolumny_po_kolei({{"Data", kolor_daty},
                                                  {"Odpis roczny", kolor_liczby},
@@ -206,7 +213,8 @@ bool TOpcje::odczytaj(rtl::Stream& s, int wersja) {
     }();
     // Files of versions 88 to 92 name attribute 24 differently.
     if (ok && wersja >= 88 && wersja <= 92)
-        for (int t : tabele_atrybutow) kolumny[t][24].nazwa = "Znacznik inwentaryzacji";
+        for (int t : tabele_atrybutow)
+            kolumny[t][24].nazwa = "Znacznik inwentaryzacji";
     ustaw_kolejnosc();
     return ok;
 }
@@ -218,8 +226,8 @@ bool TOpcje::zapisz(rtl::Stream& s) const {
     for (int t : {static_cast<int>(tab_amortyzacja), tabela_slownika, tabela_zestawienia})
         for (const auto& k : kolumny[t])
             if (!k.zapisz(s)) return false;
-    for (std::uint8_t b : {numery_jako_liczby, sledz_kalendarz, skaner, pytania_zlozone,
-                           wartosc_iloczyn, zmniejszenie_jak_kasowanie, etykiety_wg_ilosci})
+    for (std::uint8_t b : {numery_jako_liczby, sledz_kalendarz, skaner, pytania_zlozone, wartosc_iloczyn,
+                           zmniejszenie_jak_kasowanie, etykiety_wg_ilosci})
         if (!s.writeU8(b)) return false;
     for (auto b : zarezerwowane)
         if (!s.writeU8(b)) return false;

@@ -37,8 +37,8 @@ inline constexpr int tabela_zestawienia = 11;
 
 // One column setting.
 struct TOpcja {
-    std::uint8_t pozycja = 0;     // display position; 0 = hidden
-    std::string nazwa;            // caption
+    std::uint8_t pozycja = 0;       // display position; 0 = hidden
+    std::string nazwa;              // caption
     std::uint32_t kolor = 0xC0C0C0; // background of the column's cells, 0x00BBGGRR
 
     TOpcja() = default;
@@ -60,7 +60,7 @@ std::string wielkie_litery(std::string_view tekst);
 std::string nazwa_znacznika(const TOpcja& opcja);
 
 class TOpcje {
-public:
+  public:
     // Per option table, the ids of its visible columns by position; rebuilt by
     // ustaw_kolejnosc, never stored.
     std::array<std::vector<std::int32_t>, liczba_tabel_opcji> widoczne;

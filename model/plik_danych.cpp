@@ -15,18 +15,18 @@ namespace {
 
 // The dictionaries in the order the file keeps them: the departments seventh.
 constexpr std::array<int, liczba_slownikow> kolejnosc_slownikow = {
-    slo_rodzaje,       slo_klucze,        slo_jedn_miary, slo_placowki,   slo_lokalizacje, slo_odpowiedzialni,
-    slo_dzialy,        slo_formy_nabycia, slo_powody_likwid, slo_typy_amort, slo_okresy_amort};
+    slo_rodzaje, slo_klucze,        slo_jedn_miary,    slo_placowki,   slo_lokalizacje, slo_odpowiedzialni,
+    slo_dzialy,  slo_formy_nabycia, slo_powody_likwid, slo_typy_amort, slo_okresy_amort};
 
-constexpr int wersja_s4 = 86;         // "Dowód nabycia" and "Opis" as S4 texts
-constexpr int wersja_dzialy = 88;     // department, attributes 24 to 27, departments dictionary
+constexpr int wersja_s4 = 86;             // "Dowód nabycia" and "Opis" as S4 texts
+constexpr int wersja_dzialy = 88;         // department, attributes 24 to 27, departments dictionary
 constexpr int wersja_inwentaryzacji = 93; // the stocktaking window's block
 
 struct BladFormatu {};
 
 // Checked reads: any element that does not arrive whole ends the read.
 class Czytnik {
-public:
+  public:
     explicit Czytnik(rtl::Stream& s) : s_(s) {}
     rtl::Stream& strumien() { return s_; }
     void sprawdz(bool ok) {
@@ -47,17 +47,17 @@ public:
         sprawdz(static_cast<std::uint64_t>(n) * najmniej <= s_.left());
     }
 
-private:
+  private:
     rtl::Stream& s_;
 };
 
 // The fewest bytes one item record of a version takes: every text empty, every list empty.
 std::uint64_t najmniejszy_rekord(int wersja) {
-    std::uint64_t n = 1 + 4 + 4 + 8 + 2 + 1 + 2 + 2 + 2 + 1;   // 0 to 9
-    n += 1 + 1 + 8 + 2 + 8 + 1 + 1 + 2 + 8 + 1 + 8;            // 11 to 13, 15 to 19, 21 to 23
-    n += wersja >= wersja_s4 ? 4 + 4 : 1 + 1;                   // 14 and 20
-    if (wersja >= wersja_dzialy) n += 2 + 4 + 8 + 4 + 8;        // 10, 24 to 27
-    n += 1 + 1 + 5 * 8 + 2 + 2 + 1 + 4 + 4 + 8 + 3 * 8;         // 28 to 36, 41, schedule, colour, status
+    std::uint64_t n = 1 + 4 + 4 + 8 + 2 + 1 + 2 + 2 + 2 + 1; // 0 to 9
+    n += 1 + 1 + 8 + 2 + 8 + 1 + 1 + 2 + 8 + 1 + 8;          // 11 to 13, 15 to 19, 21 to 23
+    n += wersja >= wersja_s4 ? 4 + 4 : 1 + 1;                // 14 and 20
+    if (wersja >= wersja_dzialy) n += 2 + 4 + 8 + 4 + 8;     // 10, 24 to 27
+    n += 1 + 1 + 5 * 8 + 2 + 2 + 1 + 4 + 4 + 8 + 3 * 8;      // 28 to 36, 41, schedule, colour, status
     return n;
 }
 
@@ -119,18 +119,19 @@ bool zapisz_poz(rtl::Stream& s, const TPoz& p) {
            s.writeU16(p.jednostka_miary) && zapisz_tekst1(s, p.fotografia) && s.writeU16(p.placowka) &&
            s.writeU16(p.lokalizacja) && s.writeU16(p.odpowiada) && zapisz_tekst1(s, p.numer_inwentarzowy) &&
            s.writeU16(p.dzial) && zapisz_tekst1(s, p.numer_fabryczny) && zapisz_tekst1(s, p.numer_kpir) &&
-           s.writeDouble(p.data_nabycia) && zapisz_tekst4(s, p.dowod_nabycia) && s.writeU16(p.forma_nabycia) &&
-           s.writeDouble(p.data_likwidacji) && zapisz_tekst1(s, numer_likwidacji) &&
-           zapisz_tekst1(s, p.dowod_likwidacji) && s.writeU16(p.powod_likwidacji) && zapisz_tekst4(s, p.opis) &&
-           s.writeDouble(p.cena) && s.writeBool(p.przed_denominacja) && s.writeDouble(p.wartosc) &&
+           s.writeDouble(p.data_nabycia) && zapisz_tekst4(s, p.dowod_nabycia) &&
+           s.writeU16(p.forma_nabycia) && s.writeDouble(p.data_likwidacji) &&
+           zapisz_tekst1(s, numer_likwidacji) && zapisz_tekst1(s, p.dowod_likwidacji) &&
+           s.writeU16(p.powod_likwidacji) && zapisz_tekst4(s, p.opis) && s.writeDouble(p.cena) &&
+           s.writeBool(p.przed_denominacja) && s.writeDouble(p.wartosc) &&
            s.writeI32(p.znacznik_inwentaryzacyjny) && s.writeDouble(p.dowolna_liczba) &&
-           zapisz_tekst4(s, p.dowolny_tekst) && s.writeDouble(p.dowolna_data) && s.writeBool(p.srodek_trwaly) &&
-           zapisz_tekst1(s, p.klasyfikacja) && s.writeDouble(p.poczatek_amortyzacji) &&
-           s.writeDouble(p.koniec_amortyzacji) && s.writeDouble(p.wartosc_koncowa) &&
-           s.writeDouble(p.stawka_roczna) && s.writeDouble(p.podwyzszenie_stawki) &&
-           s.writeU16(p.rodzaj_amortyzacji) && s.writeU16(p.okres_amortyzacji) &&
-           zapisz_tekst1(s, p.komentarz_amortyzacji) && p.raty.zapisz(s) && s.writeU32(p.kolor) &&
-           s.writeDouble(p.data_stanu) && s.writeDouble(p.wartosc_pozostala) &&
+           zapisz_tekst4(s, p.dowolny_tekst) && s.writeDouble(p.dowolna_data) &&
+           s.writeBool(p.srodek_trwaly) && zapisz_tekst1(s, p.klasyfikacja) &&
+           s.writeDouble(p.poczatek_amortyzacji) && s.writeDouble(p.koniec_amortyzacji) &&
+           s.writeDouble(p.wartosc_koncowa) && s.writeDouble(p.stawka_roczna) &&
+           s.writeDouble(p.podwyzszenie_stawki) && s.writeU16(p.rodzaj_amortyzacji) &&
+           s.writeU16(p.okres_amortyzacji) && zapisz_tekst1(s, p.komentarz_amortyzacji) && p.raty.zapisz(s) &&
+           s.writeU32(p.kolor) && s.writeDouble(p.data_stanu) && s.writeDouble(p.wartosc_pozostala) &&
            s.writeDouble(p.wartosc_zamortyzowana) && s.writeDouble(p.liczba_rat_odpisanych);
 }
 
@@ -156,7 +157,9 @@ bool zapisz_slownik(rtl::Stream& s, const TStrItemy& d) {
     return true;
 }
 
-bool przeskocz(rtl::Stream& s, std::uint64_t n) { return n <= s.left() && s.seek(s.position() + n); }
+bool przeskocz(rtl::Stream& s, std::uint64_t n) {
+    return n <= s.left() && s.seek(s.position() + n);
+}
 
 bool przeskocz_font(rtl::Stream& s) {
     std::uint32_t n = 0;
@@ -176,7 +179,8 @@ void czytaj_bloki(rtl::Stream& s, int wersja, TRejestr& r) {
     for (int b = 0; b < ile; ++b) {
         const std::uint64_t poczatek = s.position();
         bool caly = przeskocz(s, 16);
-        for (int u = 0; caly && u < liczba_ukladow_bloku(b); ++u) caly = przeskocz_uklad_siatki(s);
+        for (int u = 0; caly && u < liczba_ukladow_bloku(b); ++u)
+            caly = przeskocz_uklad_siatki(s);
         if (!caly) return;
         const std::uint64_t koniec = s.position();
         std::string bajty;
@@ -210,9 +214,13 @@ bool przeskocz_uklad_siatki(rtl::Stream& s) {
            przeskocz(s, 50) && przeskocz_tablice(s) && przeskocz_tablice(s);
 }
 
-void TStanyOkien::przejmij(int blok, TObslugaBloku o) { obsluga.at(static_cast<std::size_t>(blok)) = std::move(o); }
+void TStanyOkien::przejmij(int blok, TObslugaBloku o) {
+    obsluga.at(static_cast<std::size_t>(blok)) = std::move(o);
+}
 
-void TStanyOkien::zwolnij(int blok) { obsluga.at(static_cast<std::size_t>(blok)) = {}; }
+void TStanyOkien::zwolnij(int blok) {
+    obsluga.at(static_cast<std::size_t>(blok)) = {};
+}
 
 std::string TStanyOkien::blok(int numer) const {
     const auto i = static_cast<std::size_t>(numer);
@@ -268,8 +276,10 @@ std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
     bool ok = s.writeU8(wersja_zapisu);
     const auto& pozycje = a.pozycje->elementy;
     ok = ok && s.writeU32(static_cast<std::uint32_t>(pozycje.size()));
-    for (const TPoz& p : pozycje) ok = ok && zapisz_poz(s, p);
-    for (int kod : kolejnosc_slownikow) ok = ok && zapisz_slownik(s, *a.slowniki[kod]);
+    for (const TPoz& p : pozycje)
+        ok = ok && zapisz_poz(s, p);
+    for (int kod : kolejnosc_slownikow)
+        ok = ok && zapisz_slownik(s, *a.slowniki[kod]);
     ok = ok && a.opcje->zapisz(s);
     if (stany) {
         // Blocks are written in order up to the first one nothing is known of: a file that
@@ -315,7 +325,8 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     }
     // The whole file was read: it replaces the register in memory.
     std::swap(*a.pozycje, r.pozycje);
-    for (int kod = 0; kod < liczba_slownikow; ++kod) std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
+    for (int kod = 0; kod < liczba_slownikow; ++kod)
+        std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
     if (import) return true;
     std::swap(*a.opcje, *r.opcje);
     a.ogolne->wersja = r.wersja;
@@ -334,7 +345,8 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     return true;
 }
 
-bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a, const TStanyOkien* stany) {
+bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
+                        const TStanyOkien* stany) {
     bool ok = false;
     try {
         if (rejestr_kompletny(a)) {

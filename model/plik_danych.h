@@ -25,15 +25,15 @@ bool wersja_obslugiwana(std::uint8_t bajt);
 
 // The state blocks of the windows, in file order after the options.
 enum bloki_okien : int {
-    blok_glowne = 0,      // main window: bounds
-    blok_pozycje,         // item grid: bounds, grid layout
-    blok_amortyzacja,     // depreciation table: bounds, grid layout
-    blok_ewidencja,       // registers: bounds, grid layout
-    blok_slowniki,        // dictionary editor: bounds, grid layout
-    blok_wybor,           // choice dialog: bounds, two grid layouts
-    blok_filtr,           // filter dialog: bounds
-    blok_karta,           // item card: bounds, grid layout
-    blok_inwentaryzacja,  // stocktaking (from version 93): bounds, grid layout
+    blok_glowne = 0,     // main window: bounds
+    blok_pozycje,        // item grid: bounds, grid layout
+    blok_amortyzacja,    // depreciation table: bounds, grid layout
+    blok_ewidencja,      // registers: bounds, grid layout
+    blok_slowniki,       // dictionary editor: bounds, grid layout
+    blok_wybor,          // choice dialog: bounds, two grid layouts
+    blok_filtr,          // filter dialog: bounds
+    blok_karta,          // item card: bounds, grid layout
+    blok_inwentaryzacja, // stocktaking (from version 93): bounds, grid layout
 };
 inline constexpr int liczba_blokow_okien = 9;
 
@@ -52,7 +52,7 @@ struct TObslugaBloku {
 // The window state blocks of the register. A block that no window has taken over is kept
 // as its bytes were read and written back unchanged, so no save loses a layout.
 class TStanyOkien {
-public:
+  public:
     std::array<std::string, liczba_blokow_okien> surowe; // "" = none known yet
     std::array<TObslugaBloku, liczba_blokow_okien> obsluga;
 
@@ -67,7 +67,7 @@ struct TRejestr {
     std::int8_t wersja = 103;
     TPozycje pozycje;
     std::array<TStrItemy, liczba_slownikow> slowniki;
-    std::optional<TOpcje> opcje;                                    // full read only
+    std::optional<TOpcje> opcje;                                       // full read only
     std::array<std::optional<std::string>, liczba_blokow_okien> bloki; // blocks found in the file
 };
 

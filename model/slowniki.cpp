@@ -1,9 +1,9 @@
 #include "model/slowniki.h"
 
 #include "model/aplikacja.h"
-#include "model/opcje.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
+#include "model/opcje.h"
 #include "model/porownanie.h"
 #include "model/poz.h"
 #include "platform/rtl/tekst.h"

@@ -10,18 +10,22 @@ namespace {
 
 std::int32_t nasycony(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
 
-bool czytaj_plik(const std::string& nazwa, std::string& tekst) { return rtl::readFile(nazwa, tekst); }
+bool czytaj_plik(const std::string& nazwa, std::string& tekst) {
+    return rtl::readFile(nazwa, tekst);
+}
 
 bool zapisz_plik(const std::string& tekst, const std::string& nazwa) {
     return rtl::writeFileAtomic(nazwa, tekst);
 }
 
-void przytnij(std::string& tekst) { tekst = rtl::trim(tekst); }
+void przytnij(std::string& tekst) {
+    tekst = rtl::trim(tekst);
+}
 
 bool czytaj_granice(rtl::Stream& s, TGranice& g) {
     TGranice n;

@@ -34,8 +34,7 @@ concept ZapisWlasny = requires(T t, const T ct, rtl::Stream& s) {
     { ct.zapisz(s) } -> std::convertible_to<bool>;
 };
 
-template <class T>
-constexpr std::uint64_t najmniejszy_zapis() {
+template <class T> constexpr std::uint64_t najmniejszy_zapis() {
     if constexpr (std::is_arithmetic_v<T>)
         return sizeof(T);
     else if constexpr (requires { T::najmniejszy_zapis; })
@@ -44,35 +43,44 @@ constexpr std::uint64_t najmniejszy_zapis() {
         return 1;
 }
 
-template <class T>
-bool czytaj_element(rtl::Stream& s, T& v) {
-    if constexpr (std::is_same_v<T, unsigned char>) return s.readU8(v);
-    else if constexpr (std::is_same_v<T, unsigned short>) return s.readU16(v);
-    else if constexpr (std::is_same_v<T, std::int32_t>) return s.readI32(v);
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return s.readU32(v);
-    else if constexpr (std::is_same_v<T, double>) return s.readDouble(v);
-    else return v.odczytaj(s);
+template <class T> bool czytaj_element(rtl::Stream& s, T& v) {
+    if constexpr (std::is_same_v<T, unsigned char>)
+        return s.readU8(v);
+    else if constexpr (std::is_same_v<T, unsigned short>)
+        return s.readU16(v);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return s.readI32(v);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return s.readU32(v);
+    else if constexpr (std::is_same_v<T, double>)
+        return s.readDouble(v);
+    else
+        return v.odczytaj(s);
 }
 
-template <class T>
-bool zapisz_element(rtl::Stream& s, const T& v) {
-    if constexpr (std::is_same_v<T, unsigned char>) return s.writeU8(v);
-    else if constexpr (std::is_same_v<T, unsigned short>) return s.writeU16(v);
-    else if constexpr (std::is_same_v<T, std::int32_t>) return s.writeI32(v);
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return s.writeU32(v);
-    else if constexpr (std::is_same_v<T, double>) return s.writeDouble(v);
-    else return v.zapisz(s);
+template <class T> bool zapisz_element(rtl::Stream& s, const T& v) {
+    if constexpr (std::is_same_v<T, unsigned char>)
+        return s.writeU8(v);
+    else if constexpr (std::is_same_v<T, unsigned short>)
+        return s.writeU16(v);
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return s.writeI32(v);
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return s.writeU32(v);
+    else if constexpr (std::is_same_v<T, double>)
+        return s.writeDouble(v);
+    else
+        return v.zapisz(s);
 }
 
 template <class T>
 concept Zapisywalny = std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short> ||
-                      std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> ||
-                      std::is_same_v<T, double> || ZapisWlasny<T>;
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, double> ||
+    ZapisWlasny<T>;
 } // namespace wektor_szczegoly
 
-template <class T>
-class TWektor {
-public:
+template <class T> class TWektor {
+  public:
     // A count that wyczysc sets to the size and usun lowers to the size; nothing reads it.
     std::int32_t licznik = 0;
     // A default element, made by T's default constructor.
@@ -182,13 +190,10 @@ public:
 
     // The 4-byte count and the elements. A count that the bytes left cannot hold fails
     // before anything is allocated; a failed read keeps what was read so far.
-    bool odczytaj(rtl::Stream& s)
-        requires wektor_szczegoly::Zapisywalny<T>
-    {
+    bool odczytaj(rtl::Stream& s) requires wektor_szczegoly::Zapisywalny<T> {
         std::uint32_t n = 0;
         if (!s.readU32(n)) return false;
-        if (static_cast<std::uint64_t>(n) * wektor_szczegoly::najmniejszy_zapis<T>() > s.left())
-            return false;
+        if (static_cast<std::uint64_t>(n) * wektor_szczegoly::najmniejszy_zapis<T>() > s.left()) return false;
         // Added elements are copies of one default element: a default that reads the clock
         // and the options (an instalment) is built once per list, not once per record.
         if (n > elementy.size())
@@ -200,9 +205,7 @@ public:
         return true;
     }
 
-    bool zapisz(rtl::Stream& s) const
-        requires wektor_szczegoly::Zapisywalny<T>
-    {
+    bool zapisz(rtl::Stream& s) const requires wektor_szczegoly::Zapisywalny<T> {
         if (!s.writeU32(static_cast<std::uint32_t>(elementy.size()))) return false;
         for (const auto& e : elementy)
             if (!wektor_szczegoly::zapisz_element(s, e)) return false;

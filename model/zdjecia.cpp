@@ -4,7 +4,9 @@
 
 namespace {
 
-bool ma_separator(std::string_view t) { return t.find_first_of("/\\") != std::string_view::npos; }
+bool ma_separator(std::string_view t) {
+    return t.find_first_of("/\\") != std::string_view::npos;
+}
 
 // A subfolder given in the options: relative, and no part of it is "..".
 bool podkatalog_poprawny(std::string_view p) {

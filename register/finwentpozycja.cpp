@@ -361,8 +361,9 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         if (filtr.empty()) continue; // an empty filter matches every cell
         // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
         const std::string tekst = p[r].tekst(c);
-        const bool pasuje = o.pytania_zlozone ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
-                                              : TOgolne::pasuje(tekst, filtr, tryb);
+        const bool pasuje = o.pytania_zlozone
+                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
+                                : TOgolne::pasuje(tekst, filtr, tryb);
         if (!pasuje) {
             ukryty = true;
             return true;

@@ -10,10 +10,11 @@ constexpr double cal_w_mm = 0.0393700787;
 
 } // namespace
 
-TC39Druk::TC39Druk(TCanvas& plotno_, int szer_znaku_mm, int wys_kresek_mm, bool drukuj_tekst_,
-                   int pomin_, bool ramka_)
+TC39Druk::TC39Druk(TCanvas& plotno_, int szer_znaku_mm, int wys_kresek_mm, bool drukuj_tekst_, int pomin_,
+                   bool ramka_)
     : plotno(plotno_), drukuj_tekst(drukuj_tekst_), ramka(ramka_), pomin(pomin_) {
-    for (int i = 0; i < c39_sloty; ++i) wzorce[i] = c39_wzorce[i];
+    for (int i = 0; i < c39_sloty; ++i)
+        wzorce[i] = c39_wzorce[i];
     piksele_na_mm_x = plotno.PixelsPerInchX() * cal_w_mm;
     piksele_na_mm_y = plotno.PixelsPerInchY() * cal_w_mm;
     szerokosc_znaku = static_cast<std::int32_t>(szer_znaku_mm * piksele_na_mm_x);

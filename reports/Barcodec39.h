@@ -10,11 +10,10 @@
 class TCanvas;
 
 class TC39Druk {
-public:
+  public:
     // szer_znaku_mm: width of one symbol character; wys_kresek_mm: bar height.
     // pomin: positions (1 = the opening "*") up to and including this one get no text.
-    TC39Druk(TCanvas& plotno, int szer_znaku_mm, int wys_kresek_mm, bool drukuj_tekst,
-             int pomin, bool ramka);
+    TC39Druk(TCanvas& plotno, int szer_znaku_mm, int wys_kresek_mm, bool drukuj_tekst, int pomin, bool ramka);
 
     // Draws "*" + tekst + "*" with its top left corner at pixel (x, y). Leaves the pen
     // colour as the last element set it (white), or black after a frame.

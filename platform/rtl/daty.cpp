@@ -41,7 +41,9 @@ std::string dwieCyfry(int v) {
 
 } // namespace
 
-bool isLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static const int dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -66,10 +68,16 @@ void decodeDate(double t, int& y, int& m, int& d) {
     if (n < 1) n = 1;
     // Walk 400-, 100-, 4- and 1-year cycles.
     long long k = n - 1;
-    long long c400 = k / 146097; k %= 146097;
-    long long c100 = k / 36524; if (c100 == 4) c100 = 3; k -= c100 * 36524;
-    long long c4 = k / 1461; k %= 1461;
-    long long c1 = k / 365; if (c1 == 4) c1 = 3; k -= c1 * 365;
+    long long c400 = k / 146097;
+    k %= 146097;
+    long long c100 = k / 36524;
+    if (c100 == 4) c100 = 3;
+    k -= c100 * 36524;
+    long long c4 = k / 1461;
+    k %= 1461;
+    long long c1 = k / 365;
+    if (c1 == 4) c1 = 3;
+    k -= c1 * 365;
     y = static_cast<int>(c400 * 400 + c100 * 100 + c4 * 4 + c1 + 1);
     m = 1;
     while (k >= daysInMonth(y, m)) {
@@ -86,8 +94,12 @@ int dayOfWeek(double t) {
     return static_cast<int>(w + 1);
 }
 
-void setShortDateFormat(std::string_view format) { formatKrotki() = std::string(format); }
-const std::string& shortDateFormat() { return formatKrotki(); }
+void setShortDateFormat(std::string_view format) {
+    formatKrotki() = std::string(format);
+}
+const std::string& shortDateFormat() {
+    return formatKrotki();
+}
 
 std::string formatDate(std::string_view f, double t) {
     int y, m, d;
@@ -96,13 +108,29 @@ std::string formatDate(std::string_view f, double t) {
     std::size_t i = 0;
     auto ma = [&](std::string_view tok) { return f.substr(i, tok.size()) == tok; };
     while (i < f.size()) {
-        if (ma("yyyy")) { std::string s = std::to_string(y); r += std::string(4 - std::min<std::size_t>(4, s.size()), '0') + s; i += 4; }
-        else if (ma("yy")) { r += dwieCyfry(y % 100); i += 2; }
-        else if (ma("MM")) { r += dwieCyfry(m); i += 2; }
-        else if (ma("M")) { r += std::to_string(m); i += 1; }
-        else if (ma("dd")) { r += dwieCyfry(d); i += 2; }
-        else if (ma("d")) { r += std::to_string(d); i += 1; }
-        else { r += f[i]; ++i; }
+        if (ma("yyyy")) {
+            std::string s = std::to_string(y);
+            r += std::string(4 - std::min<std::size_t>(4, s.size()), '0') + s;
+            i += 4;
+        } else if (ma("yy")) {
+            r += dwieCyfry(y % 100);
+            i += 2;
+        } else if (ma("MM")) {
+            r += dwieCyfry(m);
+            i += 2;
+        } else if (ma("M")) {
+            r += std::to_string(m);
+            i += 1;
+        } else if (ma("dd")) {
+            r += dwieCyfry(d);
+            i += 2;
+        } else if (ma("d")) {
+            r += std::to_string(d);
+            i += 1;
+        } else {
+            r += f[i];
+            ++i;
+        }
     }
     return r;
 }
@@ -116,7 +144,8 @@ bool strToDate(std::string_view s, double& out) {
     const std::string& f = shortDateFormat();
     int y = -1, m = -1, d = -1;
     std::size_t i = 0, j = 0;
-    while (j < s.size() && s[j] == ' ') ++j;
+    while (j < s.size() && s[j] == ' ')
+        ++j;
     auto liczba = [&](int maxCyfr, int& v) {
         int n = 0;
         v = 0;
@@ -131,12 +160,16 @@ bool strToDate(std::string_view s, double& out) {
         char c = f[i];
         if (c == 'y' || c == 'M' || c == 'd') {
             std::size_t k = i;
-            while (k < f.size() && f[k] == c) ++k;
+            while (k < f.size() && f[k] == c)
+                ++k;
             int v;
             if (!liczba(c == 'y' ? 4 : 2, v)) return false;
-            if (c == 'y') y = (k - i <= 2 && v < 100) ? 2000 + v : v;
-            else if (c == 'M') m = v;
-            else d = v;
+            if (c == 'y')
+                y = (k - i <= 2 && v < 100) ? 2000 + v : v;
+            else if (c == 'M')
+                m = v;
+            else
+                d = v;
             i = k;
         } else {
             if (j >= s.size() || s[j] != c) return false;
@@ -144,7 +177,8 @@ bool strToDate(std::string_view s, double& out) {
             ++j;
         }
     }
-    while (j < s.size() && s[j] == ' ') ++j;
+    while (j < s.size() && s[j] == ' ')
+        ++j;
     if (j != s.size()) return false;
     return tryEncodeDate(y, m, d, out);
 }
@@ -159,7 +193,8 @@ double now() {
     std::time_t t = std::time(nullptr);
     std::tm lt{};
     localtime_r(&t, &lt);
-    double dzien = static_cast<double>(dniOdPoczatku(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday) - kDzienZero);
+    double dzien =
+        static_cast<double>(dniOdPoczatku(lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday) - kDzienZero);
     return dzien + (lt.tm_hour * 3600 + lt.tm_min * 60 + lt.tm_sec) / 86400.0;
 }
 
@@ -168,6 +203,8 @@ void setToday(double day) {
     zegar().dzien = day;
 }
 
-void resetClock() { zegar().ustawiony = false; }
+void resetClock() {
+    zegar().ustawiony = false;
+}
 
 } // namespace rtl

@@ -8,7 +8,8 @@ namespace rtl {
 
 double parseLeadingDouble(std::string_view s, std::size_t* used) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     if (i < s.size() && s[i] == '+' && !(i + 1 < s.size() && s[i + 1] == '-')) ++i; // from_chars takes no '+'
     double v = 0;
     auto r = std::from_chars(s.data() + i, s.data() + s.size(), v, std::chars_format::fixed);
@@ -22,8 +23,10 @@ double parseLeadingDouble(std::string_view s, std::size_t* used) {
 
 bool parseDouble(std::string_view s, double& out) {
     std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
+    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20)
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20)
+        --b;
     if (a == b) return false;
     std::size_t used = 0;
     double v = parseLeadingDouble(s.substr(a, b - a), &used);
@@ -34,8 +37,10 @@ bool parseDouble(std::string_view s, double& out) {
 
 bool parseInt(std::string_view s, long long& out) {
     std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
+    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20)
+        ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20)
+        --b;
     if (a < b && s[a] == '+') ++a;
     if (a == b) return false;
     long long v = 0;
@@ -68,13 +73,16 @@ std::string formatGeneral(double x, int significant) {
     if (decimals < 0) decimals = 0;
     std::string f = formatFixed(rounded, decimals);
     if (f.find('.') != std::string::npos) {
-        while (!f.empty() && f.back() == '0') f.pop_back();
+        while (!f.empty() && f.back() == '0')
+            f.pop_back();
         if (!f.empty() && f.back() == '.') f.pop_back();
     }
     if (f.size() == 2 && f[0] == '-' && f[1] == '0') return std::string(1, '0');
     return f;
 }
 
-std::string intToStr(long long v) { return std::to_string(v); }
+std::string intToStr(long long v) {
+    return std::to_string(v);
+}
 
 } // namespace rtl

@@ -11,12 +11,12 @@
 namespace rtl {
 
 bool fileExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool directoryExists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -33,7 +33,9 @@ bool forceDirectories(const std::string& path) {
     return directoryExists(path);
 }
 
-bool deleteFile(const std::string& path) { return !path.empty() && unlink(path.c_str()) == 0; }
+bool deleteFile(const std::string& path) {
+    return !path.empty() && unlink(path.c_str()) == 0;
+}
 
 bool renameFile(const std::string& from, const std::string& to) {
     return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
@@ -42,7 +44,7 @@ bool renameFile(const std::string& from, const std::string& to) {
 bool readFile(const std::string& path, std::string& out) {
     int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
         return false;
@@ -83,7 +85,7 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     }
     if (ok) {
         // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
-        struct stat st{};
+        struct stat st {};
         if (stat(path.c_str(), &st) == 0) {
             fchmod(fd, st.st_mode & 07777);
         } else {
@@ -99,7 +101,9 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
-bool isAbsolutePath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+bool isAbsolutePath(std::string_view path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string extractFileName(std::string_view path) {
     auto k = path.rfind('/');
@@ -168,7 +172,7 @@ std::string privateTempFolder() {
     std::string folder = base + "inwentarz-" + std::to_string(getuid()) + "/";
     std::string bez = folder.substr(0, folder.size() - 1);
     if (mkdir(bez.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    struct stat st{};
+    struct stat st {};
     // The folder must be a real folder of this user, not reachable by others.
     if (lstat(bez.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return "";
     if ((st.st_mode & 077) != 0 && chmod(bez.c_str(), 0700) != 0) return "";

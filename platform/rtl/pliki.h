@@ -17,11 +17,11 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes);
 
 // Absolute by the platform's rule: a leading "/".
 bool isAbsolutePath(std::string_view path);
-std::string extractFileName(std::string_view path);  // after the last "/"
-std::string extractFilePath(std::string_view path);  // up to and with the last "/"
-std::string extractFileExt(std::string_view path);   // from the last "." of the name, with it
+std::string extractFileName(std::string_view path); // after the last "/"
+std::string extractFilePath(std::string_view path); // up to and with the last "/"
+std::string extractFileExt(std::string_view path);  // from the last "." of the name, with it
 std::string changeFileExt(std::string_view path, std::string_view ext);
-std::string withSlash(std::string_view folder);     // folder + "/" unless it ends with one
+std::string withSlash(std::string_view folder); // folder + "/" unless it ends with one
 
 // The folder of the running executable (a portable install keeps its files there).
 std::string programFolder();

@@ -5,35 +5,43 @@
 namespace rtl {
 namespace {
 
-template <typename U>
-bool czytajLE(Stream& s, U& v) {
+template <typename U> bool czytajLE(Stream& s, U& v) {
     unsigned char b[sizeof(U)];
     if (!s.readExact(b, sizeof b)) return false;
     U r = 0;
-    for (std::size_t i = 0; i < sizeof(U); ++i) r |= static_cast<U>(b[i]) << (8 * i);
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+        r |= static_cast<U>(b[i]) << (8 * i);
     v = r;
     return true;
 }
 
-template <typename U>
-bool piszLE(Stream& s, U v) {
+template <typename U> bool piszLE(Stream& s, U v) {
     unsigned char b[sizeof(U)];
-    for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>(v >> (8 * i));
+    for (std::size_t i = 0; i < sizeof(U); ++i)
+        b[i] = static_cast<unsigned char>(v >> (8 * i));
     return s.writeExact(b, sizeof b);
 }
 
 } // namespace
 
-bool Stream::readU8(std::uint8_t& v) { return readExact(&v, 1); }
-bool Stream::readI8(std::int8_t& v) { return readExact(&v, 1); }
-bool Stream::readU16(std::uint16_t& v) { return czytajLE(*this, v); }
+bool Stream::readU8(std::uint8_t& v) {
+    return readExact(&v, 1);
+}
+bool Stream::readI8(std::int8_t& v) {
+    return readExact(&v, 1);
+}
+bool Stream::readU16(std::uint16_t& v) {
+    return czytajLE(*this, v);
+}
 bool Stream::readI16(std::int16_t& v) {
     std::uint16_t u;
     if (!czytajLE(*this, u)) return false;
     v = static_cast<std::int16_t>(u);
     return true;
 }
-bool Stream::readU32(std::uint32_t& v) { return czytajLE(*this, v); }
+bool Stream::readU32(std::uint32_t& v) {
+    return czytajLE(*this, v);
+}
 bool Stream::readI32(std::int32_t& v) {
     std::uint32_t u;
     if (!czytajLE(*this, u)) return false;
@@ -60,18 +68,32 @@ bool Stream::readBytes(std::string& out, std::size_t n) {
     return true;
 }
 
-bool Stream::writeU8(std::uint8_t v) { return writeExact(&v, 1); }
-bool Stream::writeI8(std::int8_t v) { return writeExact(&v, 1); }
-bool Stream::writeU16(std::uint16_t v) { return piszLE(*this, v); }
-bool Stream::writeI16(std::int16_t v) { return piszLE(*this, static_cast<std::uint16_t>(v)); }
-bool Stream::writeU32(std::uint32_t v) { return piszLE(*this, v); }
-bool Stream::writeI32(std::int32_t v) { return piszLE(*this, static_cast<std::uint32_t>(v)); }
+bool Stream::writeU8(std::uint8_t v) {
+    return writeExact(&v, 1);
+}
+bool Stream::writeI8(std::int8_t v) {
+    return writeExact(&v, 1);
+}
+bool Stream::writeU16(std::uint16_t v) {
+    return piszLE(*this, v);
+}
+bool Stream::writeI16(std::int16_t v) {
+    return piszLE(*this, static_cast<std::uint16_t>(v));
+}
+bool Stream::writeU32(std::uint32_t v) {
+    return piszLE(*this, v);
+}
+bool Stream::writeI32(std::int32_t v) {
+    return piszLE(*this, static_cast<std::uint32_t>(v));
+}
 bool Stream::writeDouble(double v) {
     std::uint64_t u;
     std::memcpy(&u, &v, sizeof u);
     return piszLE(*this, u);
 }
-bool Stream::writeBool(bool v) { return writeU8(v ? 1 : 0); }
+bool Stream::writeBool(bool v) {
+    return writeU8(v ? 1 : 0);
+}
 
 std::size_t MemoryStream::read(void* buf, std::size_t n) {
     std::size_t k = pos_ < data_.size() ? std::min(n, data_.size() - pos_) : 0;

@@ -1,15 +1,15 @@
 // Binary streams with little-endian helpers; reads report how much arrived.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace rtl {
 
 class Stream {
-public:
+  public:
     virtual ~Stream() = default;
     // Reads up to n bytes; returns how many arrived.
     virtual std::size_t read(void* buf, std::size_t n) = 0;
@@ -29,7 +29,7 @@ public:
     bool readU32(std::uint32_t& v);
     bool readI32(std::int32_t& v);
     bool readDouble(double& v);
-    bool readBool(bool& v); // one byte, nonzero = true
+    bool readBool(bool& v);                          // one byte, nonzero = true
     bool readBytes(std::string& out, std::size_t n); // fails without allocating when n > left()
 
     bool writeExact(const void* buf, std::size_t n) { return write(buf, n) == n; }
@@ -46,7 +46,7 @@ public:
 
 // A stream over bytes in memory (growing when written).
 class MemoryStream : public Stream {
-public:
+  public:
     MemoryStream() = default;
     explicit MemoryStream(std::string data) : data_(std::move(data)) {}
     std::size_t read(void* buf, std::size_t n) override;
@@ -55,9 +55,12 @@ public:
     std::uint64_t size() const override { return data_.size(); }
     bool seek(std::uint64_t pos) override;
     const std::string& data() const { return data_; }
-    std::string take() { pos_ = 0; return std::move(data_); }
+    std::string take() {
+        pos_ = 0;
+        return std::move(data_);
+    }
 
-private:
+  private:
     std::string data_;
     std::size_t pos_ = 0;
 };

@@ -40,9 +40,9 @@ const Tablice& tablice() {
             r.dolne[c - 32] = static_cast<unsigned char>(c);
         }
         // Pairs of Windows-1250 letters (lower, upper) beyond ASCII.
-        static const unsigned char pary[][2] = {
-            {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E}, {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5},
-            {0xBA, 0xAA}, {0xBE, 0xBC}, {0xBF, 0xAF}};
+        static const unsigned char pary[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
+                                                {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5}, {0xBA, 0xAA},
+                                                {0xBE, 0xBC}, {0xBF, 0xAF}};
         for (auto& p : pary) {
             r.gorne[p[0]] = p[1];
             r.dolne[p[1]] = p[0];
@@ -52,10 +52,13 @@ const Tablice& tablice() {
             r.gorne[c] = static_cast<unsigned char>(c - 32);
             r.dolne[c - 32] = static_cast<unsigned char>(c);
         }
-        // Collation: letters in Polish alphabetical order (a ą b c ć d e ę f ... ł ... ń ... ó ... ś ... ź ż),
-        // other Latin letters with diacritics right after their base letter, digits before letters,
+        // Collation: letters in Polish alphabetical order (a ą b c ć d e ę f ... ł ... ń ... ó ... ś ... ź
+        // ż), other Latin letters with diacritics right after their base letter, digits before letters,
         // everything else before digits in byte order.
-        const char* alfabet = "a\xB9" "bc\xE6" "de\xEA" "fghijkl\xB3mn\xF1o\xF3pqrs\x9Ctuvwxyz\x9F\xBF";
+        const char* alfabet = "a\xB9"
+                              "bc\xE6"
+                              "de\xEA"
+                              "fghijkl\xB3mn\xF1o\xF3pqrs\x9Ctuvwxyz\x9F\xBF";
         unsigned short w = 1000;
         for (const char* p = alfabet; *p; ++p) {
             unsigned char m = static_cast<unsigned char>(*p);
@@ -64,7 +67,10 @@ const Tablice& tablice() {
             w += 20;
         }
         // Remaining letters (not Polish): place them just after their base letter.
-        struct Baza { unsigned char litera; char baza; };
+        struct Baza {
+            unsigned char litera;
+            char baza;
+        };
         static const Baza inne[] = {
             {0x9A, 's'}, {0x9D, 't'}, {0x9E, 'z'}, {0xBA, 's'}, {0xBE, 'l'}, {0xDF, 's'}, {0xE0, 'r'},
             {0xE1, 'a'}, {0xE2, 'a'}, {0xE3, 'a'}, {0xE4, 'a'}, {0xE5, 'l'}, {0xE7, 'c'}, {0xE8, 'c'},
@@ -76,7 +82,8 @@ const Tablice& tablice() {
             if (r.waga[b.litera] == 0) r.waga[b.litera] = bw;
             if (r.waga[r.gorne[b.litera]] == 0) r.waga[r.gorne[b.litera]] = bw;
         }
-        for (int c = '0'; c <= '9'; ++c) r.waga[c] = static_cast<unsigned short>(800 + c);
+        for (int c = '0'; c <= '9'; ++c)
+            r.waga[c] = static_cast<unsigned short>(800 + c);
         for (int c = 0; c < 256; ++c) {
             if (r.waga[c] == 0) r.waga[c] = static_cast<unsigned short>(1 + c);
             r.wielkosc[c] = (r.dolne[c] != c) ? 1 : 0; // an upper-case letter sorts after its lower case
@@ -106,13 +113,16 @@ void dopiszUtf8(std::string& out, char32_t u) {
 
 } // namespace
 
-char32_t toUnicode(unsigned char c) { return c < 0x80 ? c : kGora[c - 0x80]; }
+char32_t toUnicode(unsigned char c) {
+    return c < 0x80 ? c : kGora[c - 0x80];
+}
 
 unsigned char fromUnicode(char32_t u) {
     if (u < 0x80) return static_cast<unsigned char>(u);
     static const std::array<unsigned char, 0x10000> odwrotna = [] {
         std::array<unsigned char, 0x10000> r{};
-        for (int c = 0x80; c < 256; ++c) r[kGora[c - 0x80]] = static_cast<unsigned char>(c);
+        for (int c = 0x80; c < 256; ++c)
+            r[kGora[c - 0x80]] = static_cast<unsigned char>(c);
         return r;
     }();
     if (u < 0x10000 && odwrotna[u] != 0) return odwrotna[u];
@@ -122,7 +132,8 @@ unsigned char fromUnicode(char32_t u) {
 std::u16string toUtf16(std::string_view s) {
     std::u16string r;
     r.reserve(s.size());
-    for (unsigned char c : s) r += static_cast<char16_t>(toUnicode(c));
+    for (unsigned char c : s)
+        r += static_cast<char16_t>(toUnicode(c));
     return r;
 }
 
@@ -143,7 +154,8 @@ std::string fromUtf16(std::u16string_view s) {
 std::string toUtf8(std::string_view s) {
     std::string r;
     r.reserve(s.size() + s.size() / 4);
-    for (unsigned char c : s) dopiszUtf8(r, toUnicode(c));
+    for (unsigned char c : s)
+        dopiszUtf8(r, toUnicode(c));
     return r;
 }
 
@@ -163,7 +175,10 @@ std::string fromUtf8(std::string_view s) {
         bool dobry = true;
         for (int k = 1; k <= n; ++k) {
             unsigned char d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) { dobry = false; break; }
+            if ((d & 0xC0) != 0x80) {
+                dobry = false;
+                break;
+            }
             u = (u << 6) | (d & 0x3F);
         }
         if (!dobry) {
@@ -177,41 +192,53 @@ std::string fromUtf8(std::string_view s) {
     return r;
 }
 
-unsigned char upperChar(unsigned char c) { return tablice().gorne[c]; }
-unsigned char lowerChar(unsigned char c) { return tablice().dolne[c]; }
+unsigned char upperChar(unsigned char c) {
+    return tablice().gorne[c];
+}
+unsigned char lowerChar(unsigned char c) {
+    return tablice().dolne[c];
+}
 
 std::string upperCase(std::string_view s) {
     std::string r(s);
-    for (auto& c : r) c = static_cast<char>(upperChar(static_cast<unsigned char>(c)));
+    for (auto& c : r)
+        c = static_cast<char>(upperChar(static_cast<unsigned char>(c)));
     return r;
 }
 
 std::string lowerCase(std::string_view s) {
     std::string r(s);
-    for (auto& c : r) c = static_cast<char>(lowerChar(static_cast<unsigned char>(c)));
+    for (auto& c : r)
+        c = static_cast<char>(lowerChar(static_cast<unsigned char>(c)));
     return r;
 }
 
 namespace {
-bool bialy(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool bialy(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
 } // namespace
 
 std::string trimLeft(std::string_view s) {
     std::size_t a = 0;
-    while (a < s.size() && bialy(s[a])) ++a;
+    while (a < s.size() && bialy(s[a]))
+        ++a;
     return std::string(s.substr(a));
 }
 
 std::string trimRight(std::string_view s) {
     std::size_t b = s.size();
-    while (b > 0 && bialy(s[b - 1])) --b;
+    while (b > 0 && bialy(s[b - 1]))
+        --b;
     return std::string(s.substr(0, b));
 }
 
 std::string trim(std::string_view s) {
     std::size_t a = 0, b = s.size();
-    while (a < b && bialy(s[a])) ++a;
-    while (b > a && bialy(s[b - 1])) --b;
+    while (a < b && bialy(s[a]))
+        ++a;
+    while (b > a && bialy(s[b - 1]))
+        --b;
     return std::string(s.substr(a, b - a));
 }
 
@@ -239,6 +266,8 @@ int compareStr(std::string_view a, std::string_view b) {
     return 0;
 }
 
-bool sameText(std::string_view a, std::string_view b) { return compareText(a, b) == 0; }
+bool sameText(std::string_view a, std::string_view b) {
+    return compareText(a, b) == 0;
+}
 
 } // namespace rtl

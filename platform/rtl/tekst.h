@@ -18,7 +18,9 @@ std::string toUtf8(std::string_view cp1250);
 std::string fromUtf8(std::string_view utf8);
 
 // A UTF-8 literal (Polish text in source) as a Windows-1250 text.
-inline std::string pl(std::string_view utf8) { return fromUtf8(utf8); }
+inline std::string pl(std::string_view utf8) {
+    return fromUtf8(utf8);
+}
 
 // Polish upper and lower case of one byte and of a text; the length never changes.
 unsigned char upperChar(unsigned char c);

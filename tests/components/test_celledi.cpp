@@ -23,7 +23,9 @@
 
 namespace {
 
-TColor px(const QImage& img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
+TColor px(const QImage& img, int x, int y) {
+    return fromQColor(img.pixelColor(x, y));
+}
 
 // A grid on screen with a known client area and no scroll bars in the way.
 struct Siatka : ::testing::Test {
@@ -202,8 +204,12 @@ TEST_F(Kreslarz, PlainBackgroundOfEachModeAndSelection) {
         bool druk;
         TColor tlo;
     } przypadki[] = {
-        {0, 1, false, 0x00C000}, {0, 0, true, clWhite}, {0, 1, true, 0x00C000},
-        {0, 2, true, clWhite},   {0, 3, false, 0xFF90F0}, {0, 4, false, 0xFFFFFF},
+        {0, 1, false, 0x00C000},
+        {0, 0, true, clWhite},
+        {0, 1, true, 0x00C000},
+        {0, 2, true, clWhite},
+        {0, 3, false, 0xFF90F0},
+        {0, 4, false, 0xFFFFFF},
         // The cursor cell is (1, 1) of a new grid; another selected cell gets ZaznaczKolor.
         {gdSelected, 1, false, 0xA07070},
     };
@@ -656,8 +662,8 @@ TEST_F(Siatka, ClickOnTheCursorCellRaisesActionsOtherCellsOnlyMoveIt) {
     g.UstawKursor(1, 2);
     TRect R = g.CellRect(2, 3);
     g.MouseDown(mbRight, 0, R.Left + 7, R.Top + 4);
-    EXPECT_EQ(n.z, (std::vector<Zdarzenie>{
-                       {"akcja", 1, 2, 0, 2}, {"edit", 1, 2, 0, 2}, {"mysz", 1, 2, 7004, 2}}));
+    EXPECT_EQ(n.z,
+              (std::vector<Zdarzenie>{{"akcja", 1, 2, 0, 2}, {"edit", 1, 2, 0, 2}, {"mysz", 1, 2, 7004, 2}}));
     n.z.clear();
     std::vector<std::pair<int, int>> zmiany;
     g.OnZmianaKomorki = [&](TCellEdi*, int x, int y) { zmiany.push_back({x, y}); };
@@ -784,7 +790,8 @@ TEST(CellEdiZaznaczenie, WalksInEachMode) {
         std::vector<P> v;
         g.ini_sel_iterator(tryb);
         int x = -9, y = -9;
-        while (g.sel_iterator(x, y) && v.size() < 20) v.push_back({x, y});
+        while (g.sel_iterator(x, y) && v.size() < 20)
+            v.push_back({x, y});
         EXPECT_FALSE(g.sel_iterator(x, y)) << "walking past the end";
         return v;
     };
@@ -856,8 +863,9 @@ TEST_F(Schowek, PasteNeverReachesPastTheGrid) {
     // 10 columns into 5 data columns with the cursor in column 2: columns 2 to 4 only.
     g.UstawKursor(2, 3);
     wklej("0\t1\t2\t3\t4\t5\t6\t7\t8\t9\r\n0\t1\t2\t3\t4\t5\t6\t7\t8\t9\r\nnie\r\n");
-    EXPECT_EQ(wklejone, (decltype(wklejone){{{2, 3}, "0"}, {{3, 3}, "1"}, {{4, 3}, "2"},
-                                            {{2, 4}, "0"}, {{3, 4}, "1"}, {{4, 4}, "2"}}));
+    EXPECT_EQ(wklejone,
+              (decltype(wklejone){
+                  {{2, 3}, "0"}, {{3, 3}, "1"}, {{4, 3}, "2"}, {{2, 4}, "0"}, {{3, 4}, "1"}, {{4, 4}, "2"}}));
 }
 
 TEST_F(Schowek, CopyPastedBackGivesTheSameTexts) {
@@ -902,8 +910,7 @@ TEST_F(Schowek, OwnDataStreamCarriesTheCellsWhenAsked) {
     g.do_schowka();
     g.SetSelection({3, 4, 3, 4});
     g.ze_schowka();
-    EXPECT_EQ(z, (std::vector<std::vector<int>>{
-                     {2, 3, 101}, {3, 3, 201}, {2, 4, 102}, {3, 4, 202}}));
+    EXPECT_EQ(z, (std::vector<std::vector<int>>{{2, 3, 101}, {3, 3, 201}, {2, 4, 102}, {3, 4, 202}}));
 }
 
 // ---- layout block ----
@@ -988,9 +995,8 @@ TEST_F(Siatka, QtMouseEventsReachTheGrid) {
     QMouseEvent wcisk(QEvent::MouseButtonPress, QPointF(p.x, p.y), v->mapToGlobal(QPointF(p.x, p.y)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(v, &wcisk);
-    QMouseEvent puszczenie(QEvent::MouseButtonRelease, QPointF(p.x, p.y),
-                           v->mapToGlobal(QPointF(p.x, p.y)), Qt::LeftButton, Qt::NoButton,
-                           Qt::NoModifier);
+    QMouseEvent puszczenie(QEvent::MouseButtonRelease, QPointF(p.x, p.y), v->mapToGlobal(QPointF(p.x, p.y)),
+                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(v, &puszczenie);
     EXPECT_EQ(g.Kurx(), 2);
     EXPECT_EQ(g.Kury(), 3);

@@ -14,9 +14,10 @@ TEST(EtykietaKolumny, LettersAfterASpaceThenTwoAndThreeLetters) {
     const struct {
         int x;
         const char* etykieta;
-    } przypadki[] = {{0, " A"},   {4, " E"},   {25, " Z"},   {26, "AA"},  {51, "AZ"},
-                     {52, "BA"},  {701, "ZZ"}, {702, "AAA"}, {49998, "BUYA"}};
-    for (const auto& p : przypadki) EXPECT_EQ(etykieta_kolumny(p.x), p.etykieta) << p.x;
+    } przypadki[] = {{0, " A"},  {4, " E"},   {25, " Z"},   {26, "AA"},     {51, "AZ"},
+                     {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {49998, "BUYA"}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(etykieta_kolumny(p.x), p.etykieta) << p.x;
 }
 
 namespace {
@@ -80,13 +81,14 @@ TEST(RozbierzSchowek, SplitsAtTabsAndLineEnds) {
         {"", true, {}},
         {"\r\n", true, {{{0, 0}, ""}}},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(wklej(p.tekst, p.excel), p.oczekiwane) << p.tekst;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wklej(p.tekst, p.excel), p.oczekiwane) << p.tekst;
 }
 
 TEST(RozbierzSchowek, CopyPastedBackGivesTheSameTexts) {
-    Oczka o{{{0, 0}, "zwykły"},      {{1, 0}, "\"cytat\""}, {{2, 0}, "dwie\r\nlinie \"x\""},
-            {{0, 1}, ""},             {{1, 1}, "\""},        {{2, 1}, "\"\""},
-            {{0, 2}, "koniec\"\r\n"}, {{1, 2}, " "},         {{2, 2}, ""}};
+    Oczka o{{{0, 0}, "zwykły"}, {{1, 0}, "\"cytat\""}, {{2, 0}, "dwie\r\nlinie \"x\""}, {{0, 1}, ""},
+            {{1, 1}, "\""},     {{2, 1}, "\"\""},      {{0, 2}, "koniec\"\r\n"},        {{1, 2}, " "},
+            {{2, 2}, ""}};
     Oczka z = wklej(kopiuj(o, 0, 0, 3, 3));
     for (const auto& [k, v] : o) {
         // The last empty cell of a row has no TAB of its own and need not arrive.
@@ -128,8 +130,10 @@ TUklad2005 przykladowy(int kolumny, int wiersze) {
     u.turbo = false;
     u.fixed_cols = 2;
     u.fixed_rows = 1;
-    for (int k = 0; k < kolumny; ++k) u.szerokosci.push_back(20 + k);
-    for (int k = 0; k < wiersze; ++k) u.wysokosci.push_back(14 + k);
+    for (int k = 0; k < kolumny; ++k)
+        u.szerokosci.push_back(20 + k);
+    for (int k = 0; k < wiersze; ++k)
+        u.wysokosci.push_back(14 + k);
     return u;
 }
 
@@ -145,8 +149,7 @@ TEST(Uklad2005, WrittenByteForByte) {
     ASSERT_TRUE(zapisz_uklad2005(s, 103, u));
     std::string e;
     e += char(103);
-    e += le32(13) + "MS Sans Serif" + le32(8) + std::string("\0\0\0\0", 4) + le32(0xFF000008u) +
-         char(1);
+    e += le32(13) + "MS Sans Serif" + le32(8) + std::string("\0\0\0\0", 4) + le32(0xFF000008u) + char(1);
     e += le32(5) + "Arial" + le32(9) + std::string("\1\0\1\0", 4) + le32(0x800000) + char(238);
     e += le32(5) + "Arial" + le32(8) + std::string("\0\1\0\1", 4) + le32(0xFFFFFF) + char(1);
     e += le32(1) + le32(2) + le32(80) + le32(28) + char(1) + le32(41);

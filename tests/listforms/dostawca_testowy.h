@@ -57,7 +57,8 @@ inline std::string wyjscie_polecenia(const std::string& polecenie) {
     if (FILE* f = popen(polecenie.c_str(), "r")) {
         char buf[4096];
         std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) wynik.append(buf, n);
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+            wynik.append(buf, n);
         pclose(f);
     }
     return wynik;

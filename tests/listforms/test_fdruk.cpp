@@ -64,7 +64,7 @@ double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& 
 }
 
 class Fdruk : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir katalog;
     ZDostawca dostawca;
     TPrinter drukarka;
@@ -180,8 +180,10 @@ TEST_F(Fdruk, ColouringModes) {
                 for (int x = 0; x < podglad.Width(); ++x)
                     if ((podglad.Canvas()->Pixel(x, y) & 0xFFFFFF) == 0x00FF00) ++zielone;
             // Only "Koloruj jak na ekranie" paints the cells' background.
-            if (tryb == 1) EXPECT_GT(zielone, 100);
-            else EXPECT_EQ(zielone, 0) << tryb;
+            if (tryb == 1)
+                EXPECT_GT(zielone, 100);
+            else
+                EXPECT_EQ(zielone, 0) << tryb;
         }
     });
 }
@@ -197,7 +199,8 @@ TEST_F(Fdruk, PreviewPagesAndPageRange) {
         EXPECT_EQ(d.strona_podgladu, 2);
         d.PaintBox1->grab(); // paints the preview
         EXPECT_EQ(d.Label12->Caption(), "Strona 3    >>");
-        for (int i = 0; i < d.ile_stron + 2; ++i) d.Label12Click(nullptr);
+        for (int i = 0; i < d.ile_stron + 2; ++i)
+            d.Label12Click(nullptr);
         EXPECT_EQ(d.strona_podgladu, d.ile_stron - 1);
         // "Drukuj od" never above "do strony".
         d.UpDown7->SetPosition(2);

@@ -84,7 +84,7 @@ TEST(FdrukStrony, PageLayoutTitleAndHeaders) {
     ASSERT_TRUE(u.rozmiesc(0, "Tytul", false, 1, 1, 16, r));
     EXPECT_EQ(r.tytul, "Tytul");
     EXPECT_EQ(r.tytul_y, 37 - (16 + 37) / 2); // centred in the band above the table
-    EXPECT_EQ(r.wiersze.front(), 0);               // the column labels on row page 0
+    EXPECT_EQ(r.wiersze.front(), 0);          // the column labels on row page 0
     EXPECT_EQ(r.kolumny, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(r.lewe, (std::vector<int>{0, 50, 350, 650, 950}));
     EXPECT_EQ(r.gory.front(), 37);
@@ -190,9 +190,10 @@ TEST(FdrukStrony, PageCountWords) {
     struct {
         int n;
         const char* tekst;
-    } const przypadki[] = {{0, "0 stron"},  {1, "1 strona"}, {2, "2 strony"}, {3, "3 strony"},
+    } const przypadki[] = {{0, "0 stron"},  {1, "1 strona"}, {2, "2 strony"},  {3, "3 strony"},
                            {4, "4 strony"}, {5, "5 stron"},  {12, "12 stron"}, {22, "22 stron"}};
-    for (auto p : przypadki) EXPECT_EQ(liczba_stron_slownie(p.n), p.tekst);
+    for (auto p : przypadki)
+        EXPECT_EQ(liczba_stron_slownie(p.n), p.tekst);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ namespace {
 // A list of kind 1 whose records are rows of texts by attribute id, filtered by the
 // dialog's texts and match mode the way the list windows filter.
 class ListaTestowa : public Tffinwentuniwer {
-public:
+  public:
     std::vector<std::map<int, std::string>> rekordy;
     std::array<std::string, 42> filtry;
     std::array<TFiltrParser, 42> parsery;
@@ -53,7 +53,7 @@ public:
 };
 
 class Filtr : public ::testing::Test {
-protected:
+  protected:
     ZDostawca dostawca;
     TOpcje opcje;
     TOgolne ogolne;
@@ -68,8 +68,10 @@ protected:
     void SetUp() override {
         const int widoczne[] = {0, 3, 7, 9, 20};
         auto& tabela = opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))];
-        for (auto& o : tabela) o.pozycja = 0;
-        for (int i = 0; i < 5; ++i) tabela[static_cast<std::size_t>(widoczne[i])].pozycja = static_cast<std::uint8_t>(i + 1);
+        for (auto& o : tabela)
+            o.pozycja = 0;
+        for (int i = 0; i < 5; ++i)
+            tabela[static_cast<std::size_t>(widoczne[i])].pozycja = static_cast<std::uint8_t>(i + 1);
         opcje.ustaw_kolejnosc();
         pozycje.elementy.resize(9);
         placowki.wpisy.resize(3);
@@ -91,7 +93,8 @@ protected:
     }
     bool pokaz(std::function<void(Tffinwentfiltr&)> kroki, int rodzaj = 1) {
         dostawca->przy_modalnym = [&](TForm*) { kroki(*dialog); };
-        const bool wynik = dialog->pokaz(rodzaj, lista->filtry.data(), lista->parsery.data(), lista.get(), true);
+        const bool wynik =
+            dialog->pokaz(rodzaj, lista->filtry.data(), lista->parsery.data(), lista.get(), true);
         dostawca->przy_modalnym = nullptr;
         return wynik;
     }
@@ -118,7 +121,8 @@ TEST_F(Filtr, ControlsLaidOutForTheList) {
         }
         EXPECT_EQ(d.pola[0]->Text(), "Kom");
         const int gora = d.pola[4]->Top() + 18;
-        for (TButton* b : {d.Button1, d.Button2, d.Button3, d.Button4}) EXPECT_EQ(b->Top(), gora);
+        for (TButton* b : {d.Button1, d.Button2, d.Button3, d.Button4})
+            EXPECT_EQ(b->Top(), gora);
         EXPECT_EQ(d.Button1->Left(), 7);
         EXPECT_EQ(d.Button4->Left(), 242);
         EXPECT_EQ(d.Height(), gora + 18 + 30);
@@ -130,12 +134,14 @@ TEST_F(Filtr, ControlsLaidOutForTheList) {
     EXPECT_TRUE(dialog->pola.empty()); // the run-time controls live for one showing
     // A dictionary summary shows the dictionary's name and size.
     opcje.pytania_zlozone = 1;
-    pokaz([&](Tffinwentfiltr& d) {
-        EXPECT_EQ(d.Caption(), "Placówki");
-        EXPECT_EQ(d.Label3->Caption(), "Wszystkich: 3");
-        EXPECT_EQ(d.Label1->Caption(), "Możesz zadawać pytania złożone");
-        EXPECT_EQ(d.Label1->Font()->Color(), 0x800000u);
-    }, 24);
+    pokaz(
+        [&](Tffinwentfiltr& d) {
+            EXPECT_EQ(d.Caption(), "Placówki");
+            EXPECT_EQ(d.Label3->Caption(), "Wszystkich: 3");
+            EXPECT_EQ(d.Label1->Caption(), "Możesz zadawać pytania złożone");
+            EXPECT_EQ(d.Label1->Font()->Color(), 0x800000u);
+        },
+        24);
 }
 
 TEST_F(Filtr, CaptionAndTotalByListKind) {
@@ -157,28 +163,42 @@ TEST_F(Filtr, CaptionAndTotalByListKind) {
         {4, "Filtr likwidacji środków trwałych", 9},
         {8, "Filtr zasobów", 9},
         {9, "Filtr inwentaryzacji", 9},
-        {10, "Rodzaje", 20},          {21, "Rodzaje", 20},
-        {11, "Klucze własne", 21},    {22, "Klucze własne", 21},
-        {12, "Jednostki miary", 22},  {23, "Jednostki miary", 22},
-        {13, "Placówki", 23},         {24, "Placówki", 23},
-        {14, "Lokalizacje", 24},      {25, "Lokalizacje", 24},
-        {15, "Osoby odpowiedzialne", 25}, {26, "Osoby odpowiedzialne", 25},
-        {16, "Formy nabycia", 26},    {27, "Formy nabycia", 26},
-        {17, "Powody likwidacji", 27}, {28, "Powody likwidacji", 27},
-        {18, "Działy", 28},           {29, "Działy", 28},
-        {19, "Typy amortyzacji", 29}, {30, "Typy amortyzacji", 29},
-        {20, "Okresy amortyzacji", 30}, {31, "Okresy amortyzacji", 30},
+        {10, "Rodzaje", 20},
+        {21, "Rodzaje", 20},
+        {11, "Klucze własne", 21},
+        {22, "Klucze własne", 21},
+        {12, "Jednostki miary", 22},
+        {23, "Jednostki miary", 22},
+        {13, "Placówki", 23},
+        {24, "Placówki", 23},
+        {14, "Lokalizacje", 24},
+        {25, "Lokalizacje", 24},
+        {15, "Osoby odpowiedzialne", 25},
+        {26, "Osoby odpowiedzialne", 25},
+        {16, "Formy nabycia", 26},
+        {27, "Formy nabycia", 26},
+        {17, "Powody likwidacji", 27},
+        {28, "Powody likwidacji", 27},
+        {18, "Działy", 28},
+        {29, "Działy", 28},
+        {19, "Typy amortyzacji", 29},
+        {30, "Typy amortyzacji", 29},
+        {20, "Okresy amortyzacji", 30},
+        {31, "Okresy amortyzacji", 30},
         // A kind the dialog has no caption for keeps what the previous opening set.
         {5, "Okresy amortyzacji", 30},
     };
     for (auto p : przypadki) {
         ASSERT_GE(opcje.liczba_widocznych(p.rodzaj), 1) << p.rodzaj;
-        pokaz([&](Tffinwentfiltr& d) {
-            EXPECT_EQ(d.Caption(), QString::fromUtf8(p.podpis)) << p.rodzaj;
-            EXPECT_EQ(d.Label3->Caption(), "Wszystkich: " + QString::number(p.wszystkich)) << p.rodzaj;
-        }, p.rodzaj);
+        pokaz(
+            [&](Tffinwentfiltr& d) {
+                EXPECT_EQ(d.Caption(), QString::fromUtf8(p.podpis)) << p.rodzaj;
+                EXPECT_EQ(d.Label3->Caption(), "Wszystkich: " + QString::number(p.wszystkich)) << p.rodzaj;
+            },
+            p.rodzaj);
     }
-    for (auto& s : aplikacja().slowniki) s = nullptr;
+    for (auto& s : aplikacja().slowniki)
+        s = nullptr;
 }
 
 TEST_F(Filtr, ButtonsAndTheirEffectsOnTheList) {
@@ -212,7 +232,8 @@ TEST_F(Filtr, ButtonsAndTheirEffectsOnTheList) {
     // "Czyść" empties every edit and shows all rows at once.
     EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
         d.Button3->Click();
-        for (TEdit* p : d.pola) EXPECT_EQ(p->Text(), "");
+        for (TEdit* p : d.pola)
+            EXPECT_EQ(p->Text(), "");
         EXPECT_EQ(lista->ile_wierszy(), 4);
     }));
     EXPECT_EQ(lista->filtry[0], "");
@@ -248,8 +269,10 @@ TEST_F(Filtr, ScannerKeysAreSwallowed) {
     auto wpisz = [](Tffinwentfiltr& d, const char* klawisze) {
         d.pola[0]->SetFocus();
         for (const char* k = klawisze; *k; ++k) {
-            if (*k == '\r') QTest::keyClick(d.pola[0], Qt::Key_Return);
-            else QTest::keyClick(d.pola[0], *k);
+            if (*k == '\r')
+                QTest::keyClick(d.pola[0], Qt::Key_Return);
+            else
+                QTest::keyClick(d.pola[0], *k);
         }
     };
     // Without the scanner option "$" is an ordinary character and Enter closes.
@@ -290,7 +313,7 @@ TEST_F(Filtr, ScanOfAnInventoryNumberFindsItsRow) {
         return wiersz;
     };
     lista->wiersze = {3, 0, 2, 1};
-    EXPECT_EQ(skanuj("$a1-2\r"), 2);         // letter case does not matter
+    EXPECT_EQ(skanuj("$a1-2\r"), 2); // letter case does not matter
     EXPECT_EQ(skanuj("$0123456789\r"), 0);
     EXPECT_EQ(skanuj("$X9\r"), -1);          // no row carries it
     EXPECT_EQ(skanuj("$01234567890\r"), -2); // too long: no code, not the row of its start
@@ -315,7 +338,8 @@ TEST_F(Filtr, StateBlockIsTheBoundsAlone) {
 }
 
 TEST_F(Filtr, NoVisibleColumnShowsNothing) {
-    for (auto& o : opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))]) o.pozycja = 0;
+    for (auto& o : opcje.kolumny[static_cast<std::size_t>(TOpcje::numer_tabeli(1))])
+        o.pozycja = 0;
     opcje.ustaw_kolejnosc();
     bool pokazano = false;
     EXPECT_FALSE(pokaz([&](Tffinwentfiltr&) { pokazano = true; }));

@@ -17,7 +17,7 @@ namespace {
 
 // One cell: its text, whether it may be edited; digits only; stored texts are put in brackets.
 class ListaKomorki : public Tffinwentuniwer {
-public:
+  public:
     std::string tekst = rtl::pl("Zażółć 12");
     bool edycja = false;
     std::vector<std::string> zapisane;

@@ -20,9 +20,9 @@
 #include "platform/ui/stdctrls.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +50,8 @@ struct Rejestr {
         a.opcje = &opcje;
         a.ogolne = &ogolne;
         a.pozycje = &pozycje;
-        for (int i = 0; i < liczba_slownikow; ++i) a.slowniki[i] = &slowniki[i];
+        for (int i = 0; i < liczba_slownikow; ++i)
+            a.slowniki[i] = &slowniki[i];
     }
     ~Rejestr() { aplikacja() = poprzednia; }
 
@@ -66,10 +67,10 @@ struct Rejestr {
 // filter; records appended at the end, or put at a chosen index to show that the list
 // takes the index the collection gives.
 class ListaPozycji : public Tffinwentuniwer {
-public:
+  public:
     std::vector<std::int32_t> atrybuty{0, 9, 21};
     std::function<bool(const TPoz&)> ukryj;
-    int wstaw_na = -1;      // >= 0: a new record goes to this index
+    int wstaw_na = -1;       // >= 0: a new record goes to this index
     int wolnych_miejsc = -1; // records that may still be added; -1 no limit
     int szukania = 0;
     bool wynik_szukania = true;
@@ -110,7 +111,8 @@ public:
     // Names of the rows in order (UTF-8).
     std::vector<std::string> nazwy() {
         std::vector<std::string> n;
-        for (int j = 0; j < ile_wierszy(); ++j) n.push_back(rtl::toUtf8(p()[wiersz(j)].nazwa));
+        for (int j = 0; j < ile_wierszy(); ++j)
+            n.push_back(rtl::toUtf8(p()[wiersz(j)].nazwa));
         return n;
     }
 };
@@ -120,8 +122,8 @@ struct Lista : ::testing::Test {
     std::unique_ptr<ListaPozycji> w;
 
     void SetUp() override {
-        for (auto [n, nr] : {std::pair{"Żuk", "5"}, {"ananas", "3"}, {"Cegła", "1"}, {"bób", "4"},
-                             {"Dąb", "2"}})
+        for (auto [n, nr] :
+             {std::pair{"Żuk", "5"}, {"ananas", "3"}, {"Cegła", "1"}, {"bób", "4"}, {"Dąb", "2"}})
             r.dodaj(n, nr);
         w = std::make_unique<ListaPozycji>();
         w->SetBounds(10, 10, 660, 320);
@@ -145,10 +147,10 @@ using Nazwy = std::vector<std::string>;
 
 // A list that is not backed by items: n records, none hidden, optional gap.
 class ListaLiczb : public Tffinwentuniwer {
-public:
+  public:
     int rekordow = 0;
-    int przerwa = -1;  // podaj_wiersz answers false here
-    int pytan = 0;     // podaj_wiersz calls
+    int przerwa = -1; // podaj_wiersz answers false here
+    int pytan = 0;    // podaj_wiersz calls
     std::function<bool(int)> ukryj;
     bool podaj_kolumne(std::int32_t i, std::int32_t& id) override {
         id = i;
@@ -177,8 +179,8 @@ TEST(ListaBudowa, RowsAreCappedAndStopAtTheFirstMissingRecord) {
         {"empty list keeps one grid row", 0, -1, nullptr, 0, -1, -1, 1},
         {"gap ends the rebuild", 10, 3, nullptr, 3, 0, 2, 3},
         {"60,000 records list the first 50,000", 60000, -1, nullptr, 50000, 0, 49999, 49999},
-        {"filters cannot reach past record 49,999", 60000, -1, [](int i) { return i < 49995; }, 5,
-         49995, 49999, 5},
+        {"filters cannot reach past record 49,999", 60000, -1, [](int i) { return i < 49995; }, 5, 49995,
+         49999, 5},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
@@ -302,7 +304,7 @@ TEST(ListaSortowanie, DictionaryEditorsSortByTheChosenColumn) {
             s.wpisy.push_back(e);
         }
         class Edytor : public Tffinwentuniwer {
-        public:
+          public:
             int ile = 0;
             bool podaj_kolumne(std::int32_t i, std::int32_t& id) override {
                 id = i;
@@ -341,7 +343,8 @@ TEST_F(Lista, AddPutsTheNewRecordBelowTheCursorUnderItsOwnIndex) {
     w->CellEdi1->SetKury(3);
     w->SpeedButton1Click(nullptr);
     EXPECT_EQ(w->wiersze, (std::vector<std::int32_t>{3, 6, 2, 0, 1}));
-    for (int j = 0; j < w->ile_wierszy(); ++j) EXPECT_LT(w->wiersz(j), r.pozycje.rozmiar());
+    for (int j = 0; j < w->ile_wierszy(); ++j)
+        EXPECT_LT(w->wiersz(j), r.pozycje.rozmiar());
 
     w->wolnych_miejsc = 0; // the window refuses: nothing changes
     const auto przed = w->wiersze;
@@ -350,7 +353,8 @@ TEST_F(Lista, AddPutsTheNewRecordBelowTheCursorUnderItsOwnIndex) {
 }
 
 TEST_F(Lista, AddManyCopiesTheCursorRecordAndStopsAtTheFirstRefusal) {
-    for (int i = 0; i < 5; ++i) r.dodaj("x", "9");
+    for (int i = 0; i < 5; ++i)
+        r.dodaj("x", "9");
     w->odswiez_liste(true, true, true); // by number: 1, 2, 3, 4, 5, then the five "9"
     w->kolumna_sortu = 0;
     w->odswiez_liste(true, true, true);
@@ -367,7 +371,8 @@ TEST_F(Lista, AddManyCopiesTheCursorRecordAndStopsAtTheFirstRefusal) {
     EXPECT_EQ(w->wiersz(6), 12); // the last appended first
     EXPECT_EQ(w->wiersz(7), 11);
     EXPECT_EQ(w->wiersz(8), 10);
-    for (int j = 6; j <= 8; ++j) EXPECT_EQ(r.pozycje[w->wiersz(j)].nazwa, r.pozycje[zrodlo].nazwa);
+    for (int j = 6; j <= 8; ++j)
+        EXPECT_EQ(r.pozycje[w->wiersz(j)].nazwa, r.pozycje[zrodlo].nazwa);
 
     kopiuj = false;
     w->wolnych_miejsc = 2;
@@ -425,8 +430,8 @@ TEST_F(Lista, DeleteAsksTheProgramsYesNoDialogWhenNoHookIsSet) {
         const char* opis;
         int klawisz, zostaje;
     };
-    for (const Przypadek& c : {Przypadek{"closed", 0, 5}, {"Esc: no", Qt::Key_Escape, 5},
-                               {"Enter: yes", Qt::Key_Return, 4}}) {
+    for (const Przypadek& c :
+         {Przypadek{"closed", 0, 5}, {"Esc: no", Qt::Key_Escape, 5}, {"Enter: yes", Qt::Key_Return, 4}}) {
         SCOPED_TRACE(c.opis);
         klawisz = c.klawisz;
         w->SpeedButton2Click(nullptr);
@@ -502,8 +507,8 @@ TEST_F(Lista, HeadersCopiesAndScannedNumbers) {
 
     r.pozycje[3].numer_inwentarzowy = rtl::pl("ab/ź");
     r.ogolne.kod_skanu = rtl::pl("AB/Ź");
-    for (auto [rodzaj, oczekiwany] : {std::pair{tab_baza, 3}, {tab_inwentaryzacja, 3}, {tab_katalog, -1},
-                                      {tab_slownik, -1}}) {
+    for (auto [rodzaj, oczekiwany] :
+         {std::pair{tab_baza, 3}, {tab_inwentaryzacja, 3}, {tab_katalog, -1}, {tab_slownik, -1}}) {
         r.ogolne.rodzaj_skanu = rodzaj;
         EXPECT_EQ(w->szukaj_wiersza(), oczekiwany) << rodzaj;
     }

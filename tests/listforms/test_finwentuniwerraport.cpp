@@ -26,15 +26,11 @@ TEST(RaportDana, ValueTextByFormat) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Przypadek przypadki[] = {
-        {0, -3.7, "", "-3"},
-        {0, 2.9, "x", "2"},
+        {0, -3.7, "", "-3"}, {0, 2.9, "x", "2"},
         {0, 1e20, "", ""}, // no integer holds it: nothing rather than a wrapped number
-        {0, nan, "", ""},
-        {1, 1234567.891, "", "1 234 567,89"},
-        {1, 0, "", ""},
-        {2, 99, "Łódź", "Łódź"},
-        {3, 5, "abc", ""},
-        {-1, 5, "abc", ""},
+        {0, nan, "", ""},    {1, 1234567.891, "", "1 234 567,89"},
+        {1, 0, "", ""},      {2, 99, "Łódź", "Łódź"},
+        {3, 5, "abc", ""},   {-1, 5, "abc", ""},
     };
     for (const auto& c : przypadki) {
         TDana d("etykieta", c.wartosc, rtl::pl(c.tresc), c.format, 0xC0C0C0);
@@ -48,7 +44,7 @@ TEST(RaportDana, ValueTextByFormat) {
 namespace {
 
 class RaportProbny : public Tffinwentuniwerraport {
-public:
+  public:
     void wypelnij() override {
         dane.wyczysc();
         dane.dodaj(TDana(rtl::pl("Liczba pozycji"), 12.8, "", 0, 0xAAFFAA));
@@ -86,7 +82,8 @@ TEST_F(Raport, RowsShowLabelsValuesAndColourInBothCells) {
     EXPECT_EQ(oczko(1, 0).daj_tekst(0), "12");
     EXPECT_EQ(oczko(1, 1).daj_tekst(0), "1 234,50");
     EXPECT_EQ(oczko(1, 2).daj_tekst(0), "brak");
-    for (int x = 0; x < 2; ++x) EXPECT_EQ(oczko(x, 1).daj_podoczko(0, 0).kolor, 0xFFAAAAu);
+    for (int x = 0; x < 2; ++x)
+        EXPECT_EQ(oczko(x, 1).daj_podoczko(0, 0).kolor, 0xFFAAAAu);
     TTekstOczka poza = oczko(1, 3); // past the rows: as the grid described it
     EXPECT_EQ(poza.daj_tekst(0), "");
     EXPECT_EQ(poza.daj_podoczko(0, 0).kolor, TTekstOczka().daj_podoczko(0, 0).kolor);

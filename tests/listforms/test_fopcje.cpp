@@ -14,7 +14,7 @@
 namespace {
 
 class Fopcje : public ::testing::Test {
-protected:
+  protected:
     ZDostawca dostawca;
     TForm okno;
     TCellEdi* siatka = new TCellEdi(&okno);
@@ -145,7 +145,9 @@ TEST_F(Fopcje, Fonts) {
 
 TEST_F(Fopcje, ControlsFitTheDialogWithoutCoveringEachOther) {
     std::vector<std::pair<const char*, QRect>> klikalne;
-    auto dodaj = [&](const char* nazwa, TControl* c) { klikalne.push_back({nazwa, c->widget()->geometry()}); };
+    auto dodaj = [&](const char* nazwa, TControl* c) {
+        klikalne.push_back({nazwa, c->widget()->geometry()});
+    };
     dodaj("Edit3", dialog.Edit3), dodaj("Edit1", dialog.Edit1), dodaj("Edit2", dialog.Edit2);
     dodaj("Edit4", dialog.Edit4), dodaj("Edit5", dialog.Edit5), dodaj("Edit6", dialog.Edit6);
     dodaj("Edit7", dialog.Edit7);
@@ -156,7 +158,8 @@ TEST_F(Fopcje, ControlsFitTheDialogWithoutCoveringEachOther) {
     dodaj("Button1", dialog.Button1), dodaj("Button2", dialog.Button2), dodaj("Button3", dialog.Button3);
     dodaj("Button4", dialog.Button4);
     dodaj("CheckBox2", dialog.CheckBox2), dodaj("CheckBox3", dialog.CheckBox3);
-    for (TShape* s : {dialog.Shape1, dialog.Shape2, dialog.Shape3, dialog.Shape4, dialog.Shape5, dialog.Shape6})
+    for (TShape* s :
+         {dialog.Shape1, dialog.Shape2, dialog.Shape3, dialog.Shape4, dialog.Shape5, dialog.Shape6})
         dodaj("Shape", s);
     const QRect klient(0, 0, dialog.ClientWidth(), dialog.ClientHeight());
     for (std::size_t i = 0; i < klikalne.size(); ++i) {
@@ -203,12 +206,10 @@ TEST_F(Fopcje, Colours) {
     struct {
         TShape* Tffopcje::*ksztalt;
         TColor (TCellEdi::*kolor)() const;
-    } const pary[] = {{&Tffopcje::Shape1, &TCellEdi::InfoKolor},
-                      {&Tffopcje::Shape2, &TCellEdi::TurboMyszRuchKolor},
-                      {&Tffopcje::Shape3, &TCellEdi::OczkoKolor},
-                      {&Tffopcje::Shape4, &TCellEdi::KursorKolor},
-                      {&Tffopcje::Shape5, &TCellEdi::ZaznaczKolor},
-                      {&Tffopcje::Shape6, &TCellEdi::TurboMyszDragKolor}};
+    } const pary[] = {
+        {&Tffopcje::Shape1, &TCellEdi::InfoKolor},    {&Tffopcje::Shape2, &TCellEdi::TurboMyszRuchKolor},
+        {&Tffopcje::Shape3, &TCellEdi::OczkoKolor},   {&Tffopcje::Shape4, &TCellEdi::KursorKolor},
+        {&Tffopcje::Shape5, &TCellEdi::ZaznaczKolor}, {&Tffopcje::Shape6, &TCellEdi::TurboMyszDragKolor}};
     TColor nowy = 0x102030;
     for (auto p : pary) {
         const TColor stary = (siatka->*p.kolor)();

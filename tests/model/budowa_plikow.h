@@ -29,41 +29,50 @@ inline std::string uklad(std::uint8_t znacznik, int c, int r) {
     for (const char* font : {"Arial", "MS Sans Serif", "Verdana"}) {
         s4(m, font); // a font name is a uint32 length and the bytes, like an S4 text
         m.writeI32(8);
-        for (int i = 0; i < 4; ++i) m.writeU8(i == 0);
+        for (int i = 0; i < 4; ++i)
+            m.writeU8(i == 0);
         m.writeU32(0xFF000008);
         m.writeU8(238);
     }
-    for (int i = 0; i < 4; ++i) m.writeI32(i);
+    for (int i = 0; i < 4; ++i)
+        m.writeI32(i);
     m.writeU8(1);
-    for (int i = 0; i < 6; ++i) m.writeI32(0x100 + i);
+    for (int i = 0; i < 6; ++i)
+        m.writeI32(0x100 + i);
     m.writeU8(0);
     m.writeI32(1);
     m.writeI32(1);
     m.writeI32(c);
-    for (int i = 0; i < c; ++i) m.writeI32(60 + i);
+    for (int i = 0; i < c; ++i)
+        m.writeI32(60 + i);
     m.writeI32(r);
-    for (int i = 0; i < r; ++i) m.writeI32(18 + i);
+    for (int i = 0; i < r; ++i)
+        m.writeI32(18 + i);
     return m.take();
 }
 
 // The state block of window b: a bounds rectangle and its layout blocks.
 inline std::string blok_okna(int b, int ziarno) {
     rtl::MemoryStream m;
-    for (int v : {10 + ziarno, 20 + b, 300 + ziarno, 400 + b}) m.writeI32(v);
-    for (int u = 0; u < liczba_ukladow_bloku(b); ++u) m.writeBytes(uklad(103, 2 + b, 3 + ziarno % 4));
+    for (int v : {10 + ziarno, 20 + b, 300 + ziarno, 400 + b})
+        m.writeI32(v);
+    for (int u = 0; u < liczba_ukladow_bloku(b); ++u)
+        m.writeBytes(uklad(103, 2 + b, 3 + ziarno % 4));
     return m.take();
 }
 
 inline std::vector<std::string> bloki_okien(int ziarno, int ile = liczba_blokow_okien) {
     std::vector<std::string> w;
-    for (int b = 0; b < ile; ++b) w.push_back(blok_okna(b, ziarno));
+    for (int b = 0; b < ile; ++b)
+        w.push_back(blok_okna(b, ziarno));
     return w;
 }
 
 inline void poz(rtl::MemoryStream& m, const TPoz& p, int v) {
     auto lista = [&](const TWektor<unsigned short>& l) {
         m.writeU32(static_cast<std::uint32_t>(l.rozmiar()));
-        for (auto i : l) m.writeU16(i);
+        for (auto i : l)
+            m.writeU16(i);
     };
     auto t14 = [&](const std::string& t) { v >= 86 ? s4(m, t) : s1(m, t); };
     s1(m, p.nazwa);
@@ -106,7 +115,8 @@ inline void poz(rtl::MemoryStream& m, const TPoz& p, int v) {
     s1(m, p.komentarz_amortyzacji);
     m.writeU32(static_cast<std::uint32_t>(p.raty.rozmiar()));
     for (const TAmort& r : p.raty) {
-        for (double x : {r.data, r.odpis_roczny, r.rata, r.pozostalosc, r.umorzenie}) m.writeDouble(x);
+        for (double x : {r.data, r.odpis_roczny, r.rata, r.pozostalosc, r.umorzenie})
+            m.writeDouble(x);
         s1(m, r.komentarz);
         m.writeU32(r.kolor);
     }
@@ -124,7 +134,9 @@ inline void slownik(rtl::MemoryStream& m, const TStrItemy& d) {
     }
 }
 
-inline bool od_88(int id) { return id == 10 || (id >= 24 && id <= 27); }
+inline bool od_88(int id) {
+    return id == 10 || (id >= 24 && id <= 27);
+}
 
 inline void zapisz_opcje(rtl::MemoryStream& m, const TOpcje& o, int v) {
     for (int id = 0; id < 42; ++id) {
@@ -135,16 +147,19 @@ inline void zapisz_opcje(rtl::MemoryStream& m, const TOpcje& o, int v) {
         }
     }
     for (int t : {7, 10, 11})
-        for (const auto& k : o.kolumny[t]) k.zapisz(m);
+        for (const auto& k : o.kolumny[t])
+            k.zapisz(m);
     for (auto b : {o.numery_jako_liczby, o.sledz_kalendarz, o.skaner, o.pytania_zlozone, o.wartosc_iloczyn,
                    o.zmniejszenie_jak_kasowanie, o.etykiety_wg_ilosci})
         m.writeU8(b);
-    for (auto b : o.zarezerwowane) m.writeU8(b);
+    for (auto b : o.zarezerwowane)
+        m.writeU8(b);
     m.writeU8(o.swoje_kolory);
     for (auto k : {o.kolor_zlikwidowanej, o.kolor_amortyzowanej, o.kolor_nieedytowalnych,
                    o.kolor_raty_zrealizowanej, o.kolor_raty_zaplanowanej})
         m.writeU32(k);
-    for (auto k : o.paleta) m.writeU32(k);
+    for (auto k : o.paleta)
+        m.writeU32(k);
     s1(m, o.podkatalog_foto);
 }
 
@@ -159,13 +174,15 @@ struct Rejestr {
         rtl::MemoryStream m;
         m.writeU8(static_cast<std::uint8_t>(v));
         m.writeU32(static_cast<std::uint32_t>(pozycje.size()));
-        for (const auto& p : pozycje) poz(m, p, v);
+        for (const auto& p : pozycje)
+            poz(m, p, v);
         for (int kod : {0, 1, 2, 3, 4, 5, 8, 6, 7, 9, 10}) {
             if (kod == 8 && v < 88) continue;
             slownik(m, slowniki[kod]);
         }
         zapisz_opcje(m, opcje, v);
-        for (const auto& b : bloki) m.writeBytes(b);
+        for (const auto& b : bloki)
+            m.writeBytes(b);
         return m.take();
     }
 };

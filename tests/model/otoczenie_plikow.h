@@ -14,13 +14,13 @@
 #include "tests/folder_testowy.h"
 
 class ZapisBledow : public TRaportBledow {
-public:
+  public:
     std::vector<int> numery;
     void pokaz_blad(int numer) override { numery.push_back(numer); }
 };
 
 class OtoczeniePlikow : public OtoczeniePozycji {
-protected:
+  protected:
     ZapisBledow bledy;
     TStanyOkien stany;
     std::string folder;

@@ -13,7 +13,7 @@ namespace {
 
 // Writes "copy N" into each file it is given; can be told to fail.
 class PisarzTestowy : public TCelKopii {
-public:
+  public:
     int numer = 0;
     bool awaria = false;
     bool wyjatek = false;
@@ -28,7 +28,7 @@ public:
 };
 
 class Kopie : public ::testing::Test {
-protected:
+  protected:
     std::string folder;
     PisarzTestowy pisarz;
     Tfasundo asundo;
@@ -48,7 +48,8 @@ protected:
     }
     std::vector<std::string> pliki() {
         std::vector<std::string> w;
-        for (const auto& e : std::filesystem::directory_iterator(folder)) w.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            w.push_back(e.path().filename().string());
         std::sort(w.begin(), w.end());
         return w;
     }
@@ -56,7 +57,8 @@ protected:
 
 TEST(ZnacznikMiesiaca, TwelveTagsJulyAndNovemberShareOne) {
     const char* oczekiwane[] = {"st", "lu", "ma", "kw", "mj", "cz", "li", "si", "wr", "pa", "li", "gr"};
-    for (int m = 1; m <= 12; ++m) EXPECT_EQ(znacznik_miesiaca(m), oczekiwane[m - 1]);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(znacznik_miesiaca(m), oczekiwane[m - 1]);
     EXPECT_EQ(znacznik_miesiaca(0), "");
     EXPECT_EQ(znacznik_miesiaca(13), "");
 }
@@ -69,11 +71,14 @@ TEST_F(Kopie, NothingBeforeInicjuj) {
 TEST_F(Kopie, ElevenCopiesInDecemberRotate) {
     asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
     EXPECT_EQ(asundo.nazwa_kopii(3), folder + "gr3.inw");
-    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 1));
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(asundo.zapamietaj());
+    for (int s = 0; s < 10; ++s)
+        EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 1));
     // The eleventh: gr0 is dropped, the others move down, the new copy is gr9.
     ASSERT_TRUE(asundo.zapamietaj());
-    for (int s = 0; s < 10; ++s) EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 2));
+    for (int s = 0; s < 10; ++s)
+        EXPECT_EQ(tresc("gr" + std::to_string(s) + ".inw"), "kopia " + std::to_string(s + 2));
     ASSERT_TRUE(asundo.zapamietaj());
     EXPECT_EQ(tresc("gr0.inw"), "kopia 3");
     EXPECT_EQ(tresc("gr9.inw"), "kopia 12");
@@ -133,7 +138,8 @@ TEST_F(Kopie, EveryThirdCallWritesWithCoIle3) {
 // Once ten copies exist, a copy that cannot be written must not cost the oldest one.
 TEST_F(Kopie, FailedCopyDropsNothingAndIsReported) {
     asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
-    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(asundo.zapamietaj());
     const auto przed = pliki();
     pisarz.awaria = true;
     EXPECT_FALSE(asundo.zapamietaj());
@@ -153,7 +159,8 @@ TEST_F(Kopie, FailedCopyDropsNothingAndIsReported) {
 // down by one.
 TEST_F(Kopie, MissingSlotMovesTheGapDown) {
     asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
-    for (int i = 1; i <= 10; ++i) ASSERT_TRUE(asundo.zapamietaj());
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(asundo.zapamietaj());
     std::filesystem::remove(folder + "gr5.inw");
     ASSERT_TRUE(asundo.zapamietaj());
     EXPECT_EQ(tresc("gr3.inw"), "kopia 5");

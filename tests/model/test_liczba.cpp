@@ -27,11 +27,11 @@ TEST(TLiczba, MoneyTexts) {
         {999.995, 2, "1 000,00"},
         {123, 2, "123,00"},
         {12.5, 1, "12,5"},
-        {2147483648.0, 2, "2 147 483 648,00"},         // past 2^31
+        {2147483648.0, 2, "2 147 483 648,00"}, // past 2^31
         {-3000000000.25, 2, "-3 000 000 000,25"},
-        {2500000000000.0, 2, "2 500 000 000 000,00"},  // 50,000 items of 50,000,000
+        {2500000000000.0, 2, "2 500 000 000 000,00"}, // 50,000 items of 50,000,000
         {1234.5, 0, "1 235"},
-        {1e300, 2, nullptr},                          // any amount gets its full digits
+        {1e300, 2, nullptr}, // any amount gets its full digits
     };
     for (const auto& p : przypadki) {
         const std::string t = TLiczba(p.x).tekst(p.n);
@@ -60,14 +60,15 @@ TEST(TLiczba, WholeNumberTexts) {
         {4294967296LL, "4 294 967 296"},
         {-9223372036854775807LL - 1, "-9 223 372 036 854 775 808"},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(TLiczba(p.x).tekst_calkowity(), p.tekst) << p.x;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TLiczba(p.x).tekst_calkowity(), p.tekst) << p.x;
 }
 
 struct Zaokraglenie {
     double x;
     int n;
-    double wolna;  // free zaokraglij: halves towards plus infinity
-    double klasy;  // TLiczba::zaokraglij: halves away from zero
+    double wolna; // free zaokraglij: halves towards plus infinity
+    double klasy; // TLiczba::zaokraglij: halves away from zero
 };
 
 TEST(Zaokraglij, HalvesOfDecimalAmountsRoundUp) {
@@ -92,7 +93,7 @@ TEST(Zaokraglij, HalvesOfDecimalAmountsRoundUp) {
         {0.0000001, 2, 0, 0},
         {5, 2, 5, 5},
         {1e20, 2, 1e20, 1e20},
-        {1250, -2, 1300, 1250},   // TLiczba rounds to whole units for n <= 0
+        {1250, -2, 1300, 1250}, // TLiczba rounds to whole units for n <= 0
         {0, 2, 0, 0},
     };
     for (const auto& p : przypadki) {
@@ -113,8 +114,10 @@ TEST(Zaokraglij, AgreesWithIntegerArithmeticOnThousandths) {
         ASSERT_EQ(zaokraglij(x, 2), static_cast<double>(w_gore) / 100) << k;
         ASSERT_EQ(TLiczba::zaokraglij(x, 2), static_cast<double>(od_zera) / 100) << k;
     };
-    for (long long k = -200000; k <= 200000; ++k) sprawdz(k);
-    for (long long k = 123456789000LL; k < 123456789000LL + 20000; ++k) sprawdz(k);
+    for (long long k = -200000; k <= 200000; ++k)
+        sprawdz(k);
+    for (long long k = 123456789000LL; k < 123456789000LL + 20000; ++k)
+        sprawdz(k);
 }
 
 TEST(TLiczba, NormalisesTypedText) {
@@ -122,10 +125,15 @@ TEST(TLiczba, NormalisesTypedText) {
         const char* we;
         const char* wy;
     } przypadki[] = {
-        {"-1 234,5 zł", "-1234.5"}, {"12-3", "123"}, {"1,2.3", "1.2.3"},
-        {"abc", ""},                {"--5", "-5"},   {" -7", "-7"},
+        {"-1 234,5 zł", "-1234.5"},
+        {"12-3", "123"},
+        {"1,2.3", "1.2.3"},
+        {"abc", ""},
+        {"--5", "-5"},
+        {" -7", "-7"},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(TLiczba(rtl::pl(p.we)).bufor, p.wy) << p.we;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(TLiczba(rtl::pl(p.we)).bufor, p.wy) << p.we;
     EXPECT_EQ(TLiczba(std::string(150, '7')).bufor.size(), 99u);
 }
 
@@ -156,7 +164,8 @@ TEST(TLiczba, ValueIsClampedThenRounded) {
 TEST(TekstyPomocnicze, PolishCapitalsFoldToPlainLetters) {
     EXPECT_EQ(rtl::pl("ŚŹŁĄŻĆĘŃÓ").size(), 9u);
     std::string wynik;
-    for (char c : rtl::pl("ŚŹŁĄŻĆĘŃÓ ąśx?")) wynik += bez_polskich_liter(c);
+    for (char c : rtl::pl("ŚŹŁĄŻĆĘŃÓ ąśx?"))
+        wynik += bez_polskich_liter(c);
     EXPECT_EQ(wynik, "SXLAZCENO " + rtl::pl("ąś") + "x?");
 }
 

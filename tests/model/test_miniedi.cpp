@@ -22,17 +22,17 @@ TEST(TMiniEdi, TextKeysWithinTheirLimits) {
         {"abc", klawisz_backspace, 100, false, true, "ab"},
         {"abc", klawisz_usun, 100, false, true, ""},
         {"", klawisz_usun, 100, false, false, ""},
-        {"abc", '~', 100, false, true, "abc~"},          // a typed tilde is text
+        {"abc", '~', 100, false, true, "abc~"}, // a typed tilde is text
         {"abc", klawisz_enter, 100, false, false, "abc"},
         {"abc", klawisz_enter, 1000, true, true, "abc\r\n"},
-        {"abcd", klawisz_enter, 5, true, false, "abcd"},   // no room for CR LF
+        {"abcd", klawisz_enter, 5, true, false, "abcd"}, // no room for CR LF
         {"abc", klawisz_enter, 5, true, true, "abc\r\n"},
         {"abcd", 'e', 5, false, true, "abcde"},
-        {"abcde", 'f', 5, false, false, "abcde"},          // full
+        {"abcde", 'f', 5, false, false, "abcde"}, // full
         {"ab", ' ', 5, false, true, "ab "},
-        {"ab", 0xB9, 5, false, true, "ab\xB9"},             // Windows-1250 letter
+        {"ab", 0xB9, 5, false, true, "ab\xB9"}, // Windows-1250 letter
         {"ab", 31, 5, false, false, "ab"},
-        {"ab", 0x100 + 37, 5, false, false, "ab"},          // a virtual key is not text
+        {"ab", 0x100 + 37, 5, false, false, "ab"}, // a virtual key is not text
         {"ab", 0, 5, false, false, "ab"},
     };
     TMiniEdi edi;
@@ -55,18 +55,16 @@ struct KlawiszLiczby {
 };
 
 // Runs a sequence of keys on one cell and checks the value and typed text after each.
-void sprawdz(TMiniEdi& edi, double& v, const std::vector<KlawiszLiczby>& kroki, double krok,
-             double minimum, double maksimum, int n, const void* okno, int x, int y) {
+void sprawdz(TMiniEdi& edi, double& v, const std::vector<KlawiszLiczby>& kroki, double krok, double minimum,
+             double maksimum, int n, const void* okno, int x, int y) {
     for (std::size_t i = 0; i < kroki.size(); ++i) {
         const auto& p = kroki[i];
         int k = p.klawisz;
-        EXPECT_EQ(edi.edytuj_liczbe(v, k, p.tryb, krok, minimum, maksimum, n, okno, x, y),
-                  p.zmieniono)
+        EXPECT_EQ(edi.edytuj_liczbe(v, k, p.tryb, krok, minimum, maksimum, n, okno, x, y), p.zmieniono)
             << "step " << i;
         EXPECT_DOUBLE_EQ(v, p.wartosc) << "step " << i;
         EXPECT_EQ(edi.bufor, p.bufor) << "step " << i;
-        EXPECT_EQ(k, p.zmieniono ? 0 : (p.tryb == 1 ? '+' : p.tryb == 2 ? '-' : p.klawisz))
-            << "step " << i;
+        EXPECT_EQ(k, p.zmieniono ? 0 : (p.tryb == 1 ? '+' : p.tryb == 2 ? '-' : p.klawisz)) << "step " << i;
     }
 }
 
@@ -81,13 +79,13 @@ TEST(TMiniEdi, DigitsTypedIntoOneCellBuildOneText) {
                 {',', 0, true, 12, "12."},
                 {'5', 0, true, 12.5, "12.5"},
                 {'7', 0, true, 12.57, "12.57"},
-                {'9', 0, true, 12.58, "12.57"},   // rounded value, typed text kept
-                {'x', 0, false, 12.58, "12.57"},  // refused
+                {'9', 0, true, 12.58, "12.57"},  // rounded value, typed text kept
+                {'x', 0, false, 12.58, "12.57"}, // refused
                 {klawisz_backspace, 0, true, 12.5, "12.5"},
-                {0, 1, true, 13.5, ""},            // a step forgets the cell
-                {'3', 0, true, 13.53, "13.53"},    // continues the new value's own text
+                {0, 1, true, 13.5, ""},         // a step forgets the cell
+                {'3', 0, true, 13.53, "13.53"}, // continues the new value's own text
                 {klawisz_usun, 0, true, 0, ""},
-                {'~', 0, false, 0, ""},            // a typed tilde is no key of a number
+                {'~', 0, false, 0, ""}, // a typed tilde is no key of a number
             },
             1, 0, 50000000, 2, &okno, 3, 4);
 }
@@ -99,9 +97,9 @@ TEST(TMiniEdi, NumberKeysKeepToDecimalsAndBounds) {
     sprawdz(edi, v,
             {
                 {'3', 0, true, 123, "123"},
-                {',', 0, false, 123, "123"},    // no separator without decimals
-                {'9', 0, false, 123, "123"},    // 1239 is above the maximum
-                {0, 2, true, 121, ""},          // the step 2.7 is cut to 2
+                {',', 0, false, 123, "123"}, // no separator without decimals
+                {'9', 0, false, 123, "123"}, // 1239 is above the maximum
+                {0, 2, true, 121, ""},       // the step 2.7 is cut to 2
                 {0, 2, true, 119, ""},
             },
             2.7, 100, 1000, 0, &okno, 0, 0);

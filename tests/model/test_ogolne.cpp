@@ -12,20 +12,24 @@ namespace {
 
 // Sets (or, given nullptr, removes) an environment variable for one scope.
 class Zmienna {
-public:
+  public:
     Zmienna(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
         const char* stara = std::getenv(nazwa);
         if (stara) stara_ = stara;
         byla_ = stara != nullptr;
-        if (wartosc) setenv(nazwa, wartosc, 1);
-        else unsetenv(nazwa);
+        if (wartosc)
+            setenv(nazwa, wartosc, 1);
+        else
+            unsetenv(nazwa);
     }
     ~Zmienna() {
-        if (byla_) setenv(nazwa_, stara_.c_str(), 1);
-        else unsetenv(nazwa_);
+        if (byla_)
+            setenv(nazwa_, stara_.c_str(), 1);
+        else
+            unsetenv(nazwa_);
     }
 
-private:
+  private:
     const char* nazwa_;
     std::string stara_;
     bool byla_ = false;
@@ -46,8 +50,8 @@ TEST(TParametryUruchomieniowe, FoldersEndWithSlashAndFallBackToTheProgramFolder)
     TParametryUruchomieniowe p;
     EXPECT_EQ(p.folder_programu, rtl::programFolder());
     for (const std::string* f : {&p.folder_programu, &p.folder_dokumentow, &p.folder_dokumentow_wspolnych,
-                                 &p.folder_danych_lokalnych, &p.folder_danych_wspolnych,
-                                 &p.folder_programow, &p.folder_tymczasowy}) {
+                                 &p.folder_danych_lokalnych, &p.folder_danych_wspolnych, &p.folder_programow,
+                                 &p.folder_tymczasowy}) {
         ASSERT_FALSE(f->empty());
         EXPECT_EQ(f->back(), '/') << *f;
     }
@@ -131,14 +135,14 @@ TEST(TParametryUruchomieniowe, CommandLine) {
 TEST(TOgolne, DaysInMonth) {
     const struct {
         int rok, miesiac, dni;
-    } przypadki[] = {{2025, 1, 31}, {2025, 2, 28}, {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29},
+    } przypadki[] = {{2025, 1, 31}, {2025, 2, 28},  {2024, 2, 29}, {1900, 2, 28}, {2000, 2, 29},
                      {2025, 4, 30}, {2025, 12, 31}, {2025, 0, 0},  {2025, 13, 0}};
     for (const auto& p : przypadki)
         EXPECT_EQ(TOgolne::dni_w_miesiacu(p.rok, p.miesiac), p.dni) << p.rok << "-" << p.miesiac;
 }
 
 class EdycjaDaty : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { rtl::setToday(rtl::encodeDate(2025, 6, 15)); }
     void TearDown() override { rtl::resetClock(); }
 };
@@ -154,22 +158,18 @@ TEST_F(EdycjaDaty, KeyAndMouseSteps) {
         int kierunek;
         int czesc;
         bool wynik;
-        Data po;    // year 0: no date
+        Data po; // year 0: no date
     } przypadki[] = {
-        {{2025, 12, 31}, '+', 0, 0, true, {2026, 1, 1}},
-        {{2025, 3, 1}, '-', 0, 0, true, {2025, 2, 28}},
-        {{2025, 1, 31}, 0, 1, 1, true, {2025, 2, 28}},   // month up
-        {{2025, 1, 31}, 0, 1, 2, true, {2025, 2, 1}},    // day up
-        {{2024, 2, 29}, 0, 2, 0, true, {2023, 2, 28}},   // year down
-        {{2025, 1, 15}, 0, 2, 1, true, {2024, 12, 15}},  // month down across the year
-        {{2025, 12, 15}, 0, 1, 1, true, {2026, 1, 15}},
-        {{2025, 3, 31}, 0, 2, 1, true, {2025, 2, 28}},
-        {{2025, 5, 5}, 'd', 0, 0, true, {2025, 6, 15}},
-        {{2025, 5, 5}, 'D', 2, 0, true, {2025, 6, 15}},
-        {{0, 0, 0}, 0, 1, 0, true, {2025, 6, 15}},       // a step up on no date gives today
-        {{2025, 5, 5}, 'x', 0, 0, true, {2025, 5, 5}},   // applied, nothing changes
-        {{1899, 12, 30}, 0, 2, 2, false, {1899, 12, 30}},
-        {{1899, 12, 30}, 0, 2, 1, false, {1899, 12, 30}},
+        {{2025, 12, 31}, '+', 0, 0, true, {2026, 1, 1}},    {{2025, 3, 1}, '-', 0, 0, true, {2025, 2, 28}},
+        {{2025, 1, 31}, 0, 1, 1, true, {2025, 2, 28}},  // month up
+        {{2025, 1, 31}, 0, 1, 2, true, {2025, 2, 1}},   // day up
+        {{2024, 2, 29}, 0, 2, 0, true, {2023, 2, 28}},  // year down
+        {{2025, 1, 15}, 0, 2, 1, true, {2024, 12, 15}}, // month down across the year
+        {{2025, 12, 15}, 0, 1, 1, true, {2026, 1, 15}},     {{2025, 3, 31}, 0, 2, 1, true, {2025, 2, 28}},
+        {{2025, 5, 5}, 'd', 0, 0, true, {2025, 6, 15}},     {{2025, 5, 5}, 'D', 2, 0, true, {2025, 6, 15}},
+        {{0, 0, 0}, 0, 1, 0, true, {2025, 6, 15}},     // a step up on no date gives today
+        {{2025, 5, 5}, 'x', 0, 0, true, {2025, 5, 5}}, // applied, nothing changes
+        {{1899, 12, 30}, 0, 2, 2, false, {1899, 12, 30}},   {{1899, 12, 30}, 0, 2, 1, false, {1899, 12, 30}},
         {{9999, 12, 31}, '+', 0, 0, false, {9999, 12, 31}},
     };
     for (const auto& p : przypadki) {

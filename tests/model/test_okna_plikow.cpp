@@ -21,7 +21,7 @@ namespace {
 // Answers the file dialogs from a queue of names ("" = Cancel), records help requests and
 // runs a step inside each modal window's loop.
 class DostawcaTestowy : public TUiProvider {
-public:
+  public:
     std::vector<QString> odpowiedzi;
     std::vector<QString> tytuly;
     std::vector<std::pair<QString, int>> pomoc;
@@ -48,7 +48,7 @@ public:
 };
 
 class OknaPlikow : public OtoczeniePlikow {
-protected:
+  protected:
     DostawcaTestowy* dostawca = nullptr;
     std::unique_ptr<TUiProvider> poprzedni;
 
@@ -196,7 +196,9 @@ TEST_F(OknaPlikow, BackupCopiesGoThroughTheForm) {
 TEST_F(OknaPlikow, HourglassWhileReadingAndRestoredAfterAFailure) {
     Tffinwentlosa losa;
     int kursor_w_trakcie = 0;
-    losa.stany_okien.przejmij(blok_glowne, {[](rtl::Stream& s) { zapisz_granice(s, {0, 0, 10, 10}); },
+    losa.stany_okien.przejmij(blok_glowne, {[](rtl::Stream& s) {
+                                                zapisz_granice(s, {0, 0, 10, 10});
+                                            },
                                             [&](rtl::Stream&) { kursor_w_trakcie = Screen()->Cursor(); }});
     ASSERT_TRUE(losa.zapisz_dane(plik("a.inw"), false));
     EXPECT_EQ(Screen()->Cursor(), crDefault);
@@ -279,7 +281,8 @@ TEST_F(OknaPlikow, PhotosAreChosenByNameAndLoadedOnlyFromThePhotoFolder) {
     EXPECT_TRUE(losa.wczytaj_zdjecie(b, "abcd.jpg"));
     EXPECT_EQ(b.Width(), 4);
     TBitmap nic;
-    for (const char* zla : {"abc", "../poza.jpg", "brak.jpg"}) EXPECT_FALSE(losa.wczytaj_zdjecie(nic, zla)) << zla;
+    for (const char* zla : {"abc", "../poza.jpg", "brak.jpg"})
+        EXPECT_FALSE(losa.wczytaj_zdjecie(nic, zla)) << zla;
     EXPECT_TRUE(nic.Empty());
 }
 
@@ -319,7 +322,8 @@ TEST_F(OknaPlikow, ReadmeAndPriceListGoToTheIntroWindow) {
     losa.pokaz_opis(false, true);
     losa.pokaz_cennik();
     EXPECT_EQ(pokazy, (std::vector<std::tuple<QString, bool, bool, bool, TColor>>{
-                          {"Dumvel.rtf", false, true, true, 0xFFE6E6}, {"cennik.rtf", true, false, false, 0xFFFFFF}}));
+                          {"Dumvel.rtf", false, true, true, 0xFFE6E6},
+                          {"cennik.rtf", true, false, false, 0xFFFFFF}}));
 }
 
 } // namespace

@@ -19,22 +19,36 @@ TEST(TOpcje, DefaultVisibleColumnOrders) {
     TOpcje o;
     EXPECT_EQ(o.liczba_widocznych(tab_baza), 0); // nothing until ustaw_kolejnosc
     o.ustaw_kolejnosc();
-    const std::vector<std::string> baza = {
-        "Nazwa", "Rodzaje", "Ilość", "Jednostka miary", "Lokalizacja", "Numer inwentarzowy",
-        "Dział", "Data nabycia", "Dowód nabycia", "Forma nabycia", "Data likwidacji",
-        "Numer likwidacji", "Dowód likwidacji", "Powód likwidacji", "Opis", "Cena", "Wartość"};
-    for (int rodzaj : {0, 1, 2, 3, 4, 5, 6, 8}) EXPECT_EQ(widoczne_nazwy(o, rodzaj), baza) << rodzaj;
+    const std::vector<std::string> baza = {"Nazwa",
+                                           "Rodzaje",
+                                           "Ilość",
+                                           "Jednostka miary",
+                                           "Lokalizacja",
+                                           "Numer inwentarzowy",
+                                           "Dział",
+                                           "Data nabycia",
+                                           "Dowód nabycia",
+                                           "Forma nabycia",
+                                           "Data likwidacji",
+                                           "Numer likwidacji",
+                                           "Dowód likwidacji",
+                                           "Powód likwidacji",
+                                           "Opis",
+                                           "Cena",
+                                           "Wartość"};
+    for (int rodzaj : {0, 1, 2, 3, 4, 5, 6, 8})
+        EXPECT_EQ(widoczne_nazwy(o, rodzaj), baza) << rodzaj;
     EXPECT_EQ(widoczne_nazwy(o, tab_inwentaryzacja),
-              (std::vector<std::string>{"Nazwa", "Lokalizacja", "Numer inwentarzowy", "Cena",
-                                        "Wartość", "Znacznik inwentaryzacyjny"}));
+              (std::vector<std::string>{"Nazwa", "Lokalizacja", "Numer inwentarzowy", "Cena", "Wartość",
+                                        "Znacznik inwentaryzacyjny"}));
     EXPECT_EQ(widoczne_nazwy(o, tab_amortyzacja),
               (std::vector<std::string>{"Data", "Odpis roczny", "Rata", "Pozostałość bieżąca",
                                         "Umorzenie bieżące", "Komentarz"}));
     EXPECT_EQ(widoczne_nazwy(o, tab_slownik + 3),
               (std::vector<std::string>{"Brzmienie", "Liczba wystąpień", "Cena", "Wartość"}));
     EXPECT_EQ(widoczne_nazwy(o, tab_zestawienie + 10),
-              (std::vector<std::string>{"Brzmienie", "Liczba wystąpień", "Cena", "Wartość",
-                                        "Cena średnia", "Wartość średnia"}));
+              (std::vector<std::string>{"Brzmienie", "Liczba wystąpień", "Cena", "Wartość", "Cena średnia",
+                                        "Wartość średnia"}));
 }
 
 TEST(TOpcje, DefaultSwitchesColoursAndCaptions) {
@@ -49,16 +63,21 @@ TEST(TOpcje, DefaultSwitchesColoursAndCaptions) {
     EXPECT_EQ(o.kolor_nieedytowalnych, 0xB4B4B4u);
     EXPECT_EQ(o.kolor_raty_zrealizowanej, 0x96FA96u);
     EXPECT_EQ(o.kolor_raty_zaplanowanej, 0x9696FAu);
-    for (auto k : o.paleta) EXPECT_EQ(k, 0xFFFFFFu);
+    for (auto k : o.paleta)
+        EXPECT_EQ(k, 0xFFFFFFu);
     EXPECT_EQ(o.podkatalog_foto, "foto");
     const struct {
         int id;
         const char* nazwa;
         std::uint32_t kolor;
-    } kolumny[] = {{0, "Nazwa", 0xFAFAC8},        {1, "Rodzaje", 0xFAC8C8},
-                   {3, "Ilość", 0xB4DCDC},         {13, "Data nabycia", 0xC8FAC8},
-                   {22, "Przed denominacją", 0xB4B4FA}, {24, "Znacznik inwentaryzacyjny", 0xC8FAFA},
-                   {28, "Środek trwały?", 0x9696FA}, {41, "Komentarz amortyzacji", 0x9696FA}};
+    } kolumny[] = {{0, "Nazwa", 0xFAFAC8},
+                   {1, "Rodzaje", 0xFAC8C8},
+                   {3, "Ilość", 0xB4DCDC},
+                   {13, "Data nabycia", 0xC8FAC8},
+                   {22, "Przed denominacją", 0xB4B4FA},
+                   {24, "Znacznik inwentaryzacyjny", 0xC8FAFA},
+                   {28, "Środek trwały?", 0x9696FA},
+                   {41, "Komentarz amortyzacji", 0x9696FA}};
     for (int rodzaj : {0, 6, 9})
         for (const auto& k : kolumny) {
             EXPECT_EQ(rtl::toUtf8(o.tabela(rodzaj)[k.id].nazwa), k.nazwa);
@@ -78,11 +97,12 @@ TEST(TOpcje, KindsShareTablesAndPositionsSortAsBytes) {
     o.tabela(15)[0].pozycja = 0;
     o.tabela(tab_baza)[0].pozycja = 200;
     o.tabela(tab_baza)[1].pozycja = 100;
-    for (auto& k : o.kolumny[tab_katalog]) k.pozycja = 0;
+    for (auto& k : o.kolumny[tab_katalog])
+        k.pozycja = 0;
     o.ustaw_kolejnosc();
     EXPECT_EQ(o.liczba_widocznych(10), 3);
     EXPECT_EQ(o.widoczny(20, 0), 1);
-    EXPECT_EQ(o.widoczny(tab_baza, 0), 3);                                  // "Ilość" at 3
+    EXPECT_EQ(o.widoczny(tab_baza, 0), 3);                                 // "Ilość" at 3
     EXPECT_EQ(o.widoczny(tab_baza, o.liczba_widocznych(tab_baza) - 1), 0); // 200 after 100
     EXPECT_EQ(o.widoczny(tab_baza, o.liczba_widocznych(tab_baza) - 2), 1);
     EXPECT_EQ(o.liczba_widocznych(tab_katalog), 0);
@@ -128,7 +148,8 @@ TEST(TOpcje, OptionsBlockRoundTrip) {
     ASSERT_TRUE(o.zapisz(s));
 
     TOpcje r;
-    for (auto& k : r.kolumny[tab_katalog]) k.pozycja = 0;
+    for (auto& k : r.kolumny[tab_katalog])
+        k.pozycja = 0;
     rtl::MemoryStream we(s.data());
     ASSERT_TRUE(r.odczytaj(we, 103));
     EXPECT_EQ(we.left(), 0u);
@@ -146,11 +167,15 @@ std::string stary_blok(int wersja, const TOpcja& kolumna) {
     rtl::MemoryStream s;
     for (int id = 0; id < liczba_atrybutow; ++id) {
         if (wersja <= 87 && (id == 10 || (id >= 24 && id <= 27))) continue;
-        for (int t = 0; t < (wersja >= 93 ? 9 : 8); ++t) kolumna.zapisz(s);
+        for (int t = 0; t < (wersja >= 93 ? 9 : 8); ++t)
+            kolumna.zapisz(s);
     }
-    for (int i = 0; i < 16; ++i) kolumna.zapisz(s);
-    for (int i = 0; i < 15; ++i) s.writeU8(0);
-    for (int i = 0; i < 15; ++i) s.writeU32(0x11);
+    for (int i = 0; i < 16; ++i)
+        kolumna.zapisz(s);
+    for (int i = 0; i < 15; ++i)
+        s.writeU8(0);
+    for (int i = 0; i < 15; ++i)
+        s.writeU32(0x11);
     zapisz_tekst1(s, "f");
     return s.data();
 }

@@ -1,7 +1,7 @@
 // The register data file: version gate, what each version carries, byte-exact round trips,
 // hostile and truncated files, window blocks and the outcome of saves.
-#include "otoczenie_plikow.h"
 #include "budowa_plikow.h"
+#include "otoczenie_plikow.h"
 
 #include "model/strumienie.h"
 
@@ -15,13 +15,14 @@ namespace {
 std::string roznica(const std::string& a, const std::string& b) {
     if (a == b) return "";
     std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
     return "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + ", first difference at " +
            std::to_string(i);
 }
 
 class PlikDanych : public OtoczeniePlikow {
-protected:
+  protected:
     // A small register with every kind of field set to something other than its default.
     budowa::Rejestr przyklad() {
         budowa::Rejestr r;
@@ -77,7 +78,8 @@ protected:
         TPoz c; // every default
         c.nazwa = "";
         r.pozycje = {a, b, c};
-        for (int k = 0; k < liczba_slownikow; ++k) wypelnij_domyslnymi(r.slowniki[k], k);
+        for (int k = 0; k < liczba_slownikow; ++k)
+            wypelnij_domyslnymi(r.slowniki[k], k);
         for (int k : {0, 1, 3, 4, 5, 8}) {
             r.slowniki[k].dodaj(pl("Wpis ą ") + std::to_string(k), 0xC0C0C0);
             r.slowniki[k].dodaj("drugi", 0x00FF00);
@@ -112,7 +114,8 @@ protected:
         slownik(slo_dzialy).dodaj("dzial w pamieci", 0xC0C0C0);
         opcje.kolumny[0][0].nazwa = "Nazwa w pamieci";
         stany.surowe = {};
-        for (int b = 0; b < liczba_blokow_okien; ++b) stany.surowe[b] = budowa::blok_okna(b, 100);
+        for (int b = 0; b < liczba_blokow_okien; ++b)
+            stany.surowe[b] = budowa::blok_okna(b, 100);
         ogolne.wersja = 90;
         ogolne.zmodyfikowano = true;
     }
@@ -262,7 +265,8 @@ TEST_F(PlikDanych, WindowBlocksMayBeMissingOrFollowedByExtraBytes) {
         for (int b = 0; b < liczba_blokow_okien; ++b) {
             const std::string blok = budowa::blok_okna(b, 1);
             pozycja += blok.size();
-            EXPECT_EQ(stany.surowe[b], pozycja <= koniec ? blok : budowa::blok_okna(b, 100)) << koniec << " " << b;
+            EXPECT_EQ(stany.surowe[b], pozycja <= koniec ? blok : budowa::blok_okna(b, 100))
+                << koniec << " " << b;
         }
     }
     ASSERT_TRUE(czytaj_plik(z_blokami + "nadmiar"));
@@ -330,7 +334,8 @@ TEST_F(PlikDanych, HostileCountsAndLengthsGiveError1) {
         return r.plik(103);
     };
     auto podmien = [](std::string bajty, std::size_t gdzie, std::uint32_t wartosc) {
-        for (int i = 0; i < 4; ++i) bajty[gdzie + i] = static_cast<char>(wartosc >> (8 * i));
+        for (int i = 0; i < 4; ++i)
+            bajty[gdzie + i] = static_cast<char>(wartosc >> (8 * i));
         return bajty;
     };
     const std::string dobry = przyklad().plik(103);
@@ -338,7 +343,8 @@ TEST_F(PlikDanych, HostileCountsAndLengthsGiveError1) {
     const std::size_t nazwa = 5;
     const std::size_t rodzaje = nazwa + 1 + static_cast<unsigned char>(dobry[nazwa]);
     budowa::Rejestr pelny_slownik = przyklad();
-    for (int i = 0; i < 32000; ++i) pelny_slownik.slowniki[slo_klucze].wpisy.emplace_back("k");
+    for (int i = 0; i < 32000; ++i)
+        pelny_slownik.slowniki[slo_klucze].wpisy.emplace_back("k");
     struct Przypadek {
         const char* co;
         std::string bajty;
@@ -347,7 +353,8 @@ TEST_F(PlikDanych, HostileCountsAndLengthsGiveError1) {
         {"item count 4", podmien(dobry, 1, 4)},
         {"kinds list count huge", podmien(dobry, rodzaje, 0x7FFFFFFFu)},
         {"negative S4 length", z_pozycja([](budowa::Rejestr& r) { r.pozycje[0].dowod_nabycia = "x"; })},
-        {"schedule count huge", z_pozycja([](budowa::Rejestr& r) { r.pozycje[0].komentarz_amortyzacji = "\xAA"; })},
+        {"schedule count huge",
+         z_pozycja([](budowa::Rejestr& r) { r.pozycje[0].komentarz_amortyzacji = "\xAA"; })},
         {"dictionary of 32000 entries", pelny_slownik.plik(103)},
     };
     // Break the S4 length and the schedule count of the prepared items.
@@ -416,7 +423,8 @@ TEST_F(PlikDanych, SaveInterruptedPartWayLeavesTheOldFileReadable) {
     ASSERT_TRUE(czytaj_plik(przyklad().plik(103)));
     ASSERT_TRUE(zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
     const std::string stary = czytaj(plik("r.inw"));
-    for (int i = 0; i < 200; ++i) pozycje.dodaj(0);
+    for (int i = 0; i < 200; ++i)
+        pozycje.dodaj(0);
     ogolne.zmodyfikowano = true;
 
     rlimit dawny{};

@@ -76,12 +76,13 @@ TEST(Granice, ReadWriteAndMoveBackOntoTheDesktop) {
         TGranice zapisane, oczekiwane;
     } przypadki[] = {
         {{100, 50, 500, 450}, {100, 50, 500, 450}},
-        {{1911, 50, 2311, 450}, {0, 50, 400, 450}},     // past the right edge minus 10
-        {{1910, 50, 2310, 450}, {1910, 50, 2310, 450}}, // exactly at it
-        {{-5, 1075, 395, 1475}, {0, 0, 400, 400}},      // both edges out
+        {{1911, 50, 2311, 450}, {0, 50, 400, 450}},             // past the right edge minus 10
+        {{1910, 50, 2310, 450}, {1910, 50, 2310, 450}},         // exactly at it
+        {{-5, 1075, 395, 1475}, {0, 0, 400, 400}},              // both edges out
         {{INT32_MIN, 0, INT32_MAX, 10}, {0, 0, INT32_MAX, 10}}, // no overflow
     };
-    for (const auto& p : przypadki) EXPECT_EQ(dopasuj_do_pulpitu(p.zapisane, pulpit), p.oczekiwane);
+    for (const auto& p : przypadki)
+        EXPECT_EQ(dopasuj_do_pulpitu(p.zapisane, pulpit), p.oczekiwane);
 }
 
 TEST_F(Pomocnicze, WholeFilesAndTrim) {
@@ -159,12 +160,12 @@ TEST_F(Pomocnicze, ExchangeFileImport) {
         const char* bajty;
         std::vector<std::string> wpisy;
     } przypadki[] = {
-        {"a\rb\rc", {"a", "b", "c"}},              // no final carriage return: c is kept
+        {"a\rb\rc", {"a", "b", "c"}}, // no final carriage return: c is kept
         {"a\rb\r", {"a", "b"}},
-        {"a\r\nb\r\n", {"a", "b"}},                // line feeds are trimmed away
+        {"a\r\nb\r\n", {"a", "b"}}, // line feeds are trimmed away
         {"", {}},
-        {"\r\r  \r", {}},                          // empty texts add nothing
-        {"x\rX\r x \r", {"x"}},                    // found again, case and blanks ignored
+        {"\r\r  \r", {}},       // empty texts add nothing
+        {"x\rX\r x \r", {"x"}}, // found again, case and blanks ignored
     };
     for (const auto& p : przypadki) {
         TStrItemy s;

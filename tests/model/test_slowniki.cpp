@@ -18,8 +18,11 @@ std::vector<std::string> teksty(const TStrItemy& s) {
 }
 
 TEST(KodSlownika, ListKindsOfEditorsAndSummaries) {
-    struct { int rodzaj, kod; } przypadki[] = {{9, -1}, {10, 0}, {20, 10}, {21, 0}, {31, 10}, {32, -1}, {0, -1}, {-1, -1}};
-    for (auto& p : przypadki) EXPECT_EQ(kod_slownika_listy(p.rodzaj), p.kod) << p.rodzaj;
+    struct {
+        int rodzaj, kod;
+    } przypadki[] = {{9, -1}, {10, 0}, {20, 10}, {21, 0}, {31, 10}, {32, -1}, {0, -1}, {-1, -1}};
+    for (auto& p : przypadki)
+        EXPECT_EQ(kod_slownika_listy(p.rodzaj), p.kod) << p.rodzaj;
 }
 
 TEST_F(Slowniki, DefaultEntriesAndFixedLists) {

@@ -16,7 +16,9 @@ TEST(TekstyStrumienia, S1CutsLongTextsAndEndsAtZero) {
     ASSERT_TRUE(czytaj_tekst1(s, t));
     EXPECT_EQ(t, "");
 
-    rtl::MemoryStream z(std::string("\x03" "a\0b", 4));
+    rtl::MemoryStream z(std::string("\x03"
+                                    "a\0b",
+                                    4));
     ASSERT_TRUE(czytaj_tekst1(z, t));
     EXPECT_EQ(t, "a");
     EXPECT_EQ(z.left(), 0u); // all three bytes are taken
@@ -36,9 +38,13 @@ TEST(TekstyStrumienia, S4RoundTripAndBadLengths) {
     EXPECT_EQ(t, "");
 
     const std::string zle[] = {
-        std::string("\xff\xff\xff\xff", 4),      // negative
-        std::string("\xff\xff\xff\x7f" "ab", 6), // beyond the bytes left
-        std::string("\x05\x00\x00\x00" "abc", 7),
+        std::string("\xff\xff\xff\xff", 4), // negative
+        std::string("\xff\xff\xff\x7f"
+                    "ab",
+                    6), // beyond the bytes left
+        std::string("\x05\x00\x00\x00"
+                    "abc",
+                    7),
         std::string("\x01\x00", 2),
     };
     for (const auto& dane : zle) {
@@ -47,7 +53,9 @@ TEST(TekstyStrumienia, S4RoundTripAndBadLengths) {
         EXPECT_FALSE(czytaj_tekst4(z, wynik));
         EXPECT_EQ(wynik, "bez zmian");
     }
-    rtl::MemoryStream krotki(std::string("\x05" "ab", 3));
+    rtl::MemoryStream krotki(std::string("\x05"
+                                         "ab",
+                                         3));
     std::string wynik = "bez zmian";
     EXPECT_FALSE(czytaj_tekst1(krotki, wynik));
     EXPECT_EQ(wynik, "bez zmian");

@@ -15,11 +15,14 @@ using Lista = TWektor<unsigned short>;
 
 Lista lista(std::initializer_list<unsigned short> v) {
     Lista w;
-    for (auto x : v) w.dodaj(x);
+    for (auto x : v)
+        w.dodaj(x);
     return w;
 }
 
-std::vector<unsigned short> el(const Lista& w) { return w.elementy; }
+std::vector<unsigned short> el(const Lista& w) {
+    return w.elementy;
+}
 
 struct Przypadek {
     const char* nazwa;
@@ -47,7 +50,8 @@ TEST(TWektor, EdgeRulesOfTheOperations) {
     };
     for (const auto& p : przypadki) {
         Lista w;
-        for (auto x : p.przed) w.dodaj(x);
+        for (auto x : p.przed)
+            w.dodaj(x);
         p.operacja(w);
         EXPECT_EQ(el(w), p.po) << p.nazwa;
     }
@@ -67,7 +71,7 @@ TEST(TWektor, SearchesAndRemovalsByValue) {
     TWektor<TYPozIndeksu> p;
     p.wypelnij_kolejnymi(3, 7);
     p.usun(1);
-    p.dodaj(7);                                  // 7, 9, 7
+    p.dodaj(7); // 7, 9, 7
     EXPECT_EQ(p.usun_ostatnie_wystapienie(7), 0);
     ASSERT_EQ(p.rozmiar(), 2u);
     EXPECT_EQ(p[0].indeks, 7);
@@ -130,9 +134,9 @@ TEST(TWektor, StreamFormatIsCountThenElements) {
 
 TEST(TWektor, ReadingRefusesCountsTheStreamCannotHold) {
     const std::string przypadki[] = {
-        std::string("\xff\xff\xff\xff", 4),          // four billion indexes in no bytes
-        std::string("\x02\x00\x00\x00\x01\x00", 6),  // two announced, one present
-        std::string("\x01\x00", 2),                  // the count itself is cut
+        std::string("\xff\xff\xff\xff", 4),         // four billion indexes in no bytes
+        std::string("\x02\x00\x00\x00\x01\x00", 6), // two announced, one present
+        std::string("\x01\x00", 2),                 // the count itself is cut
     };
     for (const auto& dane : przypadki) {
         Lista w;
@@ -186,15 +190,13 @@ TEST(TAmort, CellTexts) {
         int kolumna;
         const char* tekst;
     } przypadki[] = {
-        {zero, 0, ""},          {zero, 1, ""},
-        {zero, 2, "0,00"},      {zero, 3, "0,00"},
-        {zero, 4, "0,00"},      {zero, 5, "uwagi"},
-        {zero, 6, ""},          {zero, -1, ""},
-        {a, 0, "2025-03-31"},   {a, 1, "12 000,00"},
-        {a, 2, "1 000,00"},     {a, 3, "2 500 000,50"},
+        {zero, 0, ""},        {zero, 1, ""},       {zero, 2, "0,00"},  {zero, 3, "0,00"},
+        {zero, 4, "0,00"},    {zero, 5, "uwagi"},  {zero, 6, ""},      {zero, -1, ""},
+        {a, 0, "2025-03-31"}, {a, 1, "12 000,00"}, {a, 2, "1 000,00"}, {a, 3, "2 500 000,50"},
         {a, 4, "0,00"},
     };
-    for (const auto& p : przypadki) EXPECT_EQ(p.rata.tekst(p.kolumna), p.tekst) << p.kolumna;
+    for (const auto& p : przypadki)
+        EXPECT_EQ(p.rata.tekst(p.kolumna), p.tekst) << p.kolumna;
 }
 
 TEST(TAmort, DefaultWithoutOptionsUsesThePlannedColour) {

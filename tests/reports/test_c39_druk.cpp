@@ -39,10 +39,12 @@ std::string odczytaj(Arkusz& a) {
     std::string wynik;
     if (FILE* f = popen(polecenie.c_str(), "r")) {
         char buf[256];
-        while (fgets(buf, sizeof buf, f)) wynik += buf;
+        while (fgets(buf, sizeof buf, f))
+            wynik += buf;
         pclose(f);
     }
-    while (!wynik.empty() && (wynik.back() == '\n' || wynik.back() == '\r')) wynik.pop_back();
+    while (!wynik.empty() && (wynik.back() == '\n' || wynik.back() == '\r'))
+        wynik.pop_back();
     return wynik;
 }
 
@@ -81,11 +83,13 @@ TEST(C39Druk, BarsFollowThePatterns) {
     // follows each character.
     std::string oczekiwane;
     for (const char* w : {"212030302", "302021203", "212030302"}) {
-        for (const char* e = w; *e; ++e) oczekiwane += std::string(*e == '1' || *e == '3' ? 3 : 1, *e >= '2' ? 'X' : '.');
+        for (const char* e = w; *e; ++e)
+            oczekiwane += std::string(*e == '1' || *e == '3' ? 3 : 1, *e >= '2' ? 'X' : '.');
         oczekiwane += '.';
     }
     std::string odczyt;
-    for (int x = 10; x < 10 + static_cast<int>(oczekiwane.size()); ++x) odczyt += a.czarny(x, 20) ? 'X' : '.';
+    for (int x = 10; x < 10 + static_cast<int>(oczekiwane.size()); ++x)
+        odczyt += a.czarny(x, 20) ? 'X' : '.';
     EXPECT_EQ(odczyt, oczekiwane);
     EXPECT_EQ(oczekiwane.size(), 3u * 16);
     // Bars span the bar height exactly (the end pixel of a line is not painted).
@@ -109,7 +113,8 @@ TEST(C39Druk, TextUnderTheBarsAndFrame) {
         for (int i = 0; i < 5; ++i) {
             bool cos = false;
             for (int px = x + i * szer; px < x + (i + 1) * szer - 2; ++px)
-                for (int py = y + d.wysokosc_kresek + 1; py < y + d.wysokosc_kresek + d.wysokosc_tekstu - 1; ++py)
+                for (int py = y + d.wysokosc_kresek + 1; py < y + d.wysokosc_kresek + d.wysokosc_tekstu - 1;
+                     ++py)
                     cos = cos || a.czarny(px, py);
             slady += cos ? 'T' : '-';
         }

@@ -9,7 +9,7 @@
 namespace {
 
 struct Wynik {
-    std::u16string przepuszczone; // keys that the capture left for the window
+    std::u16string przepuszczone;  // keys that the capture left for the window
     std::vector<std::string> kody; // codes completed by the keys
 };
 
@@ -24,7 +24,7 @@ Wynik podaj(std::u16string klawisze) {
 }
 
 class Skaner : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { stan_skanera() = {}; }
 };
 
@@ -108,7 +108,8 @@ TEST_F(Skaner, StartAndFeedAsTheWindowsCallThem) {
 
 TEST_F(Skaner, WindowsOneTwoFiftyBytes) {
     // Keys that arrive as Windows-1250 bytes: 0xB9 is "ą", outside the code's set.
-    std::string klawisze = "$1\xB9" "2\r\xB9";
+    std::string klawisze = "$1\xB9"
+                           "2\r\xB9";
     std::string przepuszczone;
     std::vector<std::string> kody;
     for (char k : klawisze) {

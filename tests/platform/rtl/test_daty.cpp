@@ -5,9 +5,12 @@
 using namespace rtl;
 
 TEST(Daty, DayCountsBothWays) {
-    struct { int y, m, d; double t; } cases[] = {
-        {1899, 12, 30, 0}, {1899, 12, 31, 1}, {1900, 3, 1, 61}, {2000, 1, 1, 36526}, {2024, 2, 29, 45351},
-        {9999, 12, 31, 2958465}, {1, 1, 1, -693593},
+    struct {
+        int y, m, d;
+        double t;
+    } cases[] = {
+        {1899, 12, 30, 0},    {1899, 12, 31, 1},       {1900, 3, 1, 61},   {2000, 1, 1, 36526},
+        {2024, 2, 29, 45351}, {9999, 12, 31, 2958465}, {1, 1, 1, -693593},
     };
     for (auto& c : cases) {
         EXPECT_DOUBLE_EQ(encodeDate(c.y, c.m, c.d), c.t);
@@ -24,8 +27,8 @@ TEST(Daty, DayCountsBothWays) {
     EXPECT_FALSE(tryEncodeDate(2023, 2, 29, t));
     EXPECT_FALSE(tryEncodeDate(10000, 1, 1, t));
     EXPECT_THROW(encodeDate(2025, 13, 1), std::invalid_argument);
-    EXPECT_EQ(dayOfWeek(0), 7);         // Saturday
-    EXPECT_EQ(dayOfWeek(45351), 5);     // 2024-02-29, Thursday
+    EXPECT_EQ(dayOfWeek(0), 7);     // Saturday
+    EXPECT_EQ(dayOfWeek(45351), 5); // 2024-02-29, Thursday
 }
 
 TEST(Daty, TextsInTheShortDateFormat) {

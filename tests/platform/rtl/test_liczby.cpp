@@ -1,15 +1,19 @@
 #include "platform/rtl/liczby.h"
 
-#include <gtest/gtest.h>
 #include <clocale>
+#include <gtest/gtest.h>
 
 using namespace rtl;
 
 TEST(Liczby, LeadingNumberIgnoresLocale) {
     std::setlocale(LC_ALL, "pl_PL.UTF-8"); // a comma locale must not matter
-    struct { const char* in; double v; std::size_t used; } cases[] = {
+    struct {
+        const char* in;
+        double v;
+        std::size_t used;
+    } cases[] = {
         {"12.5abc", 12.5, 4}, {"  -3", -3, 4}, {"+7.25", 7.25, 5}, {"abc", 0, 0}, {"", 0, 0},
-        {"1.2.3", 1.2, 3}, {".5", 0.5, 2}, {"-", 0, 0}, {"+-1", 0, 0},
+        {"1.2.3", 1.2, 3},    {".5", 0.5, 2},  {"-", 0, 0},        {"+-1", 0, 0},
     };
     for (auto& c : cases) {
         std::size_t used = 99;
@@ -29,12 +33,19 @@ TEST(Liczby, LeadingNumberIgnoresLocale) {
 }
 
 TEST(Liczby, FormatsWithoutExponent) {
-    struct { double v; int sig; const char* out; } cases[] = {
-        {1234567, 15, "1234567"}, {12.5, 15, "12.5"}, {0.001, 15, "0.001"}, {0, 15, "0"},
-        {-2.75, 15, "-2.75"}, {1e20, 15, "100000000000000000000"}, {0.1 + 0.2, 15, "0.3"},
-        {123456789.125, 15, "123456789.125"}, {2.25, 2, "2.2"},
+    struct {
+        double v;
+        int sig;
+        const char* out;
+    } cases[] = {
+        {1234567, 15, "1234567"}, {12.5, 15, "12.5"},
+        {0.001, 15, "0.001"},     {0, 15, "0"},
+        {-2.75, 15, "-2.75"},     {1e20, 15, "100000000000000000000"},
+        {0.1 + 0.2, 15, "0.3"},   {123456789.125, 15, "123456789.125"},
+        {2.25, 2, "2.2"},
     };
-    for (auto& c : cases) EXPECT_EQ(formatGeneral(c.v, c.sig), c.out) << c.v;
+    for (auto& c : cases)
+        EXPECT_EQ(formatGeneral(c.v, c.sig), c.out) << c.v;
     EXPECT_EQ(formatFixed(1.5, 2), "1.50");
     EXPECT_EQ(formatFixed(-0.125, 0), "-0");
     EXPECT_EQ(intToStr(-5000000000LL), "-5000000000");

@@ -1,10 +1,10 @@
 #include "platform/rtl/pliki.h"
 #include "tests/folder_testowy.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdlib>
 
 using namespace rtl;
 
@@ -52,7 +52,7 @@ TEST(Pliki, KnownFolders) {
     EXPECT_EQ(p.back(), '/');
     std::string t = privateTempFolder();
     ASSERT_FALSE(t.empty());
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(stat(t.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     std::string home = nowy_folder_testowy("rtl-pliki-");

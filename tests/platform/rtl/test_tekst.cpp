@@ -14,7 +14,8 @@ TEST(Tekst, EveryByteRoundTripsThroughUnicode) {
         EXPECT_EQ(fromUtf8(toUtf8(b)), b) << c;
     }
     std::vector<char32_t> seen;
-    for (int c = 0; c < 256; ++c) seen.push_back(toUnicode(static_cast<unsigned char>(c)));
+    for (int c = 0; c < 256; ++c)
+        seen.push_back(toUnicode(static_cast<unsigned char>(c)));
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end()) << "two bytes share a code point";
 }
@@ -23,14 +24,20 @@ TEST(Tekst, PolishLettersAndMissingCharacters) {
     EXPECT_EQ(pl("ąćęłńóśźż"), "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF");
     EXPECT_EQ(pl("ĄĆĘŁŃÓŚŹŻ"), "\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF");
     EXPECT_EQ(toUtf8("\xA3\xF3\x64\x9F"), "Łódź");
-    EXPECT_EQ(fromUtf8("日本"), "??");  // characters Windows-1250 lacks
+    EXPECT_EQ(fromUtf8("日本"), "??"); // characters Windows-1250 lacks
     EXPECT_EQ(fromUtf8("\xC3"), "?");  // a cut UTF-8 sequence
     EXPECT_EQ(fromUtf16(u"€"), "\x80");
 }
 
 TEST(Tekst, UpperAndLowerCaseKeepLength) {
-    struct { const char* in; const char* up; } cases[] = {
-        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"}, {"abc xyz 123", "ABC XYZ 123"}, {"", ""}, {"ÀÉü", "ÀÉÜ"},
+    struct {
+        const char* in;
+        const char* up;
+    } cases[] = {
+        {"zażółć gęślą jaźń", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ"},
+        {"abc xyz 123", "ABC XYZ 123"},
+        {"", ""},
+        {"ÀÉü", "ÀÉÜ"},
     };
     for (auto& c : cases) {
         std::string in = fromUtf8(c.in);
@@ -40,11 +47,14 @@ TEST(Tekst, UpperAndLowerCaseKeepLength) {
     }
     EXPECT_EQ(lowerCase(pl("ŁÓDŹ")), pl("łódź"));
     for (int c = 0; c < 256; ++c) // no byte maps outside its case pair
-        EXPECT_EQ(upperChar(lowerChar(upperChar(static_cast<unsigned char>(c)))), upperChar(static_cast<unsigned char>(c)));
+        EXPECT_EQ(upperChar(lowerChar(upperChar(static_cast<unsigned char>(c)))),
+                  upperChar(static_cast<unsigned char>(c)));
 }
 
 TEST(Tekst, TrimRemovesControlBytesAndBlanksOnly) {
-    struct { std::string in, both, left, right; } cases[] = {
+    struct {
+        std::string in, both, left, right;
+    } cases[] = {
         {"  a b \t\r\n", "a b", "a b \t\r\n", "  a b"},
         {"\x01x\x20", "x", "x\x20", "\x01x"},
         {"\xA0x\xA0", "\xA0x\xA0", "\xA0x\xA0", "\xA0x\xA0"}, // a high byte (non-breaking space) is kept
@@ -59,15 +69,19 @@ TEST(Tekst, TrimRemovesControlBytesAndBlanksOnly) {
 }
 
 TEST(Tekst, PolishAlphabeticalOrderIgnoresCase) {
-    std::vector<std::string> words = {"b", "ą", "a", "Ł", "l", "m", "żaba", "źle", "zero", "ósmy", "o", "p",
-                                      "Śruba", "sok", "t", "ćma", "c", "d", "ę", "e", "f", "ń", "n", "1", "Z"};
+    std::vector<std::string> words = {"b",    "ą", "a", "Ł",     "l",   "m", "żaba", "źle", "zero",
+                                      "ósmy", "o", "p", "Śruba", "sok", "t", "ćma",  "c",   "d",
+                                      "ę",    "e", "f", "ń",     "n",   "1", "Z"};
     std::vector<std::string> in;
-    for (auto& w : words) in.push_back(pl(w));
+    for (auto& w : words)
+        in.push_back(pl(w));
     std::sort(in.begin(), in.end(), [](auto& x, auto& y) { return compareText(x, y) < 0; });
-    std::vector<std::string> expected = {"1", "a", "ą", "b", "c", "ćma", "d", "e", "ę", "f", "l", "Ł", "m",
-                                         "n", "ń", "o", "ósmy", "p", "sok", "Śruba", "t", "Z", "zero", "źle", "żaba"};
+    std::vector<std::string> expected = {"1",   "a",     "ą", "b", "c",    "ćma", "d",   "e",    "ę",
+                                         "f",   "l",     "Ł", "m", "n",    "ń",   "o",   "ósmy", "p",
+                                         "sok", "Śruba", "t", "Z", "zero", "źle", "żaba"};
     std::vector<std::string> exp;
-    for (auto& w : expected) exp.push_back(pl(w));
+    for (auto& w : expected)
+        exp.push_back(pl(w));
     EXPECT_EQ(in, exp);
     EXPECT_EQ(compareText(pl("ŁÓDŹ"), pl("łódź")), 0);
     EXPECT_TRUE(sameText("Abc", "aBC"));
