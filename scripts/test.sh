@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/check_format.sh
 scripts/ci_fuzz.sh
 scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen
