@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TCheckBox;
@@ -75,6 +76,10 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     TUCharWektor maska_numerow_likwidacji;
     // The floating cell window (not owned); null when the program has none.
     Tffinwentmikrookienko* mikrookienko = nullptr;
+    // The quantity dialog: offers a new quantity to an item and answers 0 (cancelled),
+    // 1 (stored) or 2 (a partial liquidation added an item). Without it the quantity is
+    // stored and the value recomputed.
+    std::function<int(std::int32_t rekord, double ilosc)> zmien_ilosc;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -100,6 +105,11 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool podaj_kolumne(std::int32_t i, std::int32_t& id) override;
     bool podaj_wiersz(std::int32_t i, bool& ukryty) override;
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato) override;
+    // The floating cell window's operations (finwentpozycja_mikro.cpp).
+    bool moze_edytowac() override;
+    std::string tekst_biezacy() override;
+    void filtruj_klawisz(char& klawisz) override;
+    bool zapisz_tekst(std::string& tekst) override;
 
     // ---- handlers ------------------------------------------------------------------------
     void CheckBox1Click(TObject* Sender);
@@ -121,6 +131,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void wlacz_amortyzacje(bool e);
     void wlacz_karte();
     void odswiez_mikrookienko();
+    // The attribute of the cursor column; -1 when the cursor lies outside the shown cells.
+    int atrybut_kursora() const;
     // The item of a shown row; null for a row that is not shown or lies past the collection.
     TPoz* pozycja_wiersza(int y);
 };

@@ -10,7 +10,9 @@
 #include "model/finwentlosa.h"
 #include "register/fintro.h"
 #include "register/finwentmain.h"
+#include "register/finwentopcje.h"
 #include "register/finwentpozycja.h"
+#include "register/finwentstringedit.h"
 #include "register/forvan.h"
 
 Tffinwenterr* ffinwenterr = nullptr;
@@ -35,6 +37,8 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentmikrookienko);
     a->CreateForm(ffinwentfiltr);
     a->CreateForm(ffinwentpozycja);
+    a->CreateForm(ffinwentstringedit);
+    a->CreateForm(ffinwentopcje);
     a->CreateForm(fforvan);
     a->CreateForm(ffintro);
     a->CreateForm(ffdruk);
@@ -55,6 +59,8 @@ void zwolnij_okna() {
     ffdruk = nullptr;
     ffopcje = nullptr;
     ffinwentpozycja = nullptr;
+    ffinwentstringedit = nullptr;
+    ffinwentopcje = nullptr;
     fforvan = nullptr;
     ffintro = nullptr;
     ffinwentlosa = nullptr;
