@@ -54,7 +54,7 @@ Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owne
     Name = "ffinwentstringedit";
     SetCaption("Dane uzupełniające");
     SetHelpContext(130);
-    SetClientWidth(470);
+    SetClientWidth(560);
     SetClientHeight(360);
 
     // Entries are never added here: they come from the choice dialog, pasting, imports and
@@ -76,8 +76,11 @@ Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owne
     Shape5->SetVisible(false);
     Label1 = new TLabel(Panel1);
     Label1->SetCaption("F2 - edytorek brzmienia danej uzupełniającej.");
-    Label1->SetBounds(240, 14, 220, 15);
+    Label1->SetBounds(245, 14, 250, 15);
     Label1->SetTransparent(true);
+    Label1->Font()->SetStyle(0);
+    Label1->Font()->SetPixelHeight(11);
+    Label1->Font()->SetColor(clNavy);
 
     CellEdi1->SetSzerInfo(40);
     CellEdi1->SetDefaultWysIo(14);
