@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stdctrls.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 Tffinwentopcje* ffinwentopcje = nullptr;
@@ -37,10 +38,22 @@ TLabel* naglowek(TControl* rodzic, int lewo, int gora, const char* tekst) {
     return l;
 }
 
+// A check box whose caption, where it is wider than the box, breaks onto a second line at
+// the last blank that fits (a check box does not wrap by itself).
 TCheckBox* pole(TControl* rodzic, int gora, const char* podpis, int szer = 315) {
     auto* c = new TCheckBox(rodzic);
     c->SetBounds(10, gora, szer, 34);
-    c->SetCaption(QString::fromUtf8(podpis));
+    QString tekst = QString::fromUtf8(podpis);
+    const QFontMetrics miara(c->font());
+    const int miejsce = szer - 26; // the box and its spacing take the rest
+    if (miara.horizontalAdvance(tekst) > miejsce) {
+        for (qsizetype i = tekst.lastIndexOf(' '); i > 0; i = tekst.lastIndexOf(' ', i - 1))
+            if (miara.horizontalAdvance(tekst.left(i)) <= miejsce) {
+                tekst[i] = '\n';
+                break;
+            }
+    }
+    c->SetCaption(tekst);
     return c;
 }
 
