@@ -467,8 +467,9 @@ void Tffinwentpozycja::Mikrookienkoedycyjne1Click(TObject*) {
     if (mikrookienko->Visible()) {
         mikrookienko->Hide();
     } else {
-        mikrookienko->odswiez(this);
+        // Shown first: the photo column loads its picture only into a visible window.
         mikrookienko->Show();
+        mikrookienko->odswiez(this);
     }
 }
 

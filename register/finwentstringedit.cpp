@@ -322,8 +322,9 @@ void Tffinwentstringedit::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     if (mikrookienko->Visible()) {
         mikrookienko->Hide();
     } else {
-        mikrookienko->odswiez(this);
+        // Shown first: the photo column loads its picture only into a visible window.
         mikrookienko->Show();
+        mikrookienko->odswiez(this);
     }
 }
 
