@@ -5,7 +5,6 @@
 
 #include "listforms/finwentmikrookienko.h"
 #include "model/aplikacja.h"
-#include "model/finwentlosa.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -14,6 +13,7 @@
 #include "platform/rtl/liczby.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "register/okna.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
 #include "model/aplikacja.h"
-#include "model/finwentlosa.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -12,6 +11,7 @@
 #include "model/slowniki.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "register/okna.h"
 
 #include <QStyle>

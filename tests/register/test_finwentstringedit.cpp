@@ -7,11 +7,11 @@
 #include <QTest>
 
 #include "listforms/finwentmikrookienko.h"
-#include "model/finwentlosa.h"
 #include "model/opcje.h"
 #include "model/slowniki.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "register/finwentstringedit.h"
 #include "zrzut.h"
 
