@@ -15,16 +15,6 @@
 
 namespace {
 
-// A flat 28 x 28 speed button with its hint and a picture from the desktop's icon set.
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
-    auto* b = new TSpeedButton(rodzic);
-    b->SetBounds(lewo, 6, 28, 28);
-    b->SetFlat(true);
-    b->SetHint(QString::fromUtf8(podpowiedz));
-    b->setIcon(b->style()->standardIcon(obraz));
-    return b;
-}
-
 TShape* kwadrat(TControl* rodzic, int lewo, int bok, TColor wypelnienie, TColor pioro) {
     auto* s = new TShape(rodzic);
     s->SetBounds(lewo, 6, bok, bok);
@@ -43,14 +33,15 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
 
     Panel1 = panel_tytulu(this, 41);
 
-    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
-    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);
+    SpeedButton1 = przycisk_paska(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
+    SpeedButton2 = przycisk_paska(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);
     Shape1 = kwadrat(Panel1, 80, 28, Panel1->Color(), Panel1->Color());
-    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", QStyle::SP_FileDialogContentsView);
-    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", QStyle::SP_FileDialogInfoView);
+    SpeedButton3 =
+        przycisk_paska(Panel1, 75, "Szukaj, filtruj, ukryj, ...", QStyle::SP_FileDialogContentsView);
+    SpeedButton6 = przycisk_paska(Panel1, 114, "Karta przedmiotu", QStyle::SP_FileDialogInfoView);
     Shape2 = kwadrat(Panel1, 154, 28, 0xFFD5AA, 0xEC7600);
-    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", QStyle::SP_FileDialogDetailedView);
-    SpeedButton5 = przycisk(Panel1, 222, "Koniec", QStyle::SP_DialogCloseButton);
+    SpeedButton4 = przycisk_paska(Panel1, 190, "Drukuj", QStyle::SP_FileDialogDetailedView);
+    SpeedButton5 = przycisk_paska(Panel1, 222, "Koniec", QStyle::SP_DialogCloseButton);
     Shape3 = kwadrat(Panel1, 600, 20, 0xFFD5AA, 0xEC7600);
     Shape4 = kwadrat(Panel1, 610, 20, 0xB3B3FF, 0x0000CC);
     Shape5 = kwadrat(Panel1, 620, 20, 0xAEFFAE, 0x00BB00);
@@ -100,6 +91,16 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
 }
 
 Tffinwentuniwer::~Tffinwentuniwer() = default;
+
+TSpeedButton* Tffinwentuniwer::przycisk_paska(TControl* rodzic, int lewo, const char* podpowiedz,
+                                              QStyle::StandardPixmap obraz) {
+    auto* b = new TSpeedButton(rodzic);
+    b->SetBounds(lewo, 6, 28, 28);
+    b->SetFlat(true);
+    b->SetHint(QString::fromUtf8(podpowiedz));
+    b->setIcon(b->style()->standardIcon(obraz));
+    return b;
+}
 
 // ---- contract defaults ------------------------------------------------------------------
 

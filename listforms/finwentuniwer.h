@@ -17,6 +17,7 @@
 #include "platform/ui/forms.h"
 
 #include <QString>
+#include <QStyle>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -136,6 +137,12 @@ class Tffinwentuniwer : public TForm {
     // Ctrl+S: saves the register and returns the save's real outcome (false when it
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
+
+  protected:
+    // A flat 28 x 28 speed button of the title panel, with its hint and a picture from the
+    // desktop's icon set; the windows that derive add theirs the same way.
+    static TSpeedButton* przycisk_paska(TControl* rodzic, int lewo, const char* podpowiedz,
+                                        QStyle::StandardPixmap obraz);
 
   private:
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.

@@ -67,9 +67,33 @@ TShape* kolor(TControl* rodzic, int gora, const char* podpis, TLabel*& etykieta)
     return s;
 }
 
-void oznacz_zmiane() {
-    oznacz_zmiane_rejestru();
-}
+// The explanations of the attribute tabs other than "Baza Danych".
+struct Objasnienie {
+    int widok, gora, wysokosc;
+    const char* tekst;
+};
+const Objasnienie objasnienia[] = {
+    {tab_ewidencja_wyposazenia, 10, 42,
+     "Tutaj zbuduj tabelę, która będzie wyciągiem tych pozycji, które nie są środkami trwałymi (nie "
+     "podlegają "
+     "amortyzacji). "},
+    {tab_ewidencja_trwalych, 10, 42,
+     "Tutaj zbuduj tabelę, która będzie wyciągiem pozycji, które są środkami trwałymi, czyli mogąpodlegać "
+     "amortyzacji."},
+    {tab_karta_wyposazenia, 10, 42,
+     "Tutaj zbuduj formularz poświęcony jednej pozycji wyposażenia (wyposażenie nie podlega amortyzacji). "},
+    {tab_karta_trwalego, 10, 42,
+     "Tutaj zbuduj formularz poświęcony jednej pozycji środków trwałych (środek trwały może podlegać "
+     "amortyzacji). "},
+    {tab_amortyzacja, 10, 42,
+     "Tutaj zbuduj formularz, na którym będziesz śledzić amortyzację wybranej pozycji środków trwałych. "},
+    {tab_katalog, 10, 42,
+     "Tutaj określ, co będą widzieć użytkownicy programu Katalog, służącego do bezpiecznego zaglądania do "
+     "Twoich zbiorów. "},
+    {tab_inwentaryzacja, 10, 28, "Tutaj określ budowę formularza do inwentaryzacji. "},
+    {tab_inwentaryzacja, 44, 28,
+     "NOWOŚĆ! Znacznik inwentaryzacyjny \"znaleziono\" odkryj na tym formularzu!"},
+};
 
 } // namespace
 
@@ -225,8 +249,7 @@ void Tffinwentopcje::buduj_zakladke(int z) {
     }
 
     const int l = lewo_objasnien, w = szerokosc_objasnien;
-    switch (widok) {
-    case tab_baza: {
+    if (widok == tab_baza) {
         t->OnContextPopup = [](TObject*, TPoint, bool& obsluzone) { obsluzone = true; };
         auto* etykieta = new TLabel(t);
         etykieta->SetBounds(l, 12, 160, 16);
@@ -265,48 +288,9 @@ void Tffinwentopcje::buduj_zakladke(int z) {
             b->SetShape(bsTopLine);
             b->SetBounds(5, 13 * wiersz + 8, 320, 2);
         }
-        break;
     }
-    case tab_ewidencja_wyposazenia:
-        objasnienie(
-            t, l, 10, w, 42,
-            "Tutaj zbuduj tabelę, która będzie wyciągiem tych pozycji, które nie są środkami trwałymi (nie "
-            "podlegają amortyzacji). ");
-        break;
-    case tab_ewidencja_trwalych:
-        objasnienie(t, l, 10, w, 42,
-                    "Tutaj zbuduj tabelę, która będzie wyciągiem pozycji, które są środkami trwałymi, czyli "
-                    "mogąpodlegać amortyzacji.");
-        break;
-    case tab_karta_wyposazenia:
-        objasnienie(t, l, 10, w, 42,
-                    "Tutaj zbuduj formularz poświęcony jednej pozycji wyposażenia (wyposażenie nie podlega "
-                    "amortyzacji). ");
-        break;
-    case tab_karta_trwalego:
-        objasnienie(
-            t, l, 10, w, 42,
-            "Tutaj zbuduj formularz poświęcony jednej pozycji środków trwałych (środek trwały może podlegać "
-            "amortyzacji). ");
-        break;
-    case tab_amortyzacja:
-        objasnienie(t, l, 10, w, 42,
-                    "Tutaj zbuduj formularz, na którym będziesz śledzić amortyzację wybranej pozycji środków "
-                    "trwałych. ");
-        break;
-    case tab_katalog:
-        objasnienie(t, l, 10, w, 42,
-                    "Tutaj określ, co będą widzieć użytkownicy programu Katalog, służącego do bezpiecznego "
-                    "zaglądania do Twoich zbiorów. ");
-        break;
-    case tab_inwentaryzacja:
-        objasnienie(t, l, 10, w, 28, "Tutaj określ budowę formularza do inwentaryzacji. ");
-        objasnienie(t, l, 44, w, 28,
-                    "NOWOŚĆ! Znacznik inwentaryzacyjny \"znaleziono\" odkryj na tym formularzu!");
-        break;
-    default:
-        break;
-    }
+    for (const Objasnienie& o : objasnienia)
+        if (o.widok == widok) objasnienie(t, l, o.gora, w, o.wysokosc, o.tekst);
     // The register and liquidation tabs say how positions work.
     if (widok >= tab_ewidencja_wyposazenia && widok <= tab_likwidacja_trwalych)
         objasnienie(
@@ -335,7 +319,7 @@ void Tffinwentopcje::pozycja_mysz(TLabeledEdit* e, TMouseButton Button) {
     else if (Button == mbRight)
         p = std::clamp(p - 1, 0, najwieksza_pozycja);
     ustaw_pozycje(e, p);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
 }
 
 void Tffinwentopcje::pozycja_klawisz(TLabeledEdit* e, WORD& Key) {
@@ -351,14 +335,14 @@ void Tffinwentopcje::pozycja_klawisz(TLabeledEdit* e, WORD& Key) {
         Key = 0;
     }
     ustaw_pozycje(e, p);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
 }
 
 void Tffinwentopcje::ksztalt_mysz(TShape* s) {
     ColorDialog1->Color = s->Brush()->Color();
     if (!ColorDialog1->Execute()) return;
     s->SetBrushColor(ColorDialog1->Color);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
 }
 
 void Tffinwentopcje::CheckBox2Click(TObject*) {
@@ -369,7 +353,7 @@ void Tffinwentopcje::CheckBox4Click(TObject*) {
     const bool systemowe = !CheckBox4->Checked();
     for (TControl* c : std::initializer_list<TControl*>{Shape1, Shape2, Shape3, Label2, Label3, Label4})
         c->SetEnabled(systemowe);
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
 }
 
 int Tffinwentopcje::zakladka_widoku(int widok) {
@@ -390,7 +374,7 @@ void Tffinwentopcje::kopiuj_wiersze(int ile_wierszy, std::initializer_list<int> 
                 ksztalty[std::size_t(i)]->Brush()->Color());
         }
     }
-    oznacz_zmiane();
+    oznacz_zmiane_rejestru();
 }
 
 void Tffinwentopcje::Button3Click(TObject*) {

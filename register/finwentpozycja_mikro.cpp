@@ -212,9 +212,9 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
         const int r = wiersz(sy);
         if (r < 0 || r >= p.rozmiar()) continue;
         TPoz& poz = p[r];
-        const bool trwaly = poz.jest_srodkiem_trwalym();
+        // The depreciation attributes are written only into fixed assets.
+        if (a >= 29 && a <= 34 && !poz.jest_srodkiem_trwalym()) continue;
         bool caly_wiersz = false;
-        bool zapisz = true;
         switch (a) {
         case 0:
             poz.nazwa = napis;
@@ -290,31 +290,24 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
             poz.dowolna_liczba = liczba;
             break;
         case 29:
-            zapisz = trwaly;
-            if (zapisz) poz.klasyfikacja = napis;
+            poz.klasyfikacja = napis;
             break;
         case 30:
-            zapisz = trwaly;
-            if (zapisz) poz.poczatek_amortyzacji = liczba;
+            poz.poczatek_amortyzacji = liczba;
             break;
         case 32:
-            zapisz = trwaly;
-            if (zapisz) poz.wartosc_koncowa = liczba;
+            poz.wartosc_koncowa = liczba;
             break;
         case 33:
-            zapisz = trwaly;
-            if (zapisz) poz.stawka_roczna = liczba;
+            poz.stawka_roczna = liczba;
             break;
         case 34:
-            zapisz = trwaly;
-            if (zapisz) poz.podwyzszenie_stawki = poz.rodzaj_amortyzacji == am_degresywna ? liczba : 1.0;
+            poz.podwyzszenie_stawki = poz.rodzaj_amortyzacji == am_degresywna ? liczba : 1.0;
             caly_wiersz = true;
             break;
         default:
-            zapisz = false;
-            break;
+            continue; // nothing is written
         }
-        if (!zapisz) continue;
         zapisano = true;
         if (caly_wiersz)
             CellEdi1->OdswiezRow(sy);

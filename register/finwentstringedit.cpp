@@ -39,15 +39,6 @@ const char* const podpisy[liczba_slownikow] = {
     " Okresy amortyzacji",
 };
 
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
-    auto* b = new TSpeedButton(rodzic);
-    b->SetBounds(lewo, 6, 28, 28);
-    b->SetFlat(true);
-    b->SetHint(QString::fromUtf8(podpowiedz));
-    b->setIcon(b->style()->standardIcon(obraz));
-    return b;
-}
-
 } // namespace
 
 Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owner) {
@@ -64,8 +55,8 @@ Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owne
     SpeedButton2->SetLeft(5);
     SpeedButton3->SetLeft(40);
     Shape1->SetLeft(45);
-    SpeedButton8 = przycisk(Panel1, 75, "Eksportuj dane", QStyle::SP_DialogSaveButton);
-    SpeedButton9 = przycisk(Panel1, 105, "Importuj dane", QStyle::SP_DialogOpenButton);
+    SpeedButton8 = przycisk_paska(Panel1, 75, "Eksportuj dane", QStyle::SP_DialogSaveButton);
+    SpeedButton9 = przycisk_paska(Panel1, 105, "Importuj dane", QStyle::SP_DialogOpenButton);
     Shape2->SetLeft(140);
     Shape2->SetHint("Kolor");
     SpeedButton4->SetLeft(175);
