@@ -11,7 +11,7 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentopcje.h"
 #include "register/finwentpozycja.h"
-#include "zrzut.h"
+#include "zrzuty.h"
 
 namespace {
 
@@ -110,10 +110,10 @@ TEST_F(Opcje, LoadsEveryControlAndStoresOnOk) {
         klik(ksztalt(tab_katalog, 3), Qt::LeftButton);
         o->CheckBox3->SetChecked(true);
         o->fotoedi->SetText("foto2");
-        zrzut(o, "opcje_ogolne");
+        zapisz_zrzut_jako(o, "opcje_ogolne");
         for (int z = 1; z <= Tffinwentopcje::liczba_zakladek; ++z) {
             o->PageControl1->SetActivePageIndex(z);
-            zrzut(o, ("opcje_" + std::to_string(z)).c_str());
+            zapisz_zrzut_jako(o, QString("opcje_%1").arg(z));
         }
     });
     EXPECT_EQ(opcje().kolumny[tab_baza][20].pozycja, 2);

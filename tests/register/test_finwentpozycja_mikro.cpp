@@ -14,7 +14,7 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentpozycja.h"
-#include "zrzut.h"
+#include "zrzuty.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST_F(Okienko, TheWindowStoresOnlyAnEditAndMarksTheRegisterChanged) {
     for (int j = 0; j < 3; ++j)
         EXPECT_EQ(poz(j).nazwa, "cd");
     EXPECT_TRUE(ogolne().zmodyfikowano);
-    zrzut(m, "mikrookienko_nazwa");
+    zapisz_zrzut_jako(m, "mikrookienko_nazwa");
 }
 
 TEST_F(Okienko, ShowsThePhotoWhenItLoads) {
@@ -227,7 +227,7 @@ TEST_F(Okienko, ShowsThePhotoWhenItLoads) {
     EXPECT_FALSE(m->Memo1->Visible());
     EXPECT_TRUE(m->Image1->Visible());
     EXPECT_EQ(m->Image1->Picture()->Width(), 40);
-    zrzut(m, "mikrookienko_zdjecie");
+    zapisz_zrzut_jako(m, "mikrookienko_zdjecie");
     s->CellEdi1->UstawKursor(5, 1);
     EXPECT_EQ(m->Memo1->Text(), "");
     EXPECT_TRUE(m->Memo1->Visible());

@@ -13,7 +13,7 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
 #include "register/finwentstringedit.h"
-#include "zrzut.h"
+#include "zrzuty.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(Slownik, ListsTheEntriesWithTheirUsage) {
         EXPECT_EQ(komorka(1, 1), "1");
         EXPECT_EQ(komorka(0, 2), ".....");
         EXPECT_EQ(s->CellEdi1->GetSzerIo(0), 200);
-        zrzut(s, "slownik_jednostki");
+        zapisz_zrzut_jako(s, "slownik_jednostki");
     });
 }
 
