@@ -59,8 +59,7 @@ int Tffinwentile::zapytaj(bool& kopiuj, int miejsce) {
     anulowano = false;
     SetActiveControl(Edit1);
     ShowModal();
-    // Closed by the title bar's button, or by the program's end: that adds nothing either.
-    if (anulowano || ModalResult() != mrOk) return 0;
+    if (anulowano) return 0;
     kopiuj = CheckBox1->Checked();
     long long n = 0;
     if (!rtl::parseInt(cp(Edit1->Text()), n) || n < INT_MIN || n > INT_MAX) {
