@@ -3,9 +3,8 @@
 // dialog, photo chooser, toggle), and the one resulting value goes to every selected row,
 // with the attributes that depend on it recomputed.
 #include "components/CellEdi.h"
+#include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
-#include "model/finwentlosa.h"
-#include "model/klepsydra.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentiloscdialog.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 #include "register/okna.h"

@@ -7,7 +7,6 @@
 
 #include "components/CellEdi.h"
 #include "listforms/stan_okna.h"
-#include "model/finwentlosa.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
 #include "model/slowniki.h"
@@ -17,6 +16,7 @@
 #include "register/finwentile.h"
 #include "register/finwentiloscdialog.h"
 #include "register/finwentimport.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 
