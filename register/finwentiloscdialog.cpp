@@ -27,6 +27,13 @@ TLabel* etykieta(TControl* rodzic, int lewo, int gora, int szer, TColor kolor, c
     return l;
 }
 
+// The edit's text as a number: blanks around it allowed, "," or "." as the separator.
+bool czytaj_liczbe(const QString& tekst, double& v) {
+    std::string t = rtl::trim(cp(tekst));
+    std::replace(t.begin(), t.end(), ',', '.');
+    return rtl::parseDouble(t, v) && std::isfinite(v);
+}
+
 } // namespace
 
 Tffinwentiloscdialog::Tffinwentiloscdialog() {
@@ -100,10 +107,8 @@ void Tffinwentiloscdialog::wypelnij_etykiety() {
 }
 
 bool Tffinwentiloscdialog::czytaj_edycje() {
-    std::string t = rtl::trim(cp(Edit1->Text()));
-    std::replace(t.begin(), t.end(), ',', '.');
     double v = 0;
-    if (!rtl::parseDouble(t, v) || !std::isfinite(v)) {
+    if (!czytaj_liczbe(Edit1->Text(), v)) {
         Application()->MessageBox(
             QString::fromUtf8("\"%1\" nie jest liczbą. Wpisz nową ilość, np. 3 albo 2,5.").arg(Edit1->Text()),
             Caption(), MB_OK | MB_ICONWARNING);
@@ -118,10 +123,8 @@ bool Tffinwentiloscdialog::czytaj_edycje() {
 
 void Tffinwentiloscdialog::Edit1Exit(TObject*) {
     // A text that is no number is reported by OK; leaving the edit keeps the last quantity.
-    std::string t = rtl::trim(cp(Edit1->Text()));
-    std::replace(t.begin(), t.end(), ',', '.');
     double v = 0;
-    if (!rtl::parseDouble(t, v) || !std::isfinite(v)) return;
+    if (!czytaj_liczbe(Edit1->Text(), v)) return;
     nowa_ilosc = v >= 0 ? v : stara_ilosc;
     wypelnij_etykiety();
 }

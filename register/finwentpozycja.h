@@ -151,6 +151,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klawisz, int Button);
+    // Writes a date into every selected row (the acquisition date moves the start too).
+    void wpisz_date(int c, int x, double nowa);
     // The right click in the current cell does not open the pop-up menu.
     bool pozwol_menu_ = true;
 };

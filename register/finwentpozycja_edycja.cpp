@@ -488,6 +488,11 @@ bool Tffinwentpozycja::edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klaw
     // not copy the cursor row's date into the selection.
     if (nowa == stara) return false;
     if (std::trunc(stara) == 0 && std::trunc(nowa) != 0) mysz_aktywna = false;
+    wpisz_date(c, x, nowa);
+    return true;
+}
+
+void Tffinwentpozycja::wpisz_date(int c, int x, double nowa) {
     dla_zaznaczonych([&](TPoz& p, int sy) {
         *pole_daty(p, c) = nowa;
         if (c == 13) {
@@ -498,7 +503,6 @@ bool Tffinwentpozycja::edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klaw
         }
         return true;
     });
-    return true;
 }
 
 // ---- mouse action ---------------------------------------------------------------------------
@@ -522,16 +526,7 @@ void Tffinwentpozycja::CellEdi1MyszWOczkuAkcja(TCellEdi* Sender, int x, int y, i
         int kierunek = kierunek_przycisku(Button);
         if (TOgolne::edytuj_date(nowa, klawisz, kierunek, czesc) && nowa != stara) {
             zmiana = true;
-            dla_zaznaczonych([&](TPoz& p, int sy) {
-                *pole_daty(p, c) = nowa;
-                if (c == 13) {
-                    ustaw_poczatek(p, nowa);
-                    CellEdi1->OdswiezRow(sy);
-                } else {
-                    CellEdi1->OdswiezCell(x, sy);
-                }
-                return true;
-            });
+            wpisz_date(c, x, nowa);
         }
     } else if (c == 30 && kursor->jest_srodkiem_trwalym()) {
         const double start = kursor->poczatek_amortyzacji;
