@@ -152,7 +152,8 @@ void Tffinwentpozycja::filtruj_klawisz(char& klawisz) {
 bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
     if (CheckBox1->Checked()) return false;
     const int a = atrybut_kursora();
-    if (a < 0) return false;
+    // The start of depreciation is not edited here, but its text is stored like a date.
+    if (a < 0 || (!edytowalny_w_okienku(a) && a != 30)) return false;
     const TOpcje& o = *aplikacja().opcje;
 
     // Converted once; a text that does not convert (or lies outside the in-cell editor's
@@ -203,116 +204,66 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
         return true;
     }
 
-    TPozycje& p = *aplikacja().pozycje;
     bool zapisano = false;
-    CellEdi1->ini_sel_iterator(2);
-    int sx = 0, sy = 0;
-    while (CellEdi1->sel_iterator(sx, sy)) {
-        if (sy < 0 || sy >= ile_wierszy()) continue;
-        const int r = wiersz(sy);
-        if (r < 0 || r >= p.rozmiar()) continue;
-        TPoz& poz = p[r];
-        // The depreciation attributes are written only into fixed assets.
-        if (a >= 29 && a <= 34 && !poz.jest_srodkiem_trwalym()) continue;
-        bool caly_wiersz = false;
-        switch (a) {
-        case 0:
-            poz.nazwa = napis;
-            break;
-        case 11:
-            poz.numer_fabryczny = napis;
-            break;
-        case 12:
-            poz.numer_kpir = napis;
-            break;
-        case 14:
-            poz.dowod_nabycia = napis;
-            break;
-        case 18:
-            poz.dowod_likwidacji = napis;
-            break;
-        case 20:
-            poz.opis = napis;
-            break;
-        case 26:
-            poz.dowolny_tekst = napis;
-            break;
-        case 41:
-            poz.komentarz_amortyzacji = napis;
-            break;
-        case 3: {
-            int wynik = 1;
-            if (zmien_ilosc) {
-                wynik = zmien_ilosc(r, liczba);
+    if (a == 3) {
+        // Each selected row's quantity goes through the quantity dialog.
+        zapisano = wpisz_ilosc(liczba);
+    } else {
+        TPozycje& p = *aplikacja().pozycje;
+        const double dzis = rtl::today();
+        CellEdi1->ini_sel_iterator(2);
+        int sx = 0, sy = 0;
+        while (CellEdi1->sel_iterator(sx, sy)) {
+            if (sy < 0 || sy >= ile_wierszy()) continue;
+            const int r = wiersz(sy);
+            if (r < 0 || r >= p.rozmiar()) continue;
+            TPoz& poz = p[r];
+            // The depreciation attributes are written only into fixed assets.
+            if (a >= 29 && a <= 34 && !poz.jest_srodkiem_trwalym()) continue;
+            bool caly_wiersz = true;
+            if (a == 17) {
+                // As in the cell: a number written into an item without a date dates it.
+                poz.wpisz_numer_likwidacji(napis, dzis);
+            } else if (std::string* t = pole_tekstu(poz, a)) {
+                *t = napis;
+                caly_wiersz = false;
+            } else if (double* d = pole_daty(poz, a)) {
+                *d = liczba;
+                caly_wiersz = a == 16; // the liquidation date changes the row's colour
             } else {
-                poz.ilosc = liczba;
-                poz.przelicz_wartosc();
+                switch (a) {
+                case 21:
+                    poz.cena = liczba;
+                    poz.przelicz_wartosc();
+                    break;
+                case 23:
+                    poz.wartosc = liczba;
+                    break;
+                case 25:
+                    poz.dowolna_liczba = liczba;
+                    break;
+                case 30:
+                    poz.poczatek_amortyzacji = liczba;
+                    break;
+                case 32:
+                    poz.wartosc_koncowa = liczba;
+                    break;
+                case 33:
+                    poz.stawka_roczna = liczba;
+                    break;
+                case 34:
+                    poz.podwyzszenie_stawki = poz.rodzaj_amortyzacji == am_degresywna ? liczba : 1.0;
+                    break;
+                default:
+                    continue; // nothing is written
+                }
             }
-            CellEdi1->OdswiezRow(sy);
-            zapisano = zapisano || wynik > 0;
-            // A partial liquidation added an item: the walk ends there.
-            if (wynik == 2) {
-                oznacz_zmiane_rejestru();
-                return false;
-            }
-            continue;
+            zapisano = true;
+            if (caly_wiersz)
+                CellEdi1->OdswiezRow(sy);
+            else
+                CellEdi1->OdswiezCell(CellEdi1->GetKurx(), sy);
         }
-        case 9:
-            poz.numer_inwentarzowy = napis;
-            break;
-        case 17:
-            poz.numer_likwidacji = napis;
-            // As in the cell: a number written into an item without a liquidation date dates it.
-            if (poz.ma_numer_likwidacji() && poz.data_likwidacji == 0) {
-                poz.data_likwidacji = rtl::today();
-                caly_wiersz = true;
-            }
-            break;
-        case 13:
-            poz.data_nabycia = liczba;
-            break;
-        case 16:
-            poz.data_likwidacji = liczba;
-            caly_wiersz = true;
-            break;
-        case 27:
-            poz.dowolna_data = liczba;
-            break;
-        case 21:
-            poz.cena = liczba;
-            poz.przelicz_wartosc();
-            caly_wiersz = true;
-            break;
-        case 23:
-            poz.wartosc = liczba;
-            break;
-        case 25:
-            poz.dowolna_liczba = liczba;
-            break;
-        case 29:
-            poz.klasyfikacja = napis;
-            break;
-        case 30:
-            poz.poczatek_amortyzacji = liczba;
-            break;
-        case 32:
-            poz.wartosc_koncowa = liczba;
-            break;
-        case 33:
-            poz.stawka_roczna = liczba;
-            break;
-        case 34:
-            poz.podwyzszenie_stawki = poz.rodzaj_amortyzacji == am_degresywna ? liczba : 1.0;
-            caly_wiersz = true;
-            break;
-        default:
-            continue; // nothing is written
-        }
-        zapisano = true;
-        if (caly_wiersz)
-            CellEdi1->OdswiezRow(sy);
-        else
-            CellEdi1->OdswiezCell(CellEdi1->GetKurx(), sy);
     }
     // What the user typed is an edit of the register: it must not be lost at close.
     if (zapisano) oznacz_zmiane_rejestru();

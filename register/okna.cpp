@@ -8,8 +8,12 @@
 #include "listforms/fopcje.h"
 #include "model/asundo.h"
 #include "register/fintro.h"
+#include "register/finwentile.h"
+#include "register/finwentiloscdialog.h"
+#include "register/finwentimport.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
+#include "register/finwentmultilist.h"
 #include "register/finwentopcje.h"
 #include "register/finwentpozycja.h"
 #include "register/finwentstringedit.h"
@@ -39,6 +43,10 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentpozycja);
     a->CreateForm(ffinwentstringedit);
     a->CreateForm(ffinwentopcje);
+    a->CreateForm(ffinwentmultilist);
+    a->CreateForm(ffinwentile);
+    a->CreateForm(ffinwentiloscdialog);
+    a->CreateForm(ffinwentimport);
     a->CreateForm(fforvan);
     a->CreateForm(ffintro);
     a->CreateForm(ffdruk);
@@ -61,6 +69,10 @@ void zwolnij_okna() {
     ffinwentpozycja = nullptr;
     ffinwentstringedit = nullptr;
     ffinwentopcje = nullptr;
+    ffinwentmultilist = nullptr;
+    ffinwentile = nullptr;
+    ffinwentiloscdialog = nullptr;
+    ffinwentimport = nullptr;
     fforvan = nullptr;
     ffintro = nullptr;
     ffinwentlosa = nullptr;

@@ -13,6 +13,7 @@
 #include "model/opcje.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentiloscdialog.h"
 #include "register/finwentpozycja.h"
 #include "zrzuty.h"
 
@@ -180,17 +181,22 @@ TEST_F(Okienko, ALiquidationNumberDatesOnlyItemsWithoutADate) {
     EXPECT_EQ(poz(2).numer_likwidacji, "15");
 }
 
-TEST_F(Okienko, QuantityGoesThroughTheQuantityDialogUntilAPartialLiquidation) {
-    std::vector<int> oferowane;
-    s->zmien_ilosc = [&](std::int32_t r, double ilosc) {
-        oferowane.push_back(r);
-        EXPECT_EQ(ilosc, 2);
-        return oferowane.size() == 2 ? 2 : 1;
+TEST_F(Okienko, AQuantityDecreaseAsksTheQuantityDialog) {
+    aplikacja().opcje->zmniejszenie_jak_kasowanie = 1;
+    for (int i = 0; i < 3; ++i)
+        pozycje()[i].ilosc = 4;
+    int pytania = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f == ffinwentiloscdialog) ++pytania; // closed: cancelled
     };
     zaznacz(3);
     std::string t = "2";
     s->zapisz_tekst(t);
-    EXPECT_EQ(oferowane, (std::vector<int>{s->wiersz(0), s->wiersz(1)}));
+    d->w_oknie = nullptr;
+    EXPECT_EQ(pytania, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pozycje()[i].ilosc, 4);
+    EXPECT_FALSE(ogolne().zmodyfikowano) << "every dialog was cancelled";
 }
 
 TEST_F(Okienko, TheWindowStoresOnlyAnEditAndMarksTheRegisterChanged) {

@@ -12,6 +12,7 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
+#include "register/finwentpozycja.h"
 #include "register/finwentstringedit.h"
 #include "zrzuty.h"
 
@@ -299,6 +300,30 @@ TEST_F(Slownik, EscClosesAndTheBaseKeysAreNotHandled) {
         s->FormKeyPress(s, esc);
         EXPECT_EQ(s->ModalResult(), mrCancel);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Slownik, RightClickInAnItemsDictionaryCellOpensItsEditor) {
+    dodaj_pozycje("p");
+    ffinwentmain->Bazadanych->Click();
+    Tffinwentpozycja* g = ffinwentpozycja;
+    g->CheckBox1->SetChecked(false);
+    g->CheckBox1->Click();
+    const TOpcje& o = *aplikacja().opcje;
+    int x = -1;
+    for (int i = 0; i < o.liczba_widocznych(tab_baza); ++i)
+        if (o.widoczny(tab_baza, i) == 4) x = i;
+    ASSERT_GE(x, 0);
+    g->CellEdi1->UstawKursor(x, 0);
+    bool otwarty = false;
+    d->w_oknie = [&](TForm* f) { otwarty = otwarty || (f == s && s->Caption() == " Jednostki miary"); };
+    WORD k = 0;
+    g->CellEdi1AkcjaEdit(g->CellEdi1, x, 0, k, 2);
+    d->w_oknie = nullptr;
+    EXPECT_TRUE(otwarty);
 }
 
 } // namespace
