@@ -142,29 +142,33 @@ bool odczytaj_font(rtl::Stream& s, TOpisFontu& f) {
 bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u) {
     bool ok = s.writeU8(znacznik) && zapisz_font(s, u.font) && zapisz_font(s, u.font_info) &&
               zapisz_font(s, u.font_kursor) && s.writeI32(u.just) && s.writeI32(u.just_vert) &&
-              s.writeI32(u.szer_io) && s.writeI32(u.wys_io) && s.writeU8(u.hor_grad) &&
-              s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) && s.writeU32(u.kursor_kolor) &&
-              s.writeU32(u.oczko_kolor) && s.writeU32(u.ruch_kolor) && s.writeU32(u.drag_kolor) &&
-              s.writeU8(u.turbo) && s.writeI32(u.fixed_cols) && s.writeI32(u.fixed_rows);
+              s.writeI32(rozmiar_oczka(u.szer_io)) && s.writeI32(rozmiar_oczka(u.wys_io)) &&
+              s.writeU8(u.hor_grad) && s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) &&
+              s.writeU32(u.kursor_kolor) && s.writeU32(u.oczko_kolor) && s.writeU32(u.ruch_kolor) &&
+              s.writeU32(u.drag_kolor) && s.writeU8(u.turbo) && s.writeI32(u.fixed_cols) &&
+              s.writeI32(u.fixed_rows);
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.szerokosci.size()));
     for (std::int32_t w : u.szerokosci)
-        ok = ok && s.writeI32(w);
+        ok = ok && s.writeI32(rozmiar_oczka(w));
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.wysokosci.size()));
     for (std::int32_t h : u.wysokosci)
-        ok = ok && s.writeI32(h);
+        ok = ok && s.writeI32(rozmiar_oczka(h));
     return ok;
 }
 
 namespace {
 
-// A count of grid columns or rows and that many sizes, each within the limits.
+// A count of grid columns or rows and that many sizes: none negative, a large one
+// brought down to the limit.
 bool czytaj_rozmiary(rtl::Stream& s, std::vector<std::int32_t>& v) {
     std::int32_t n = 0;
     if (!s.readI32(n) || n < 2 || n > max_oczek) return false;
     if (s.left() < std::uint64_t(n) * 4) return false;
     v.resize(std::size_t(n));
-    for (auto& w : v)
-        if (!s.readI32(w) || w < 0 || w > max_rozmiar) return false;
+    for (auto& w : v) {
+        if (!s.readI32(w) || w < 0) return false;
+        w = rozmiar_oczka(w);
+    }
     return true;
 }
 
@@ -183,7 +187,9 @@ TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& wynik) {
               s.readU32(u.drag_kolor) && s.readU8(turbo) && s.readI32(u.fixed_cols) &&
               s.readI32(u.fixed_rows) && czytaj_rozmiary(s, u.szerokosci) && czytaj_rozmiary(s, u.wysokosci);
     // The default sizes become real sizes when the window later grows the grid.
-    ok = ok && u.szer_io >= 0 && u.szer_io <= max_rozmiar && u.wys_io >= 0 && u.wys_io <= max_rozmiar;
+    ok = ok && u.szer_io >= 0 && u.wys_io >= 0;
+    u.szer_io = rozmiar_oczka(u.szer_io);
+    u.wys_io = rozmiar_oczka(u.wys_io);
     // The header column and row always stay fixed; at least one column and row scrolls.
     ok = ok && u.fixed_cols >= 1 && u.fixed_cols < std::int32_t(u.szerokosci.size()) && u.fixed_rows >= 1 &&
          u.fixed_rows < std::int32_t(u.wysokosci.size());

@@ -365,6 +365,61 @@ TEST_F(Kreslarz, PrintedTextFollowsThePrintersResolution) {
     EXPECT_EQ(bmp.Canvas()->Font()->Size(), 2);
 }
 
+TEST_F(Kreslarz, PrintedTextKeepsTheScreensMarginOffTheCellLine) {
+    // On screen the text stands one pixel inside the cell; on paper that pixel is scaled
+    // like the cell, so at 600 dpi a text starting with a full block stands six device
+    // pixels off the line instead of touching it.
+    QImage kartka(400, 150, QImage::Format_RGB32);
+    kartka.setDotsPerMeterX(23622);
+    kartka.setDotsPerMeterY(23622);
+    kartka.fill(Qt::white);
+    TCanvas plotno(&kartka);
+    g.Font()->SetPixelHeight(11);
+    g.Font()->SetColor(clBlack);
+    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
+        o.ustaw_kolor(clWhite);
+        o.ustaw_tekst(0, QString::fromUtf8("█IT/173"));
+    };
+    g.kresl_oczko(&plotno, true, 1, 1, {0, 0, 400, 150}, 0, 0, 1.0);
+    plotno.Flush();
+    int lewo = 999, gora = 999;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (GetRValue(px(kartka, x, y)) < 100) {
+                lewo = std::min(lewo, x);
+                gora = std::min(gora, y);
+            }
+    ASSERT_LT(lewo, 999) << "no text printed";
+    EXPECT_GE(lewo, 5);
+    EXPECT_GE(gora, 5);
+    // On screen the margin stays one pixel.
+    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
+        o.ustaw_kolor(clWhite);
+        o.ustaw_tekst(0, QString::fromUtf8("█"));
+    };
+    kresl(1, 1, {0, 0, 50, 20});
+    bmp.Canvas()->Flush();
+    const QImage ekran = bmp.image();
+    EXPECT_EQ(px(ekran, 0, 10), clWhite);
+    EXPECT_NE(px(ekran, 1, 10), clWhite);
+}
+
+TEST(CellEdiTekst, ACutTextEndsInAnEllipsisOnScreenAndOnPaper) {
+    QImage a(60, 20, QImage::Format_RGB32), b(60, 20, QImage::Format_RGB32);
+    const QString dlugi = QString::fromUtf8("Komputer przenośny z torbą");
+    for (QImage* img : {&a, &b}) {
+        img->fill(Qt::white);
+        TCanvas c(img);
+        c.Brush()->SetStyle(bsClear);
+        TRect r{0, 0, 60, 20};
+        c.DrawText(img == &a ? dlugi
+                             : QFontMetrics(c.Font()->toQFont()).elidedText(dlugi, Qt::ElideRight, 60),
+                   r, DT_SINGLELINE | DT_VCENTER | (img == &a ? DT_END_ELLIPSIS : 0));
+        c.Flush();
+    }
+    EXPECT_EQ(a, b);
+}
+
 TEST_F(Kreslarz, GrafOczkoOnlyOnScreenWithDataCoordinates) {
     std::vector<std::vector<int>> z;
     g.OnGrafOczko = [&](TCellEdi*, int x, int y, int x0, int y0) { z.push_back({x, y, x0, y0}); };
@@ -1024,4 +1079,45 @@ TEST(CellEdiNaFormie, KeysThroughTheWindowsKeyRouting) {
     QTest::keyClick(cel, Qt::Key_AsciiTilde, Qt::ShiftModifier);
     EXPECT_TRUE(rtl::fileExists(plik));
     EXPECT_EQ(edit, (std::vector<int>{'a', klawisz_usun, '~'}));
+}
+
+TEST(CellEdiNaFormie, EveryTypedCharacterArrivesOnceWhateverCameBefore) {
+    // A Polish letter or a shifted mark typed right after a copy, a paste or a key the grid
+    // consumed reaches the edit handler like a plain letter does.
+    TForm f;
+    auto* g = new TCellEdi(&f);
+    g->SetBounds(0, 0, 300, 150);
+    f.Show();
+    g->SetFocus();
+    QApplication::processEvents();
+    std::vector<int> edit;
+    g->OnAkcjaEdit = [&](TCellEdi*, int, int, WORD& k, int) { edit.push_back(k); };
+    g->OnOczkoToClipboard = [](TCellEdi*, int, int, std::string& t, rtl::Stream*) { t = "t"; };
+    g->OnClipboardToOczko = [](TCellEdi*, int, int, std::string&, rtl::Stream*) {};
+    g->OnAkcja = [](TCellEdi*, int, int, WORD& k, int, TShiftState s) {
+        if (k == VK_INSERT && !s) k = 0; // the window adds a row
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* typed; // UTF-8
+        int code;          // Windows-1250
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier, "ż", 0xBF},      {Qt::Key_V, Qt::ControlModifier, "ą", 0xB9},
+        {Qt::Key_Insert, Qt::ControlModifier, "ł", 0xB3}, {Qt::Key_Insert, Qt::ShiftModifier, "Ź", 0x8F},
+        {Qt::Key_Insert, Qt::NoModifier, "!", '!'},       {Qt::Key_C, Qt::ControlModifier, "?", '?'},
+        {Qt::Key_V, Qt::ControlModifier, "Ś", 0x8C},      {Qt::Key_F5, Qt::NoModifier, "ę", 0xEA},
+    };
+    QWidget* cel = g->widget();
+    for (const Case& c : cases) {
+        Clipboard()->SetAsText("x");
+        edit.clear();
+        QTest::keyClick(cel, c.key, c.mods);
+        const QString t = QString::fromUtf8(c.typed);
+        const Qt::KeyboardModifiers shift =
+            t[0].isUpper() || t == "!" || t == "?" ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Press, cel, Qt::Key_unknown, t, shift);
+        QTest::sendKeyEvent(QTest::Release, cel, Qt::Key_unknown, t, shift);
+        EXPECT_EQ(edit, std::vector<int>{c.code}) << c.typed << " after key " << c.key;
+    }
 }
