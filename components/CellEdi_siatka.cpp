@@ -1,6 +1,6 @@
 #include "components/CellEdi_siatka.h"
 
-#include "components/CellEdi_pomoc.h"
+#include "model/uklad_siatki.h"
 
 #include <QEvent>
 

@@ -60,6 +60,16 @@ void wypelnij_domyslnymi(TStrItemy& slownik, int kod) {
     if (o) o->zmodyfikowano = zmodyfikowano;
 }
 
+std::vector<std::unique_ptr<TStrItemy>> utworz_slowniki(Aplikacja& a) {
+    std::vector<std::unique_ptr<TStrItemy>> slowniki;
+    for (int kod = 0; kod < liczba_slownikow; ++kod) {
+        slowniki.push_back(std::make_unique<TStrItemy>());
+        wypelnij_domyslnymi(*slowniki.back(), kod);
+        a.slowniki[kod] = slowniki.back().get();
+    }
+    return slowniki;
+}
+
 std::string TStrItem::tekst(int kolumna) const {
     switch (kolumna) {
     case 0:
@@ -120,6 +130,26 @@ unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
     if (!dodaj(t, kolor)) return brak_indeksu;
     dodano = true;
     return static_cast<unsigned short>(wpisy.size() - 1);
+}
+
+TIndeksWpisow::TIndeksWpisow(TStrItemy& slownik) : slownik_(slownik) {
+    const auto& w = slownik.wpisy;
+    for (std::size_t i = 0; i < w.size() && i < brak_indeksu; ++i)
+        indeks_.emplace(rtl::sameTextKey(rtl::trim(w[i].brzmienie)), static_cast<unsigned short>(i));
+}
+
+unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
+    dodano = false;
+    if (slownik_.zablokowany) return brak_indeksu;
+    const std::string t = rtl::trim(tekst);
+    if (t.empty()) return brak_indeksu;
+    std::string klucz = rtl::sameTextKey(t);
+    if (auto it = indeks_.find(klucz); it != indeks_.end()) return it->second;
+    if (!slownik_.dodaj(t, kolor)) return brak_indeksu;
+    dodano = true;
+    const auto i = static_cast<unsigned short>(slownik_.wpisy.size() - 1);
+    indeks_.emplace(std::move(klucz), i);
+    return i;
 }
 
 bool TStrItemy::dodaj(std::string_view tekst, std::uint32_t kolor) {

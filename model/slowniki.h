@@ -2,13 +2,16 @@
 // statistics, and the dictionary codes with their default entries.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/wektor.h"
 
 class TPoz;
+struct Aplikacja;
 
 // An index that names no entry; also the cap on a dictionary's size.
 inline constexpr unsigned short brak_indeksu = 32000;
@@ -92,7 +95,25 @@ class TStrItemy {
     void dolicz(int indeks, const TPoz& poz);
 };
 
+// Finds and adds entries exactly as TStrItemy::znajdz_lub_dodaj does, through an index of the
+// entries built once, so adding many texts (an exchange file) stays linear. Valid while the
+// dictionary changes only through it.
+class TIndeksWpisow {
+  public:
+    explicit TIndeksWpisow(TStrItemy& slownik);
+    unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
+                                    std::uint32_t kolor = kolor_niewybrany);
+
+  private:
+    TStrItemy& slownik_;
+    std::unordered_map<std::string, unsigned short> indeks_; // key of the trimmed text -> first entry
+};
+
 // Gives a new dictionary the default entries of its code (Dumvel at start and at
 // "Nowy"); the depreciation types and periods then become fixed lists. Leaves the
 // data-modified flag as it was.
 void wypelnij_domyslnymi(TStrItemy& slownik, int kod);
+
+// The 11 dictionaries of a new register, each with its default entries and registered in
+// the program-wide objects; the caller owns them.
+std::vector<std::unique_ptr<TStrItemy>> utworz_slowniki(Aplikacja& a);

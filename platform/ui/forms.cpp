@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -407,18 +406,6 @@ void TForm::placeOnShow() {
     placed_ = true;
 }
 
-void TForm::screenshot() {
-    const char* dir = std::getenv("INW_SCREENSHOTS");
-    if (!dir || !*dir) return;
-    QString name = Name.isEmpty() ? windowTitle() : Name;
-    QString safe;
-    for (QChar c : name)
-        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');
-    if (safe.isEmpty()) safe = "form";
-    QDir().mkpath(QString::fromUtf8(dir));
-    grab().save(QDir(QString::fromUtf8(dir)).filePath(safe + ".png"));
-}
-
 void TForm::SetVisible(bool v) {
     if (v) {
         placeOnShow();
@@ -426,7 +413,7 @@ void TForm::SetVisible(bool v) {
         if (QGuiApplication::platformName() != "offscreen") raise();
         activateWindow();
         if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
-        screenshot();
+        if (Screen()->OnFormShow) Screen()->OnFormShow(this);
     } else {
         hide();
     }

@@ -2,8 +2,8 @@
 // group frames, the status bar's colour, file filters, message box accelerators, keys while
 // a menu is open, help that cannot be shown, tool button icons and where windows open.
 #include "platform/ui/icons.h"
-#include "platform/ui/testprovider.h"
 #include "platform/ui/ui.h"
+#include "testprovider.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,16 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/bledy.h"
+#include "folder_testowy.h"
 #include "model/plik_danych.h"
 #include "platform/rtl/pliki.h"
-#include "tests/folder_testowy.h"
-
-class ZapisBledow : public TRaportBledow {
-  public:
-    std::vector<int> numery;
-    void pokaz_blad(int numer) override { numery.push_back(numer); }
-};
+#include "zapis_bledow.h"
 
 class OtoczeniePlikow : public OtoczeniePozycji {
   protected:

@@ -1,7 +1,8 @@
-#include "model/finwentlosa.h"
+#include "register/finwentlosa.h"
 
 #include <QFileInfo>
 
+#include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/konfiguracja.h"
@@ -86,6 +87,10 @@ bool Tffinwentlosa::zapisz_jako() {
     return true;
 }
 
+bool Tffinwentlosa::zapisz_rejestr() {
+    return zapisz_dane(sciezka(SaveDialog1->FileName), false);
+}
+
 bool Tffinwentlosa::zapisz_katalog() {
     return zapisz_dane(folder_programu() + "Inwentarz.kat", true);
 }
@@ -132,8 +137,9 @@ bool Tffinwentlosa::wybierz_zdjecie(std::string& nazwa) {
         const TOpcje* opcje = aplikacja().opcje;
         OpenPictureDialog1->InitialDir =
             sciezka(folder_programu() + rtl::toUtf8(opcje ? opcje->podkatalog_foto : std::string("foto")));
-        if (OpenPictureDialog1->Execute() && !OpenPictureDialog1->FileName.isEmpty())
-            nazwa = cp(QFileInfo(OpenPictureDialog1->FileName).fileName());
+        // Cancel chooses nothing: the caller must not write the old name anywhere.
+        if (!OpenPictureDialog1->Execute() || OpenPictureDialog1->FileName.isEmpty()) return false;
+        nazwa = cp(QFileInfo(OpenPictureDialog1->FileName).fileName());
         return true;
     } catch (...) {
         zglos_blad(bl_obrazek);
