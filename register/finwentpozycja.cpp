@@ -300,6 +300,12 @@ void Tffinwentpozycja::przed_odswiezeniem() {
     if (o.pytania_zlozone)
         for (std::size_t i = 0; i < filtry.size(); ++i)
             parsery[i] = TFiltrParser(filtry[i]);
+    // The filters of the visible columns, prepared for the pass over the items.
+    filtry_kolumn.clear();
+    const int tryb = tryb_szukania();
+    for (int i = 0; i < std::min(o.liczba_widocznych(tab_baza), liczba_filtrow); ++i)
+        filtry_kolumn.emplace_back(o.widoczny(tab_baza, i), filtry[std::size_t(i)], parsery[std::size_t(i)],
+                                   o.pytania_zlozone != 0, tryb);
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -365,7 +371,6 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
     const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
     const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
     const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
-    const int tryb = tryb_szukania();
     for (int i = 0; i < widoczne; ++i) {
         const int c = o.widoczny(tab_baza, i);
         if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
@@ -373,14 +378,8 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
             ukryty = true;
             return true;
         }
-        const std::string& filtr = filtry[std::size_t(i)];
-        if (filtr.empty()) continue; // an empty filter matches every cell
         // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-        const std::string tekst = p[r].tekst(c);
-        const bool pasuje = o.pytania_zlozone
-                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
-                                : TOgolne::pasuje(tekst, filtr, tryb);
-        if (!pasuje) {
+        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].przepuszcza(p, r)) {
             ukryty = true;
             return true;
         }
