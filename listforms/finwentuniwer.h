@@ -17,7 +17,6 @@
 #include "platform/ui/forms.h"
 
 #include <QString>
-#include <QStyle>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +28,7 @@ struct TObslugaBloku;
 class TPanel;
 class TSpeedButton;
 class TShape;
+enum class TToolIcon;
 
 // Records a list may list: indexes 0 .. maks_rekordow_listy - 1.
 inline constexpr std::int32_t maks_rekordow_listy = 50000;
@@ -138,13 +138,21 @@ class Tffinwentuniwer : public TForm {
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
+    // ---- the tool panel ------------------------------------------------------------------
+    // Shape1 shows whether a column filter text is set: red, else the panel's own colour
+    // (it cannot be seen then).
+    void pokaz_filtr(bool aktywny);
+    // Gives the tool panel a colour (a window's lock shows in it): the hidden filter square
+    // takes it too, and the panel repaints at once with everything on it.
+    void ustaw_kolor_panelu(TColor kolor);
+
   protected:
-    // A flat 28 x 28 speed button of the title panel, with its hint and a picture from the
-    // desktop's icon set; the windows that derive add theirs the same way.
-    static TSpeedButton* przycisk_paska(TControl* rodzic, int lewo, const char* podpowiedz,
-                                        QStyle::StandardPixmap obraz);
+    // A flat 28 x 28 speed button of the title panel, with its hint and its action's
+    // picture; the windows that derive add theirs the same way.
+    static TSpeedButton* przycisk_paska(TControl* rodzic, int lewo, const char* podpowiedz, TToolIcon obraz);
 
   private:
+    bool filtr_pokazany_ = false;
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
     void buduj_liste();

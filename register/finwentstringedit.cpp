@@ -10,11 +10,11 @@
 #include "model/pozycje.h"
 #include "model/slowniki.h"
 #include "platform/rtl/tekst.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
 #include "register/okna.h"
 
-#include <QStyle>
 #include <algorithm>
 
 Tffinwentstringedit* ffinwentstringedit = nullptr;
@@ -55,8 +55,8 @@ Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owne
     SpeedButton2->SetLeft(5);
     SpeedButton3->SetLeft(40);
     Shape1->SetLeft(45);
-    SpeedButton8 = przycisk_paska(Panel1, 75, "Eksportuj dane", QStyle::SP_DialogSaveButton);
-    SpeedButton9 = przycisk_paska(Panel1, 105, "Importuj dane", QStyle::SP_DialogOpenButton);
+    SpeedButton8 = przycisk_paska(Panel1, 75, "Eksportuj dane", TToolIcon::ExportList);
+    SpeedButton9 = przycisk_paska(Panel1, 105, "Importuj dane", TToolIcon::ImportList);
     Shape2->SetLeft(140);
     Shape2->SetHint("Kolor");
     SpeedButton4->SetLeft(175);
@@ -134,7 +134,7 @@ void Tffinwentstringedit::po_odswiezeniu() {
     Panel1->SetCaption(QString::number(ile_wierszy()) + " ");
     const bool filtr =
         std::any_of(filtry.begin(), filtry.end(), [](const std::string& f) { return !f.empty(); });
-    Shape1->SetBrushColor(filtr ? clRed : Panel1->Color());
+    pokaz_filtr(filtr);
 }
 
 bool Tffinwentstringedit::usun_rekord(std::int32_t rekord) {
