@@ -159,6 +159,14 @@ double TPoz::rata_okresu(double data, double limit) const {
     return zaokraglij(x, 2);
 }
 
+// The date of the instalment after one dated `data`: the end of the next period; for a
+// yearly schedule 31 December of the following year, so that a first instalment dated
+// before December does not charge its year a second time on that year's 31 December.
+static double nastepna_rata(const TPoz& p, double data) {
+    if (p.okres_amortyzacji == ok_roczny && w_kalendarzu(data)) return ostatni_dzien({rok_daty(data) + 1, 12});
+    return p.koniec_okresu(data, true);
+}
+
 int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
     const int n = static_cast<int>(raty.rozmiar());
     int s = od_indeksu;
@@ -177,7 +185,7 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
 
     for (std::size_t i = static_cast<std::size_t>(s); znany; ++i) {
         const TAmort* poprzednia = i > 0 ? &raty[i - 1] : nullptr;
-        double data = poprzednia ? koniec_okresu(poprzednia->data, true) : poczatek_amortyzacji;
+        double data = poprzednia ? nastepna_rata(*this, poprzednia->data) : poczatek_amortyzacji;
         // A quarter with no month left after the acquisition month is no period of
         // depreciation: the instalment moves to the end of the next quarter.
         if (okres_amortyzacji == ok_kwartalny && rodzaj_amortyzacji != am_jednorazowa &&
