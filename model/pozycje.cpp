@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/aplikacja.h"
 #include "model/ogolne.h"
 
 bool TPozycje::dodaj(int zrodlo) {
@@ -21,6 +22,7 @@ bool TPozycje::usun(int indeks) {
     if (indeks < 0 || indeks >= rozmiar()) return false;
     elementy.erase(elementy.begin() + indeks);
     oznacz_zmiane_rejestru();
+    if (aplikacja().pozycje == this) aplikacja().zglos_usuniecie_pozycji(indeks);
     return true;
 }
 

@@ -308,6 +308,7 @@ void Tffinwentmain::utworz_dane() {
         wypelnij_domyslnymi(*slowniki_.back(), kod);
         a.slowniki[kod] = slowniki_.back().get();
     }
+    a.zglos_zastapienie_pozycji();
 }
 
 void Tffinwentmain::usun_dane() {
