@@ -101,6 +101,9 @@ class Tffinwentuniwer : public TForm {
     std::int32_t wiersz(int j) const { return wiersze[static_cast<std::size_t>(j)]; }
     // Less-than of two records by the sort parameters in TOgolne.
     static bool porownaj_wiersze(std::int32_t a, std::int32_t b);
+    // Whether a list kind lists items (all items, the four registers, the catalogue,
+    // stocktaking), so that its records are item indexes.
+    static bool lista_pozycji(int rodzaj);
 
     // ---- row upkeep after adding or deleting by hand ------------------------------------
     // Inserts a row for record `rekord`, just appended (or inserted) into the collection,
@@ -128,6 +131,9 @@ class Tffinwentuniwer : public TForm {
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
+    // While the item card is shown it follows the cursor: refilled with the item of the
+    // cursor row of an item list that has a card button. Run when the cursor changes row.
+    void karta_za_kursorem();
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);

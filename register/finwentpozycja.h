@@ -106,6 +106,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void CellEdi1ZmianaKomorki(TCellEdi* Sender, int oldx, int oldy);
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Mikrookienkoedycyjne1Click(TObject* Sender);
+    // The depreciation table of the cursor item, when it is a fixed asset.
+    void Amortyzujbiecpozycj1Click(TObject* Sender);
     void Zapiszwszystko1Click(TObject* Sender);
     void Kopiuj1Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
