@@ -1,10 +1,10 @@
 #include "reports/okna_raportow.h"
 
 #include "listforms/finwentuniwer.h"
-#include "model/finwentlosa.h"
 #include "model/plik_danych.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
 #include "reports/finwentamort.h"

@@ -3,4 +3,4 @@ inw_test(test_model_storage
     ${CMAKE_CURRENT_LIST_DIR}/test_plik_danych.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_pliki_pomocnicze.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_asundo.cpp
-  LIBS inw_model_storage)
+  LIBS inw_model_storage inw_test_model)
