@@ -163,7 +163,8 @@ double TPoz::rata_okresu(double data, double limit) const {
 // yearly schedule 31 December of the following year, so that a first instalment dated
 // before December does not charge its year a second time on that year's 31 December.
 static double nastepna_rata(const TPoz& p, double data) {
-    if (p.okres_amortyzacji == ok_roczny && w_kalendarzu(data)) return ostatni_dzien({rok_daty(data) + 1, 12});
+    if (p.okres_amortyzacji == ok_roczny && w_kalendarzu(data))
+        return ostatni_dzien({rok_daty(data) + 1, 12});
     return p.koniec_okresu(data, true);
 }
 
