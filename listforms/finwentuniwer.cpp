@@ -235,6 +235,24 @@ void Tffinwentuniwer::karta_za_kursorem() {
     if (kury >= 0 && kury < ile_wierszy()) haki.odswiez_karte(wiersz(kury));
 }
 
+TSpeedButton* Tffinwentuniwer::przycisk_panelu(int lewo, const char* podpowiedz,
+                                               QStyle::StandardPixmap obraz) {
+    return przycisk(Panel1, lewo, podpowiedz, obraz);
+}
+
+TCheckBox* Tffinwentuniwer::pole_bez_zmian(int lewo) {
+    auto* c = new TCheckBox(Panel1);
+    c->SetBounds(lewo, 19, 74, 17);
+    c->SetCaption("Bez zmian");
+    c->SetHint("Zablokuj zmiany w bazie danych");
+    c->Font()->SetName("MS Sans Serif");
+    c->Font()->SetPixelHeight(11);
+    c->Font()->SetStyle(0);
+    c->Font()->SetColor(clMaroon);
+    c->SetChecked(true);
+    return c;
+}
+
 void Tffinwentuniwer::SpeedButton4Click(TObject*) {
     tytul_wydruku = haki.drukuj_siatke(CellEdi1, tytul_wydruku);
     CellEdi1->SetFocus();

@@ -17,6 +17,7 @@
 #include "platform/ui/forms.h"
 
 #include <QString>
+#include <QStyle>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct TObslugaBloku;
 class TPanel;
 class TSpeedButton;
 class TShape;
+class TCheckBox;
 
 // Records a list may list: indexes 0 .. maks_rekordow_listy - 1.
 inline constexpr std::int32_t maks_rekordow_listy = 50000;
@@ -142,6 +144,13 @@ class Tffinwentuniwer : public TForm {
     // Ctrl+S: saves the register and returns the save's real outcome (false when it
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
+
+  protected:
+    // A flat 28 x 28 button on the tool panel, with its hint and a picture of the desktop's
+    // icon set.
+    TSpeedButton* przycisk_panelu(int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz);
+    // The "Bez zmian" lock box of the windows that edit in place, ticked as they open.
+    TCheckBox* pole_bez_zmian(int lewo);
 
   private:
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.

@@ -302,12 +302,7 @@ void Tffinwentmain::utworz_dane() {
     Aplikacja& a = aplikacja();
     pozycje_ = std::make_unique<TPozycje>();
     a.pozycje = pozycje_.get();
-    slowniki_.clear();
-    for (int kod = 0; kod < liczba_slownikow; ++kod) {
-        slowniki_.push_back(std::make_unique<TStrItemy>());
-        wypelnij_domyslnymi(*slowniki_.back(), kod);
-        a.slowniki[kod] = slowniki_.back().get();
-    }
+    slowniki_ = utworz_slowniki(a);
     a.zglos_zastapienie_pozycji();
 }
 

@@ -72,15 +72,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     SpeedButton7->SetGlyph(ikona_przycisku(QStyle::SP_BrowserReload));
     SpeedButton8->SetGlyph(ikona_przycisku(QStyle::SP_FileDialogListView));
 
-    CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(248, 19, 74, 17);
-    CheckBox1->SetCaption("Bez zmian");
-    CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
-    CheckBox1->Font()->SetName("MS Sans Serif");
-    CheckBox1->Font()->SetPixelHeight(11);
-    CheckBox1->Font()->SetStyle(0);
-    CheckBox1->Font()->SetColor(clMaroon);
-    CheckBox1->SetChecked(true);
+    CheckBox1 = pole_bez_zmian(248);
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };

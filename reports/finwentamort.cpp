@@ -23,15 +23,6 @@ constexpr int kolumna_daty = 0, kolumna_komentarza = 5;
 constexpr double najwieksza_kwota = 1000000;
 constexpr int najdluzszy_komentarz = 100;
 
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
-    auto* b = new TSpeedButton(rodzic);
-    b->SetBounds(lewo, 6, 28, 28);
-    b->SetFlat(true);
-    b->SetHint(QString::fromUtf8(podpowiedz));
-    b->setIcon(b->style()->standardIcon(obraz));
-    return b;
-}
-
 // The amount field of a column id 1..4.
 double& kwota(TAmort& a, int id) {
     switch (id) {
@@ -63,9 +54,9 @@ Tffinwentamort::Tffinwentamort() {
     SpeedButton2->SetLeft(35);
     SpeedButton3->SetVisible(false);
     Shape1->SetVisible(false);
-    SpeedButton7 = przycisk(Panel1, 75, "Przelicz całą tabelę amortyzacji", QStyle::SP_BrowserReload);
+    SpeedButton7 = przycisk_panelu(75, "Przelicz całą tabelę amortyzacji", QStyle::SP_BrowserReload);
     SpeedButton8 =
-        przycisk(Panel1, 105, "Przelicz tabelę amortyzacji poniżej pozycji kursora", QStyle::SP_ArrowDown);
+        przycisk_panelu(105, "Przelicz tabelę amortyzacji poniżej pozycji kursora", QStyle::SP_ArrowDown);
     SpeedButton6->SetLeft(140);
     Shape2->SetLeft(175);
     Shape2->SetVisible(false);
@@ -76,15 +67,7 @@ Tffinwentamort::Tffinwentamort() {
     SpeedButton7->SetEnabled(false);
     SpeedButton8->SetEnabled(false);
 
-    CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(280, 19, 74, 17);
-    CheckBox1->SetCaption("Bez zmian");
-    CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
-    CheckBox1->Font()->SetName("MS Sans Serif");
-    CheckBox1->Font()->SetPixelHeight(11);
-    CheckBox1->Font()->SetStyle(0);
-    CheckBox1->Font()->SetColor(clMaroon);
-    CheckBox1->SetChecked(true);
+    CheckBox1 = pole_bez_zmian(280);
     Panel1->SetColor(kolor_blokady);
 
     CellEdi1->SetIlx(6);
