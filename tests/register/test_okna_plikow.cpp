@@ -252,8 +252,8 @@ TEST_F(OknaPlikow, PhotosAreChosenByNameAndLoadedOnlyFromThePhotoFolder) {
     ASSERT_TRUE(obraz.save(QString::fromStdString(folder + "foto/abc"), "JPG"));
 
     std::string nazwa = "stara.jpg";
-    dostawca->fileAnswers = {""};
-    EXPECT_TRUE(losa.wybierz_zdjecie(nazwa));
+    dostawca->fileAnswers = {""}; // Cancel: nothing chosen, the name stays
+    EXPECT_FALSE(losa.wybierz_zdjecie(nazwa));
     EXPECT_EQ(nazwa, "stara.jpg");
     EXPECT_EQ(losa.OpenPictureDialog1->InitialDir, QString::fromStdString(folder + "foto"));
     dostawca->fileAnswers = {QString::fromStdString(folder + "foto/abcd.jpg")};

@@ -104,11 +104,33 @@ TEST_F(Tabela, OpensOnTheCurrentInstalmentWithItsColoursAndLocked) {
     EXPECT_EQ(t->wiersz(0), 0);
     EXPECT_EQ(t->kolumna_sortu, 0);
 
-    // The command does nothing for equipment; the item grid's menu entry follows the cursor.
+    // The command does nothing for equipment.
     t->Close();
     siatka_na(0);
     ffinwentpozycja->Amortyzujbiecpozycj2->Click();
     EXPECT_FALSE(t->Visible());
+
+    // A left click in a depreciation column of a fixed asset opens its table too.
+    Tffinwentpozycja* s = ffinwentpozycja;
+    s->CheckBox1->SetChecked(false);
+    s->CheckBox1Click(nullptr);
+    for (int atrybut : {37, 38, 39, 40})
+        aplikacja().opcje->kolumny[tab_baza][std::size_t(atrybut)].pozycja = std::uint8_t(200 + atrybut);
+    aplikacja().opcje->ustaw_kolejnosc();
+    for (int atrybut : {37, 38, 39, 40}) {
+        SCOPED_TRACE(atrybut);
+        t->Close();
+        t->pozycja = -1;
+        siatka_na(2);
+        int x = -1;
+        for (int i = 0; i < s->ile_kolumn(); ++i)
+            if (s->kolumna(i) == atrybut) x = i;
+        ASSERT_GE(x, 0);
+        WORD k = 0;
+        s->CellEdi1->OnAkcjaEdit(s->CellEdi1, x, s->CellEdi1->Kury(), k, 1);
+        EXPECT_TRUE(t->Visible());
+        EXPECT_EQ(t->pozycja, 2);
+    }
 }
 
 TEST_F(Tabela, AnEmptyScheduleShowsOneRowOfDotsAndDeletesNothing) {
