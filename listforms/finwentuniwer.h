@@ -15,9 +15,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/icons.h"
 
 #include <QString>
-#include <QStyle>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -145,14 +145,22 @@ class Tffinwentuniwer : public TForm {
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
+    // ---- the tool panel ------------------------------------------------------------------
+    // Shape1 shows whether a column filter text is set: red, else the panel's own colour
+    // (it cannot be seen then).
+    void pokaz_filtr(bool aktywny);
+    // Gives the tool panel a colour (a window's lock shows in it): the hidden filter square
+    // takes it too, and the panel repaints at once with everything on it.
+    void ustaw_kolor_panelu(TColor kolor);
+
   protected:
-    // A flat 28 x 28 button on the tool panel, with its hint and a picture of the desktop's
-    // icon set.
-    TSpeedButton* przycisk_panelu(int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz);
+    // A flat 28 x 28 button on the tool panel, with its hint and its action's picture.
+    TSpeedButton* przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz);
     // The "Bez zmian" lock box of the windows that edit in place, ticked as they open.
     TCheckBox* pole_bez_zmian(int lewo);
 
   private:
+    bool filtr_pokazany_ = false;
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
     void buduj_liste();

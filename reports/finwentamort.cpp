@@ -10,7 +10,6 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -54,9 +53,9 @@ Tffinwentamort::Tffinwentamort() {
     SpeedButton2->SetLeft(35);
     SpeedButton3->SetVisible(false);
     Shape1->SetVisible(false);
-    SpeedButton7 = przycisk_panelu(75, "Przelicz całą tabelę amortyzacji", QStyle::SP_BrowserReload);
-    SpeedButton8 =
-        przycisk_panelu(105, "Przelicz tabelę amortyzacji poniżej pozycji kursora", QStyle::SP_ArrowDown);
+    SpeedButton7 = przycisk_panelu(75, "Przelicz całą tabelę amortyzacji", TToolIcon::Recompute);
+    SpeedButton8 = przycisk_panelu(105, "Przelicz tabelę amortyzacji poniżej pozycji kursora",
+                                   TToolIcon::RecomputeBelow);
     SpeedButton6->SetLeft(140);
     Shape2->SetLeft(175);
     Shape2->SetVisible(false);
@@ -68,7 +67,7 @@ Tffinwentamort::Tffinwentamort() {
     SpeedButton8->SetEnabled(false);
 
     CheckBox1 = pole_bez_zmian(280);
-    Panel1->SetColor(kolor_blokady);
+    ustaw_kolor_panelu(kolor_blokady);
 
     CellEdi1->SetIlx(6);
     CellEdi1->SetDefaultSzerIo(120);
@@ -299,7 +298,7 @@ void Tffinwentamort::CheckBox1Click(TObject*) {
     const bool wolno = !CheckBox1->Checked();
     for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton7, SpeedButton8})
         b->SetEnabled(wolno);
-    Panel1->SetColor(wolno ? clBtnFace : kolor_blokady);
+    ustaw_kolor_panelu(wolno ? clBtnFace : kolor_blokady);
     if (Visible()) CellEdi1->SetFocus();
 }
 
