@@ -137,7 +137,16 @@ class Tffinwentuniwer : public TForm {
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
+    // ---- the tool panel ------------------------------------------------------------------
+    // Shape1 shows whether a column filter text is set: red, else the panel's own colour
+    // (it cannot be seen then).
+    void pokaz_filtr(bool aktywny);
+    // Gives the tool panel a colour (a window's lock shows in it): the hidden filter square
+    // takes it too, and the panel repaints at once with everything on it.
+    void ustaw_kolor_panelu(TColor kolor);
+
   private:
+    bool filtr_pokazany_ = false;
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
     void buduj_liste();
