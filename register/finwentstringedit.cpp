@@ -55,8 +55,8 @@ Tffinwentstringedit::Tffinwentstringedit(TControl* owner) : Tffinwentuniwer(owne
     SpeedButton2->SetLeft(5);
     SpeedButton3->SetLeft(40);
     Shape1->SetLeft(45);
-    SpeedButton8 = przycisk_paska(Panel1, 75, "Eksportuj dane", TToolIcon::ExportList);
-    SpeedButton9 = przycisk_paska(Panel1, 105, "Importuj dane", TToolIcon::ImportList);
+    SpeedButton8 = przycisk_panelu(75, "Eksportuj dane", TToolIcon::ExportList);
+    SpeedButton9 = przycisk_panelu(105, "Importuj dane", TToolIcon::ImportList);
     Shape2->SetLeft(140);
     Shape2->SetHint("Kolor");
     SpeedButton4->SetLeft(175);
