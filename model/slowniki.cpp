@@ -187,13 +187,17 @@ void TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista, std::string&
     }
 }
 
-TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {
+namespace {
+
+// The parts of a comma-separated text, trimmed, each found or added by `znajdz`; each
+// index once, in the order of the parts; parts that give no entry are left out.
+template <class Znajdz> TWektor<unsigned short> lista_indeksow(std::string_view tekst, Znajdz znajdz) {
     TWektor<unsigned short> wynik;
     auto wez = [&](std::string_view czesc) {
         const std::string t = rtl::trim(czesc);
         if (t.empty()) return;
         bool dodano = false;
-        const unsigned short i = znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+        const unsigned short i = znajdz(dodano, t);
         if (i < brak_indeksu) wynik.dodaj_unikalny(i);
     };
     std::size_t poczatek = 0;
@@ -205,6 +209,20 @@ TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {
     }
     wez(tekst.substr(poczatek));
     return wynik;
+}
+
+} // namespace
+
+TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {
+    return lista_indeksow(tekst, [this](bool& dodano, const std::string& t) {
+        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+    });
+}
+
+TWektor<unsigned short> TIndeksWpisow::parsuj_liste(std::string_view tekst) {
+    return lista_indeksow(tekst, [this](bool& dodano, const std::string& t) {
+        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+    });
 }
 
 void TStrItemy::zeruj_statystyke() {

@@ -103,6 +103,8 @@ class TIndeksWpisow {
     explicit TIndeksWpisow(TStrItemy& slownik);
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
                                     std::uint32_t kolor = kolor_niewybrany);
+    // As TStrItemy::parsuj_liste, through the index.
+    TWektor<unsigned short> parsuj_liste(std::string_view tekst);
 
   private:
     TStrItemy& slownik_;

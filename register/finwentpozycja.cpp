@@ -31,9 +31,9 @@ TSpeedButton* przycisk(TControl* rodzic, int lewo, int gora, const char* podpowi
     return b;
 }
 
-// A byte of a view's mask; a record the mask does not reach counts as in the view.
+// A byte of a view's mask; a record the mask does not reach is not in the view.
 bool w_widoku(const TUCharWektor& maska, int r) {
-    return r < 0 || std::size_t(r) >= maska.rozmiar() || maska[std::size_t(r)] != 0;
+    return r >= 0 && std::size_t(r) < maska.rozmiar() && maska[std::size_t(r)] != 0;
 }
 
 } // namespace
@@ -88,7 +88,11 @@ Tffinwentpozycja::Tffinwentpozycja() {
         obsluzone = !pozwol_menu_;
         pozwol_menu_ = true;
     };
+    CellEdi1->OnClipboardToOczko = [this](TCellEdi* s, int x, int y, std::string& t, rtl::Stream* st) {
+        CellEdi1ClipboardToOczko(s, x, y, t, st);
+    };
     OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnKeyPress = [this](TObject* s, char& k) { FormKeyPress(s, k); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
     buduj_menu();
@@ -100,8 +104,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Usunpozycje2, false);
     SpeedButton2->SetEnabled(false);
     SpeedButton7->SetEnabled(bool(SpeedButton7->OnClick));
-    // The label sheets are not part of the program yet: the button shows with the scanner
-    // option, disabled.
+    // Without the label sheets the button shows with the scanner option, disabled.
     SpeedButton8->SetEnabled(bool(SpeedButton8->OnClick));
     wlacz(Amortyzujbiecpozycj1, false);
     wlacz(Amortyzujzaznaczonepozycje1, false);
@@ -109,9 +112,12 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Amortyzujzaznaczonepozycje2, true);
     wlacz_karte();
     ustaw_kolor_panelu(kolor_blokady);
+    // The masks follow the items that other windows delete, and end with the register.
+    aplikacja().dodaj_sledzacego(this);
 }
 
 Tffinwentpozycja::~Tffinwentpozycja() {
+    aplikacja().usun_sledzacego(this);
     if (ffinwentpozycja == this) ffinwentpozycja = nullptr;
 }
 
@@ -148,14 +154,22 @@ void Tffinwentpozycja::buduj_menu() {
     Usunpozycje1 = dodaj(edycja, "&Usuń pozycję", "Usunpozycje1", usun);
     Wyszukajpozycje1 = dodaj(edycja, "&Wyszukaj pozycję", "Wyszukajpozycje1", szukaj_, ShortCut('F', ssCtrl));
     Amortyzujbiecpozycj1 = dodaj(edycja, "Amortyzuj &bieżącą pozycję", "Amortyzujbiecpozycj1");
+    const TNotifyEvent hurtem = hp(&Tffinwentpozycja::Amortyzujzaznaczonepozycje1Click);
     Amortyzujzaznaczonepozycje1 =
-        dodaj(edycja, "&Amortyzuj hurtem zaznaczone pozycje", "Amortyzujzaznaczonepozycje1");
-    Pokapozycjektreteraznaleyamortyzowa1 = dodaj(edycja, "Pokaż pozycje, które teraz należy amortyzować",
-                                                 "Pokapozycjektreteraznaleyamortyzowa1");
+        dodaj(edycja, "&Amortyzuj hurtem zaznaczone pozycje", "Amortyzujzaznaczonepozycje1", hurtem);
+    Pokapozycjektreteraznaleyamortyzowa1 =
+        dodaj(edycja, "Pokaż pozycje, które teraz należy amortyzować", "Pokapozycjektreteraznaleyamortyzowa1",
+              hp(&Tffinwentpozycja::Pokapozycjektreteraznaleyamortyzowa1Click));
     Pokazdublowanenumeryinwentarzowe1 =
-        dodaj(edycja, "Pokaż zdublowane numery inwentarzowe", "Pokazdublowanenumeryinwentarzowe1");
+        dodaj(edycja, "Pokaż zdublowane numery inwentarzowe", "Pokazdublowanenumeryinwentarzowe1",
+              hp(&Tffinwentpozycja::Pokazdublowanenumeryinwentarzowe1Click));
     Pokazdublowanenumeryubytkw1 =
-        dodaj(edycja, "Pokaż zdublowane numery ubytków", "Pokazdublowanenumeryubytkw1");
+        dodaj(edycja, "Pokaż zdublowane numery ubytków", "Pokazdublowanenumeryubytkw1",
+              hp(&Tffinwentpozycja::Pokazdublowanenumeryubytkw1Click));
+    // Ticking an entry toggles it before its handler runs.
+    for (TMenuItem* m : {Pokapozycjektreteraznaleyamortyzowa1, Pokazdublowanenumeryinwentarzowe1,
+                         Pokazdublowanenumeryubytkw1})
+        m->SetAutoCheck(true);
     Emisjadokumentw1 = dodaj(edycja, "Emisja dokumentów", "Emisjadokumentw1");
     Mikrookienkoedycyjne1 = dodaj(edycja, "Mikrookienko edycyjne", "Mikrookienkoedycyjne1",
                                   hp(&Tffinwentpozycja::Mikrookienkoedycyjne1Click), ShortCut(VK_F2, 0));
@@ -169,13 +183,13 @@ void Tffinwentpozycja::buduj_menu() {
     Usunpozycje2 = dodaj(p, "&Usuń pozycję", "Usunpozycje2", usun);
     p->Add("-");
     Kopiuj1 = dodaj(p, "Kopiuj", "Kopiuj1", hp(&Tffinwentpozycja::Kopiuj1Click), ShortCut('C', ssCtrl));
-    Wklej1 = dodaj(p, "Wklej", "Wklej1", {}, ShortCut('V', ssCtrl));
+    Wklej1 = dodaj(p, "Wklej", "Wklej1", hp(&Tffinwentpozycja::Wklej1Click), ShortCut('V', ssCtrl));
     p->Add("-");
     Wyszukaj1 = dodaj(p, "Wyszukaj", "Wyszukaj1", szukaj_, ShortCut('F', ssCtrl));
     p->Add("-");
     Amortyzujbiecpozycj2 = dodaj(p, "Amortyzuj &bieżącą pozycję", "Amortyzujbiecpozycj2");
     Amortyzujzaznaczonepozycje2 =
-        dodaj(p, "&Amortyzuj hurtem zaznaczone pozycje", "Amortyzujzaznaczonepozycje2");
+        dodaj(p, "&Amortyzuj hurtem zaznaczone pozycje", "Amortyzujzaznaczonepozycje2", hurtem);
     p->Add("-");
     Kartapozycjimienia1 = dodaj(p, "&Karta pozycji mienia", "Kartapozycjimienia1", karta);
     p->Add("-");
@@ -349,10 +363,8 @@ std::int32_t Tffinwentpozycja::dodaj_rekord(std::int32_t zrodlo) {
 
 bool Tffinwentpozycja::usun_rekord(std::int32_t rekord) {
     TPozycje& p = *aplikacja().pozycje;
+    // The collection reports the deletion (pozycja_usunieta), which moves the mask bytes.
     if (!p.usun(rekord)) return false;
-    // The later records moved one place forward: so do their mask bytes.
-    for (TUCharWektor* m : {&maska_do_amortyzacji, &maska_numerow_inwentarzowych, &maska_numerow_likwidacji})
-        if (std::size_t(rekord) < m->rozmiar()) m->usun(std::size_t(rekord));
     dopasuj_maski();
     return true;
 }
@@ -519,6 +531,12 @@ void Tffinwentpozycja::FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift
     if (Key == VK_F2) {
         Key = 0;
         Mikrookienkoedycyjne1Click(Sender);
+        return;
+    }
+    // Shift+Insert pastes as Ctrl+V does (the pop-up entry's shortcut), as one paste.
+    if (Key == VK_INSERT && (Shift & ssShift) && !(Shift & (ssCtrl | ssAlt))) {
+        Key = 0;
+        Wklej1Click(Sender);
         return;
     }
     Tffinwentuniwer::FormKeyDown(Sender, Key, Shift);

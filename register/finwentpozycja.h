@@ -6,12 +6,15 @@
 // cells, which the register, stocktaking and floating windows use too.
 #pragma once
 #include "listforms/finwentuniwer.h"
+#include "model/aplikacja.h"
 #include "model/filtr.h"
+#include "model/slowniki.h"
 #include "model/wektor.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,13 @@ class TMenuItem;
 class TPopupMenu;
 class Tffinwentmikrookienko;
 
-class Tffinwentpozycja : public Tffinwentuniwer {
+class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
   public:
+    // The three views, which exclude one another.
+    enum class TWidokPozycji { do_amortyzacji, numery_inwentarzowe, numery_likwidacji };
+    // What pasting a text did to one cell: nothing, a change, or the text was not taken.
+    enum class TWklejenie { bez_zmian, zmiana, odrzucone };
+
     Tffinwentpozycja();
     ~Tffinwentpozycja() override;
 
@@ -73,7 +81,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // The same, prepared by przed_odswiezeniem for the rows' pass (podaj_wiersz).
     std::vector<TFiltrKolumny> filtry_kolumn;
     // Row masks of the three views: one byte per item (1 = in the view); empty while the
-    // view is off. Kept in step with the collection as items are added and deleted.
+    // view is off. Kept in step with the collection as items are added and deleted; a
+    // record beyond a mask is not in its view.
     TUCharWektor maska_do_amortyzacji;
     TUCharWektor maska_numerow_inwentarzowych;
     TUCharWektor maska_numerow_likwidacji;
@@ -89,6 +98,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // opens; empty while the program has none. (The depreciation table of a record is the
     // base's hook, haki.pokaz_amortyzacje.)
     std::function<void(int rodzaj)> edytuj_slownik;
+    // Closes the depreciation table when it is shown (its schedule may have been replaced).
+    std::function<void()> zamknij_amortyzacje;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -104,6 +115,35 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void nowe_dane();
     // Binds the grid to the program's other windows; runs when all of them exist.
     void polacz_okna();
+
+    // ---- views, scanner and commands (finwentpozycja_widoki.cpp) --------------------------
+    TMenuItem* pozycja_widoku(TWidokPozycji w) const;
+    TUCharWektor& maska_widoku(TWidokPozycji w);
+    // Runs after the view's entry was ticked or unticked: fills or empties its mask,
+    // switches the other views off or makes them available again, and rebuilds the list.
+    void przelacz_widok(TWidokPozycji w);
+    void Pokapozycjektreteraznaleyamortyzowa1Click(TObject* Sender);
+    void Pokazdublowanenumeryinwentarzowe1Click(TObject* Sender);
+    void Pokazdublowanenumeryubytkw1Click(TObject* Sender);
+    // Replans the schedule of every selected fixed asset from its current instalment.
+    void Amortyzujzaznaczonepozycje1Click(TObject* Sender);
+    // With the scanner option: a code "$" + number moves the cursor to the first shown row
+    // of the item with that inventory number; other keys go on to the base.
+    void FormKeyPress(TObject* Sender, char& Key);
+
+    // ---- the collection's changes --------------------------------------------------------
+    void pozycja_usunieta(int indeks) override;
+    void pozycje_zastapione() override;
+
+    // ---- pasting (finwentpozycja_wklejanie.cpp) ---------------------------------------------
+    // One pasted cell, from the grid: data column x, row y.
+    void CellEdi1ClipboardToOczko(TCellEdi* Sender, int x, int y, std::string& txt, rtl::Stream* schowek);
+    // "Wklej" (Ctrl+V, Shift+Insert): the clipboard's text from the cursor cell on, then
+    // the change flag, the repaint and the message about the cells not taken.
+    void Wklej1Click(TObject* Sender);
+    // Converts a text pasted into data cell (x, y) into the attribute of its column for
+    // the item of its row. Outside a paste it is a paste of one cell.
+    TWklejenie wklej_komorke(int x, int y, const std::string& tekst);
 
     // ---- the list contract ---------------------------------------------------------------
     void przed_odswiezeniem() override;
@@ -139,6 +179,17 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void FormClose(TObject* Sender, TCloseAction& Action);
 
   private:
+    // One paste: the dictionaries' indexes, built once, and what the cells gave.
+    struct TSesjaWklejania {
+        std::array<std::unique_ptr<TIndeksWpisow>, liczba_slownikow> indeksy;
+        int odrzucone = 0;
+        bool zmieniono = false;
+    };
+    std::unique_ptr<TSesjaWklejania> wklejanie_;
+    TWklejenie wklej_do_pozycji(TPoz& p, int c, const std::string& t);
+    TIndeksWpisow& indeks_slownika(int kod);
+    void zakoncz_wklejanie();
+
     void buduj_menu();
     // The masks of the views that are on, padded to one byte per item.
     void dopasuj_maski();

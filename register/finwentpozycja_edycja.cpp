@@ -17,6 +17,7 @@
 #include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
+#include "register/finwentpozycja_kolumny.h"
 #include "register/okna.h"
 
 #include <climits>
@@ -68,92 +69,6 @@ double* Tffinwentpozycja::pole_daty(TPoz& p, int c) {
 
 namespace {
 
-// A number column's editor: its field, step, bounds, and whether "~" (Delete) is taken
-// by the column itself, with the value it gives.
-struct TLiczbowa {
-    double TPoz::*pole;
-    double krok, minimum, maksimum;
-    bool wlasne_usun;
-    double po_usunieciu;
-    bool tylko_trwale;
-};
-
-const TLiczbowa* kolumna_liczbowa(int c) {
-    static const TLiczbowa ilosc{&TPoz::ilosc, 1, 0, 1e6, true, 0, false};
-    static const TLiczbowa cena{&TPoz::cena, 1, 0, 5e7, false, 0, false};
-    static const TLiczbowa wartosc{&TPoz::wartosc, 1, 0, 5e7, false, 0, false};
-    static const TLiczbowa dowolna{&TPoz::dowolna_liczba, 1, 0, 5e7, false, 0, false};
-    static const TLiczbowa koncowa{&TPoz::wartosc_koncowa, 1, 0, 1e6, false, 0, true};
-    static const TLiczbowa stawka{&TPoz::stawka_roczna, 5, 0, 100, true, 0, true};
-    static const TLiczbowa podwyzszenie{&TPoz::podwyzszenie_stawki, 0.1, 1, 10, true, 1, true};
-    switch (c) {
-    case 3:
-        return &ilosc;
-    case 21:
-        return &cena;
-    case 23:
-        return &wartosc;
-    case 25:
-        return &dowolna;
-    case 32:
-        return &koncowa;
-    case 33:
-        return &stawka;
-    case 34:
-        return &podwyzszenie;
-    default:
-        return nullptr;
-    }
-}
-
-// A dictionary column: its dictionary code and the choice dialog's prompt.
-struct TSlownikowa {
-    int kod;
-    const char* zacheta;
-};
-
-const TSlownikowa* kolumna_slownikowa(int c) {
-    static const TSlownikowa k[] = {
-        {slo_rodzaje, "Wybierz jeden lub więcej rodzajów zasobu"},
-        {slo_klucze, "Wybierz jeden lub więcej kluczy"},
-        {slo_jedn_miary, "Wybierz jednostkę miary"},
-        {slo_placowki, "Wybierz jedną placówkę"},
-        {slo_lokalizacje, "Wybierz jedną lokalizację"},
-        {slo_odpowiedzialni, "Wybierz jednego odpowiedzialnego"},
-        {slo_dzialy, "Wybierz jeden dział"},
-        {slo_formy_nabycia, "Wybierz jedną formę nabycia"},
-        {slo_powody_likwid, "Wybierz jeden powód likwidacji"},
-        {slo_typy_amort, "Wybierz jeden typ amortyzacji"},
-        {slo_okresy_amort, "Wybierz jeden okres amortyzacji"},
-    };
-    for (const TSlownikowa& s : k)
-        if (atrybut_slownika(s.kod) == c) return &s;
-    return nullptr;
-}
-
-unsigned short& pole_slownika(TPoz& p, int c) {
-    switch (c) {
-    case 4:
-        return p.jednostka_miary;
-    case 6:
-        return p.placowka;
-    case 7:
-        return p.lokalizacja;
-    case 8:
-        return p.odpowiada;
-    case 10:
-        return p.dzial;
-    case 15:
-        return p.forma_nabycia;
-    case 19:
-        return p.powod_likwidacji;
-    case 35:
-        return p.rodzaj_amortyzacji;
-    default:
-        return p.okres_amortyzacji;
-    }
-}
-
 bool usuwa(int klawisz) {
     return klawisz == klawisz_usun;
 }
@@ -161,12 +76,6 @@ bool usuwa(int klawisz) {
 // The mouse button as a step of the key editors: 1 up (left), 2 down (right), 0 none.
 int kierunek_przycisku(int Button) {
     return Button == 1 ? 1 : Button == 2 ? 2 : 0;
-}
-
-// The start of depreciation after the acquisition date `data`; an item without that date
-// keeps its start (the period end of "no date" is no start anyone means).
-void ustaw_poczatek(TPoz& p, double data) {
-    if (std::trunc(data) != 0) p.poczatek_amortyzacji = p.koniec_okresu(data, true);
 }
 
 } // namespace
@@ -464,12 +373,12 @@ bool Tffinwentpozycja::edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz,
         });
         return true;
     }
-    unsigned short id = pole_slownika(kursor, c);
+    unsigned short id = *pole_slownika(kursor, c);
     if (!ffinwentmultilist->wybierz_jeden(*slownik, id, klawisz, zacheta)) return false;
     const int x = CellEdi1->Kurx();
     dla_zaznaczonych([&](TPoz& p, int sy) {
         if (staly && !p.jest_srodkiem_trwalym()) return true;
-        pole_slownika(p, c) = id;
+        *pole_slownika(p, c) = id;
         if (c == 35 && id != am_degresywna) p.podwyzszenie_stawki = 1.0;
         if (c == 36) ustaw_poczatek(p, p.data_nabycia);
         if (staly)

@@ -14,6 +14,7 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
+#include "register/finwentpozycja_kolumny.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -54,29 +55,10 @@ bool cyfra(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool liczba_okienka(std::string_view tekst, double& wynik) {
-    // The grid shows amounts as "1 234,50": blanks between digit groups and a decimal comma.
-    std::string t;
-    for (char c : rtl::trim(tekst)) {
-        if (c == ' ' || c == '\xA0') continue;
-        t += c == ',' ? '.' : c;
-    }
-    if (t.empty()) {
-        // An amount of 0 shows as an empty cell: the empty text stands for it.
-        wynik = 0;
-        return true;
-    }
-    return rtl::parseDouble(t, wynik);
-}
-
-bool data_okienka(std::string_view tekst, double& wynik) {
-    const std::string t = rtl::trim(tekst);
-    if (t.empty()) {
-        // No date shows as an empty cell.
-        wynik = 0;
-        return true;
-    }
-    return rtl::strToDate(t, wynik);
+// A number typed for a number column, within that column's bounds in the cell.
+bool liczba_kolumny(int a, std::string_view tekst, double& wynik) {
+    const TLiczbowa* k = kolumna_liczbowa(a);
+    return liczba_komorki(tekst, wynik) && k && wynik >= k->minimum && wynik <= k->maksimum;
 }
 
 } // namespace
@@ -163,7 +145,9 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
     bool dobry = true;
     switch (a) {
     case 3:
-        dobry = liczba_okienka(tekst, liczba) && liczba >= 0 && liczba <= 1000000;
+    case 32:
+    case 33:
+        dobry = liczba_kolumny(a, tekst, liczba);
         break;
     case 9:
     case 17:
@@ -177,7 +161,7 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
     case 16:
     case 27:
     case 30:
-        dobry = data_okienka(tekst, liczba);
+        dobry = data_komorki(tekst, liczba);
         break;
     case 21:
     case 23:
@@ -186,14 +170,8 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
         liczba = l.wartosc(0, 50000000, 2);
         break;
     }
-    case 32:
-        dobry = liczba_okienka(tekst, liczba) && liczba >= 0 && liczba <= 1000000;
-        break;
-    case 33:
-        dobry = liczba_okienka(tekst, liczba) && liczba >= 0 && liczba <= 100;
-        break;
     case 34:
-        dobry = liczba_okienka(tekst, liczba) && liczba <= 10;
+        dobry = liczba_komorki(tekst, liczba) && liczba <= kolumna_liczbowa(a)->maksimum;
         if (liczba < 1) liczba = 1;
         break;
     default:

@@ -6,6 +6,7 @@
 #include "platform/ui/menus.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
+#include "register/finwentpozycja.h"
 #include "register/okna.h"
 #include "reports/finwentamort.h"
 #include "reports/finwentkarta.h"
@@ -50,6 +51,12 @@ void utworz_okna_raportow() {
                 if (ffinwentamort) ffinwentamort->pokaz(r);
             };
     }
+
+    // The item grid's bulk replanning closes a shown depreciation table.
+    if (ffinwentpozycja)
+        ffinwentpozycja->zamknij_amortyzacje = [] {
+            if (ffinwentamort && ffinwentamort->Visible()) ffinwentamort->Close();
+        };
 
     polacz_menu("Raportoglny1", [] { ffinwentraportogolny->pokaz_raport(); });
     polacz_menu("RaportWyposazenia", [] { ffinwentraportnietrwale->pokaz_raport(); });

@@ -75,6 +75,9 @@ void TMenuItem::SetChecked(bool c) {
     action_->setCheckable(c || action_->isCheckable());
     action_->setChecked(c);
 }
+void TMenuItem::SetAutoCheck(bool a) {
+    action_->setCheckable(a || checked_);
+}
 void TMenuItem::SetHint(const QString& h) {
     action_->setStatusTip(h);
     action_->setToolTip(h);

@@ -34,6 +34,8 @@ class TMenuItem : public TComponent {
     void SetVisible(bool v);
     bool Checked() const { return checked_; }
     void SetChecked(bool c);
+    // An entry that the user's click ticks or unticks before its OnClick runs.
+    void SetAutoCheck(bool a);
     void SetHint(const QString& h);
 
     TNotifyEvent OnClick;
