@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TCheckBox;
@@ -184,6 +185,8 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
         std::array<std::unique_ptr<TIndeksWpisow>, liczba_slownikow> indeksy;
         int odrzucone = 0;
         bool zmieniono = false;
+        // Rate increases pasted into items not (yet) of the degressive type.
+        std::unordered_map<const TPoz*, double> podwyzszenia;
     };
     std::unique_ptr<TSesjaWklejania> wklejanie_;
     TWklejenie wklej_do_pozycji(TPoz& p, int c, const std::string& t);

@@ -59,6 +59,7 @@ bool numer_calkowity(std::string_view t, std::string& wynik) {
 
 // ---- one cell ---------------------------------------------------------------------------------
 
+// Runs inside a paste (wklejanie_ is set).
 Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, const std::string& t) {
     const TOpcje& o = *aplikacja().opcje;
     // A row copied out of the grid shows "....." where an attribute does not apply to
@@ -104,11 +105,14 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
         v = zaokraglij(v, k.miejsca);
         // The rate increase below 1 is 1, as in the cell; it applies to the degressive
         // type only, every other type keeps 1.
-        if (c == 34) {
-            if (v < k.minimum) v = k.minimum;
-            if (p.rodzaj_amortyzacji != am_degresywna) v = 1.0;
-        }
+        if (c == 34 && v < k.minimum) v = k.minimum;
         if (v < k.minimum || v > k.maksimum) return TWklejenie::odrzucone;
+        if (c == 34 && p.rodzaj_amortyzacji != am_degresywna) {
+            // A row pasted whole brings its type after this column: the rate increase
+            // waits for a degressive type pasted into the same item.
+            wklejanie_->podwyzszenia[&p] = v;
+            v = 1.0;
+        }
         if (c == 3) {
             // A smaller quantity of an item in use would be a deletion that this option
             // leaves to the quantity dialog.
@@ -142,6 +146,7 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     case 30: {
         double d = 0;
         if (!data_komorki(t, d)) return TWklejenie::odrzucone;
+        if (c == 30) return ustaw(p.poczatek_amortyzacji, d);
         if (c != 13) return ustaw(*pole_daty(p, c), d);
         const TWklejenie w = ustaw(p.data_nabycia, d);
         const double poczatek = p.poczatek_amortyzacji;
@@ -166,8 +171,14 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
         const unsigned short i = s ? s->znajdz(t) : brak_indeksu;
         if (i == brak_indeksu) return TWklejenie::odrzucone;
         const TWklejenie w = ustaw(*pole_slownika(p, c), i);
-        if (c == 36 || i == am_degresywna) return w;
-        return oba(w, ustaw(p.podwyzszenie_stawki, 1.0));
+        if (c == 36) return w;
+        double podwyzszenie = 1.0;
+        if (i == am_degresywna) {
+            const auto czeka = wklejanie_->podwyzszenia.find(&p);
+            if (czeka == wklejanie_->podwyzszenia.end()) return w;
+            podwyzszenie = czeka->second;
+        }
+        return oba(w, ustaw(p.podwyzszenie_stawki, podwyzszenie));
     }
     case 31:
     case 37:

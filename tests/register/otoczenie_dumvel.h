@@ -17,13 +17,16 @@
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/ogolne.h"
+#include "model/opcje.h"
 #include "model/pozycje.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
 #include "register/finwentmain.h"
+#include "register/finwentpozycja.h"
 #include "register/okna.h"
 #include "testprovider.h"
 #include "zapis_bledow.h"
@@ -156,6 +159,25 @@ class OtoczenieDumvela : public ::testing::Test {
     }
     static QString ze_skrotem(const char* podpis, TShortCut sc) {
         return QString::fromUtf8(podpis) + " | " + QString::number(sc);
+    }
+    // The item grid opened from the main window over items named `nazwy` (the grid sorts
+    // them by name), every attribute shown in its own column (column x shows attribute x),
+    // unlocked, with the data-modified flag cleared.
+    Tffinwentpozycja* siatka_wszystkich_kolumn(std::initializer_list<const char*> nazwy) {
+        uruchom();
+        for (const char* n : nazwy)
+            dodaj_pozycje(n);
+        TOpcje& o = *aplikacja().opcje;
+        for (int id = 0; id < liczba_atrybutow; ++id)
+            o.kolumny[tab_baza][std::size_t(id)].pozycja = std::uint8_t(id + 1);
+        o.ustaw_kolejnosc();
+        Tffinwentpozycja* s = ffinwentpozycja;
+        s->SetBounds(0, 0, 1000, 500);
+        ffinwentmain->Bazadanych->Click();
+        s->CheckBox1->SetChecked(false);
+        s->CheckBox1Click(s->CheckBox1);
+        ogolne().zmodyfikowano = false;
+        return s;
     }
     // Adds an item named `nazwa` as the user would (the modified flag is set).
     void dodaj_pozycje(const std::string& nazwa) {

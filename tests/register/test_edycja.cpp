@@ -27,21 +27,7 @@ class Edycja : public OtoczenieDumvela {
 
     // Items "a" to "d" in rows 0 to 3 (the grid sorts by the name), every attribute shown
     // in its own column (column x shows attribute x), the grid unlocked.
-    void otworz() {
-        uruchom();
-        for (const char* n : {"a", "b", "c", "d"})
-            dodaj_pozycje(n);
-        TOpcje& o = *aplikacja().opcje;
-        for (int id = 0; id < liczba_atrybutow; ++id)
-            o.kolumny[tab_baza][std::size_t(id)].pozycja = std::uint8_t(id + 1);
-        o.ustaw_kolejnosc();
-        s = ffinwentpozycja;
-        s->SetBounds(0, 0, 1000, 500);
-        ffinwentmain->Bazadanych->Click();
-        s->CheckBox1->SetChecked(false);
-        s->CheckBox1Click(s->CheckBox1);
-        ogolne().zmodyfikowano = false;
-    }
+    void otworz() { s = siatka_wszystkich_kolumn({"a", "b", "c", "d"}); }
     // Selects rows y1..y2 of column c; the cursor stands in row y2.
     void zaznacz(int c, int y1, int y2) {
         s->CellEdi1->UstawKursor(c, y2);
