@@ -15,11 +15,6 @@
 
 namespace {
 
-bool lista_pozycji(int rodzaj) {
-    return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
-           rodzaj == tab_inwentaryzacja;
-}
-
 // The dictionary a list kind sorts (editor 10..20, summary 21..31), or null.
 const TStrItemy* slownik_listy(int rodzaj) {
     const int kod = kod_slownika_listy(rodzaj);
@@ -37,6 +32,11 @@ bool w_zakresie(std::int32_t a, std::int32_t b, std::int32_t ile, Porownaj porow
 }
 
 } // namespace
+
+bool Tffinwentuniwer::lista_pozycji(int rodzaj) {
+    return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
+           rodzaj == tab_inwentaryzacja;
+}
 
 void Tffinwentuniwer::odswiez_liste(bool przebuduj, bool sortuj_, bool rozmiar) {
     przed_odswiezeniem();
@@ -75,6 +75,17 @@ void Tffinwentuniwer::sortuj() {
     o->rodzaj_sortu = rodzaj_listy;
     o->kolumna_sortu = kolumna_sortu;
     o->malejaco = malejaco;
+    // Item lists sort by the items' places in the column's order, kept with the items; the
+    // order is the comparator's own.
+    const TPozycje* p = aplikacja().pozycje;
+    const TOpcje* opcje = aplikacja().opcje;
+    if (lista_pozycji(rodzaj_listy) && p && std::all_of(wiersze.begin(), wiersze.end(), [p](std::int32_t r) {
+            return r >= 0 && r < p->rozmiar();
+        })) {
+        const bool liczby = opcje && opcje->numery_jako_liczby;
+        p->sortuj(wiersze, kolumna_sortu, liczby, malejaco);
+        return;
+    }
     std::sort(wiersze.begin(), wiersze.end(), porownaj_wiersze);
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/aplikacja.h"
 #include "model/ogolne.h"
+#include "model/sortowanie_kluczami.h"
 
 bool TPozycje::dodaj(int zrodlo) {
     if (zrodlo == -1) {
@@ -21,6 +23,7 @@ bool TPozycje::usun(int indeks) {
     if (indeks < 0 || indeks >= rozmiar()) return false;
     elementy.erase(elementy.begin() + indeks);
     oznacz_zmiane_rejestru();
+    if (aplikacja().pozycje == this) aplikacja().zglos_usuniecie_pozycji(indeks);
     return true;
 }
 
@@ -71,4 +74,9 @@ int TPozycje::kontrola(std::string& komunikat) {
     for (TPoz& p : elementy)
         naprawy += p.kontrola(komunikat);
     return naprawy;
+}
+
+void TPozycje::sortuj(std::vector<std::int32_t>& wiersze, int c, bool numery_jako_liczby,
+                      bool malejaco) const {
+    sortuj_wg_rang(wiersze, pamiec_.rangi(*this, c, numery_jako_liczby), malejaco);
 }

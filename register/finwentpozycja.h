@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TCheckBox;
 class TPoz;
@@ -69,6 +70,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // Column filters by the position of the column among the visible columns.
     std::array<std::string, liczba_filtrow> filtry;
     std::array<TFiltrParser, liczba_filtrow> parsery;
+    // The same, prepared by przed_odswiezeniem for the rows' pass (podaj_wiersz).
+    std::vector<TFiltrKolumny> filtry_kolumn;
     // Row masks of the three views: one byte per item (1 = in the view); empty while the
     // view is off. Kept in step with the collection as items are added and deleted.
     TUCharWektor maska_do_amortyzacji;
@@ -82,11 +85,10 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     std::int32_t ostatni_numer_inwentarzowy = 0;
     std::int32_t ostatni_numer_likwidacji = 0;
     bool mysz_aktywna = true;
-    // Windows the field editor opens that belong to other parts of the program; empty
-    // while the program has none. The dictionary editor of a list kind (10 + dictionary
-    // code) and the depreciation table of a record.
+    // The dictionary editor of a list kind (10 + dictionary code), which the field editor
+    // opens; empty while the program has none. (The depreciation table of a record is the
+    // base's hook, haki.pokaz_amortyzacje.)
     std::function<void(int rodzaj)> edytuj_slownik;
-    std::function<void(int rekord)> pokaz_amortyzacje;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -118,6 +120,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void CellEdi1ZmianaKomorki(TCellEdi* Sender, int oldx, int oldy);
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Mikrookienkoedycyjne1Click(TObject* Sender);
+    // The depreciation table of the cursor item, when it is a fixed asset.
+    void Amortyzujbiecpozycj1Click(TObject* Sender);
     void Zapiszwszystko1Click(TObject* Sender);
     void Kopiuj1Click(TObject* Sender);
     // The field editor (finwentpozycja_edycja.cpp): a key typed into the cursor cell or a
