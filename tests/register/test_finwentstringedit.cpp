@@ -5,6 +5,7 @@
 #include "otoczenie_dumvel.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 #include "listforms/finwentmikrookienko.h"
 #include "model/opcje.h"
@@ -324,6 +325,26 @@ TEST_F(Slownik, RightClickInAnItemsDictionaryCellOpensItsEditor) {
     g->CellEdi1AkcjaEdit(g->CellEdi1, x, 0, k, 2);
     d->w_oknie = nullptr;
     EXPECT_TRUE(otwarty);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Slownik, TheFloatingWindowTakesKeysWhileTheEditorIsOpen) {
+    slownik(slo_lokalizacje).dodaj("Sala", kolor_niewybrany);
+    otworz("Lokalizacje1", [&] {
+        Tffinwentmikrookienko* m = ffinwentmikrookienko;
+        s->CellEdi1->UstawKursor(0, 0);
+        WORD f2 = VK_F2;
+        s->FormKeyDown(s, f2, 0);
+        ASSERT_TRUE(m->Visible());
+        m->activateWindow();
+        m->Memo1->setFocus();
+        m->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(m->windowHandle(), Qt::Key_X);
+        EXPECT_EQ(m->Memo1->Text(), "Salax");
+    });
 }
 
 } // namespace
