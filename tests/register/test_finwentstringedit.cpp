@@ -348,3 +348,19 @@ TEST_F(Slownik, TheFloatingWindowTakesKeysWhileTheEditorIsOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// The data check's repairs change the register: they are saved like any other edit.
+TEST_F(Slownik, TheDataChecksRepairsMarkTheRegisterChanged) {
+    dodaj_pozycje("p");
+    ogolne().zmodyfikowano = false;
+    ffinwentmain->Kontroladanych1->Click();
+    EXPECT_FALSE(ogolne().zmodyfikowano) << "nothing to repair";
+    pozycje()[0].jednostka_miary = 77; // no such entry
+    ffinwentmain->Kontroladanych1->Click();
+    EXPECT_EQ(pozycje()[0].jednostka_miary, brak_indeksu);
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+} // namespace
