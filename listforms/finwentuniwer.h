@@ -137,9 +137,11 @@ class Tffinwentuniwer : public TForm {
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
-  private:
+  protected:
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
+
+  private:
     void buduj_liste();
     void sortuj();
     void ustaw_rozmiar();

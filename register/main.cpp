@@ -3,6 +3,7 @@
 // application object.
 #include "platform/ui/forms.h"
 #include "register/okna.h"
+#include "reports/okna_raportow.h"
 
 #include <QApplication>
 #include <exception>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         argumenty.push_back(a.toStdString());
     try {
         utworz_okna(argumenty);
+        utworz_okna_raportow();
         Application()->Run();
     } catch (const std::exception& e) {
         Application()->ShowException(e);

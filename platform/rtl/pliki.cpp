@@ -67,6 +67,41 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
+ReadLimited readFileLimited(const std::string& path, std::string& out, std::size_t limit) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return ReadLimited::failed;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return ReadLimited::failed;
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        close(fd);
+        return ReadLimited::tooBig;
+    }
+    std::string r;
+    r.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            close(fd);
+            return ReadLimited::failed;
+        }
+        if (n == 0) break;
+        // The file may grow while it is read: the limit holds for what is taken.
+        if (r.size() + static_cast<std::size_t>(n) > limit) {
+            close(fd);
+            return ReadLimited::tooBig;
+        }
+        r.append(buf, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    out = std::move(r);
+    return ReadLimited::ok;
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
     std::string tmpl = extractFilePath(path) + "." + extractFileName(path) + ".XXXXXX";

@@ -11,6 +11,11 @@ bool forceDirectories(const std::string& path);
 bool deleteFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to); // replaces `to`
 bool readFile(const std::string& path, std::string& out);
+// Reads a regular file of at most `limit` bytes. The file is opened without blocking, so a
+// FIFO or a device is refused at once instead of waiting for a writer; `out` is left as it
+// was unless the whole file was read.
+enum class ReadLimited { ok, failed, tooBig };
+ReadLimited readFileLimited(const std::string& path, std::string& out, std::size_t limit);
 // Writes to a temporary file in the target's folder and renames it over the target only
 // when it was written whole; on failure the previous file is left as it was.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
