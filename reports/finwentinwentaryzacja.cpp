@@ -137,7 +137,7 @@ bool Tffinwentinwentaryzacja::wczytaj_plik_skanow(const std::string& sciezka) {
         zaznacz_kody(kody);
         return true;
     case TOdczytSkanow::za_duzy:
-        MessageBox(QString::fromUtf8("Plik ze skanami jest zbyt duży, by mógł być plikiem skanów. Nie "
+        MessageBox(QString::fromUtf8("Nie odczytano pliku ze skanami: jest zbyt duży, by zawierał skany. Nie "
                                      "zmieniono żadnego znacznika."),
                    QString::fromUtf8("Odczyt pliku ze skanami"), MB_OK | MB_ICONERROR);
         return false;

@@ -42,9 +42,13 @@ Tffinwentzestawienie::Tffinwentzestawienie(TControl* owner) : Tffinwentuniwer(ow
     SpeedButton2->Hide();
     SpeedButton6->Hide();
     Shape2->Hide();
+    SpeedButton3->SetLeft(5);
+    Shape1->SetLeft(10);
+    SpeedButton4->SetLeft(75);
+    SpeedButton5->SetLeft(110);
 
     SpeedButton7 = new TSpeedButton(Panel1);
-    SpeedButton7->SetBounds(114, 6, 28, 28);
+    SpeedButton7->SetBounds(40, 6, 28, 28);
     SpeedButton7->SetFlat(true);
     SpeedButton7->SetHint("Dane do Excela");
     SpeedButton7->SetCaption("X");
@@ -53,11 +57,11 @@ Tffinwentzestawienie::Tffinwentzestawienie(TControl* owner) : Tffinwentuniwer(ow
     SpeedButton7->OnClick = [this](TObject* s) { SpeedButton7Click(s); };
 
     CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(262, 6, 110, 17);
+    CheckBox1->SetBounds(160, 6, 110, 17);
     CheckBox1->SetCaption(QString::fromUtf8("Istniejące"));
     CheckBox1->SetChecked(true);
     CheckBox2 = new TCheckBox(Panel1);
-    CheckBox2->SetBounds(262, 30, 110, 17);
+    CheckBox2->SetBounds(160, 30, 110, 17);
     CheckBox2->SetCaption("Zlikwidowane");
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
     CheckBox2->OnClick = [this](TObject* s) { CheckBox1Click(s); };
@@ -65,7 +69,11 @@ Tffinwentzestawienie::Tffinwentzestawienie(TControl* owner) : Tffinwentuniwer(ow
     Label1 = new TLabel(Panel1);
     Label1->SetAutoSize(false);
     Label1->SetWordWrap(true);
-    Label1->SetBounds(380, 4, 220, 48);
+    Label1->SetBounds(290, 4, 330, 48);
+    Label1->Font()->SetName("Arial");
+    Label1->Font()->SetPixelHeight(11);
+    Label1->Font()->SetStyle(0);
+    Label1->Font()->SetColor(clNavy);
     Label1->SetTransparent(true);
     Label1->SetCaption(QString::fromUtf8("Po kliknięciu w przycisk z literą X otwórz Excela, stań w pustym "
                                          "obszarze i wykonaj operację Wklej (ctrl + V)."));
@@ -74,6 +82,8 @@ Tffinwentzestawienie::Tffinwentzestawienie(TControl* owner) : Tffinwentuniwer(ow
     Shape5->SetLeft(660);
 
     CellEdi1->OnTopInfo = [this](TCellEdi* s, int p, TTekstOczka& t) { CellEdi1TopInfo(s, p, t); };
+    // The entries stay in the dictionary's order: no header shows a sort marker.
+    CellEdi1->OnGrafOczko = nullptr;
     const int szerokosci[liczba_kolumn] = {200, 100, 100, 100, 100, 100};
     CellEdi1->SetIlx(liczba_kolumn);
     for (int i = 0; i < liczba_kolumn; ++i)

@@ -11,6 +11,11 @@
 #include "platform/rtl/daty.h"
 #include "reports/okna_raportow.h"
 
+// Texts in failure messages as text, not as arrays of code units.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 class OtoczenieRaportow : public OtoczenieDumvela {
   protected:
     void uruchom_raporty() {

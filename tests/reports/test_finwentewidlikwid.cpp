@@ -180,7 +180,8 @@ TEST_F(Ewidencja, RevaluingChangesTheValueOfTheRowsOnScreen) {
     dodaj("nowy", false, data(2024, 1, 1)).wartosc = 100;
     e->DateTimePicker1->SetDate(data(2000, 1, 1));
     e->DateTimePicker2->SetDate(data(2020, 1, 1));
-    e->przygotuj(1, T::przeszacowanie);
+    e->pokaz(1, T::przeszacowanie); // shown and closed, as the maintenance wizard opens it
+    EXPECT_EQ(e->ile_wierszy(), 2);
     const struct {
         const char* procent;
         double a;
