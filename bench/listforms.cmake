@@ -1,4 +1,2 @@
 # Rebuilding and sorting a list window over the 50,000-item register.
-if(TARGET inw_listforms)
-  inw_bench(bench_finwentuniwer GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_finwentuniwer.cpp LIBS inw_listforms)
-endif()
+inw_bench(bench_finwentuniwer GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_finwentuniwer.cpp LIBS inw_listforms)

@@ -9,6 +9,7 @@
 #pragma once
 #include "components/CellEdi_pomoc.h"
 #include "components/CellEdi_siatka.h"
+#include "model/uklad_siatki.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/types.h"
 

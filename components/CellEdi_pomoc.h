@@ -1,16 +1,9 @@
-// Qt-free parts of the grid: column labels, the tab-separated clipboard text (both ways)
-// and the "2005" layout block. TCellEdi uses them; they are kept apart so that they can be
-// exercised without a window.
+// Qt-free parts of the grid: column labels and the tab-separated clipboard text (both ways).
+// TCellEdi uses them; they are kept apart so that they can be exercised without a window.
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-namespace rtl {
-class Stream;
-}
 
 namespace Celledi {
 
@@ -35,46 +28,5 @@ constexpr std::size_t max_schowek = 4999999;
 // without it quotes are dropped. The last cell is delivered even without a final line end.
 void rozbierz_schowek(std::string_view tekst, bool excel,
                       const std::function<void(int i, int j, std::string& tekst)>& dostarcz);
-
-// One font as the layout block stores it.
-struct TOpisFontu {
-    std::string nazwa;        // Windows-1250
-    std::int32_t rozmiar = 8; // points
-    bool pogrubiona = false, kursywa = false, podkreslona = false, przekreslona = false;
-    std::uint32_t kolor = 0;
-    std::uint8_t zestaw = 1; // character set
-    bool operator==(const TOpisFontu&) const = default;
-};
-
-// Everything the "2005" layout block holds, in the block's order.
-struct TUklad2005 {
-    TOpisFontu font, font_info, font_kursor;
-    std::int32_t just = 0, just_vert = 0, szer_io = 100, wys_io = 14;
-    bool hor_grad = false;
-    std::int32_t kolor_zmiana = 40;
-    std::uint32_t info_kolor = 0, kursor_kolor = 0, oczko_kolor = 0, ruch_kolor = 0, drag_kolor = 0;
-    bool turbo = true;
-    std::int32_t fixed_cols = 1, fixed_rows = 1;
-    std::vector<std::int32_t> szerokosci; // every grid column, header first
-    std::vector<std::int32_t> wysokosci;  // every grid row, header first
-    bool operator==(const TUklad2005&) const = default;
-};
-
-// Limits a reader accepts; anything outside makes the whole block bad.
-constexpr std::uint32_t max_nazwa_fontu = 105;
-constexpr std::int32_t max_oczek = 50000;   // grid columns or rows, header included
-constexpr std::int32_t max_rozmiar = 10000; // pixels of one column or row
-constexpr std::int32_t max_punkty = 1000;   // font size in points, either sign, not 0
-
-bool zapisz_font(rtl::Stream& s, const TOpisFontu& f);
-bool odczytaj_font(rtl::Stream& s, TOpisFontu& f);
-
-bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u);
-
-enum class TWynikUkladu { brak, dobry, zly };
-// Reads a whole block before anyone applies it. `brak`: the stream was at its end (no
-// block); `zly`: the block is cut short or holds counts, sizes or name lengths out of
-// range, and the stream is put back where it was. `u` is filled only when `dobry`.
-TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& u);
 
 } // namespace Celledi

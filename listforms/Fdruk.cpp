@@ -3,7 +3,7 @@
 #include <QPainter> // graphics.h keeps a QPainter in a unique_ptr
 
 #include "components/CellEdi.h"
-#include "model/finwentlosa.h"
+#include "listforms/klepsydra.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printers.h"
 #include "platform/ui/stdctrls.h"

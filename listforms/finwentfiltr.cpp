@@ -3,14 +3,14 @@
 #include <QPainter> // graphics.h keeps a QPainter in a unique_ptr
 
 #include "listforms/finwentuniwer.h"
+#include "listforms/granice_okna.h"
+#include "model/Barcodec39_logika.h"
 #include "model/aplikacja.h"
 #include "model/filtr.h"
-#include "model/granice_okna.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
 #include "platform/ui/stdctrls.h"
-#include "reports/Barcodec39_logika.h"
 
 namespace {
 

@@ -28,6 +28,7 @@ struct TObslugaBloku;
 class TPanel;
 class TSpeedButton;
 class TShape;
+class TFiltrParser;
 
 // Records a list may list: indexes 0 .. maks_rekordow_listy - 1.
 inline constexpr std::int32_t maks_rekordow_listy = 50000;
@@ -138,6 +139,12 @@ class Tffinwentuniwer : public TForm {
     bool zapisz_rejestr();
 
   protected:
+    // Shared steps of the derived windows. The attribute id of visible column i of a list
+    // kind's view; false past the last.
+    static bool kolumna_widoku(int rodzaj, std::int32_t i, std::int32_t& id);
+    // The filter dialog over this window's filter texts (one per visible column of kind
+    // `rodzaj`); true when the list is to be rebuilt, sorted and resized.
+    bool filtruj(int rodzaj, std::string* teksty, TFiltrParser* parsery);
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
 

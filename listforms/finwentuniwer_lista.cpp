@@ -3,8 +3,8 @@
 // grid, and keeping the rows in step when records are added or deleted by hand.
 #include "listforms/finwentuniwer.h"
 
+#include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
-#include "model/klepsydra.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"

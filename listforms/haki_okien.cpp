@@ -2,7 +2,6 @@
 
 #include "listforms/Fdruk.h"
 #include "listforms/fopcje.h"
-#include "model/finwentlosa.h"
 #include "platform/ui/forms.h"
 
 namespace {
@@ -31,9 +30,6 @@ bool THakiOkien::pokaz_wyglad(TCellEdi* siatka, bool kolumny_osobno, bool stale_
 
 bool THakiOkien::zapisz_rejestr() const {
     if (zapisz) return zapisz();
-    // Under the file name the register was last read or saved as; the form asks for one
-    // when there is none.
-    if (Tffinwentlosa* l = okno_programu<Tffinwentlosa>())
-        return l->zapisz_dane(l->SaveDialog1->FileName.toStdString(), false);
+    if (TZapisRejestru* z = okno_programu<TZapisRejestru>()) return z->zapisz_rejestr();
     return false;
 }

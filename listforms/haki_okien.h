@@ -11,6 +11,16 @@
 
 class TCellEdi;
 
+// What the list windows need of the program's load/save form: saving the register under
+// the file name it was last read or saved as (the form asks for one when there is none),
+// clearing the data-modified flag and writing no backup copy; true only when the file was
+// written. The load/save form of the program that edits the register implements it.
+class TZapisRejestru {
+  public:
+    virtual ~TZapisRejestru() = default;
+    virtual bool zapisz_rejestr() = 0;
+};
+
 struct THakiOkien {
     // The yes/no question (Windows-1250 text); true = yes. Without it the list asks the
     // program's yes/no dialog, and where there is none nothing is deleted.

@@ -1,8 +1,8 @@
 #include "listforms/stan_okna.h"
 
 #include "components/CellEdi.h"
+#include "listforms/granice_okna.h"
 #include "model/aplikacja.h"
-#include "model/granice_okna.h"
 #include "model/ogolne.h"
 
 TPanel* panel_tytulu(TControl* okno, int wysokosc) {

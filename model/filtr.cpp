@@ -1,5 +1,6 @@
 #include "model/filtr.h"
 
+#include "model/ogolne.h"
 #include "platform/rtl/tekst.h"
 
 // Conjunctions count only in lower case with exactly one blank on each side, and only
@@ -35,4 +36,10 @@ TFiltrParser::TFiltrParser(std::string_view t) {
             if (po) oczekujacy = po;
         }
     }
+}
+
+bool spelnia_filtr(std::string_view tekst, std::string_view filtr, const TFiltrParser& zapytanie,
+                   bool zlozone, int tryb) {
+    if (filtr.empty()) return true;
+    return zlozone ? TOgolne::spelnia_zapytanie(tekst, zapytanie, tryb) : TOgolne::pasuje(tekst, filtr, tryb);
 }

@@ -23,3 +23,9 @@ class TFiltrParser : public TWektor<TSpojnikSlowo> {
     TFiltrParser() = default;
     explicit TFiltrParser(std::string_view tekst);
 };
+
+// One column filter of a list against a cell's text: an empty filter passes every cell;
+// with compound queries on, the parsed query is evaluated (TOgolne::spelnia_zapytanie),
+// otherwise the filter text is matched whole (TOgolne::pasuje), in the match mode `tryb`.
+bool spelnia_filtr(std::string_view tekst, std::string_view filtr, const TFiltrParser& zapytanie,
+                   bool zlozone, int tryb);

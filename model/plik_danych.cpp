@@ -6,6 +6,7 @@
 #include "model/poz.h"
 #include "model/strumien_tekstow.h"
 #include "model/strumienie.h"
+#include "model/uklad_siatki.h"
 #include "platform/rtl/pliki.h"
 
 #include <new>
@@ -161,17 +162,6 @@ bool przeskocz(rtl::Stream& s, std::uint64_t n) {
     return n <= s.left() && s.seek(s.position() + n);
 }
 
-bool przeskocz_font(rtl::Stream& s) {
-    std::uint32_t n = 0;
-    // Name, then size 4, four style bytes, colour 4 and the character set.
-    return s.readU32(n) && przeskocz(s, std::uint64_t{n} + 4 + 4 + 4 + 1);
-}
-
-bool przeskocz_tablice(rtl::Stream& s) {
-    std::int32_t n = 0;
-    return s.readI32(n) && n >= 0 && przeskocz(s, std::uint64_t{4} * static_cast<std::uint32_t>(n));
-}
-
 // The window blocks that the file holds, each only when it is there whole; the first
 // block cut short ends them (it and the later ones keep what memory holds).
 void czytaj_bloki(rtl::Stream& s, int wersja, TRejestr& r) {
@@ -180,7 +170,7 @@ void czytaj_bloki(rtl::Stream& s, int wersja, TRejestr& r) {
         const std::uint64_t poczatek = s.position();
         bool caly = przeskocz(s, 16);
         for (int u = 0; caly && u < liczba_ukladow_bloku(b); ++u)
-            caly = przeskocz_uklad_siatki(s);
+            caly = Celledi::przeskocz_uklad2005(s);
         if (!caly) return;
         const std::uint64_t koniec = s.position();
         std::string bajty;
@@ -206,12 +196,6 @@ int liczba_ukladow_bloku(int blok) {
     default:
         return 1;
     }
-}
-
-bool przeskocz_uklad_siatki(rtl::Stream& s) {
-    std::uint8_t znacznik = 0;
-    return s.readU8(znacznik) && przeskocz_font(s) && przeskocz_font(s) && przeskocz_font(s) &&
-           przeskocz(s, 50) && przeskocz_tablice(s) && przeskocz_tablice(s);
 }
 
 void TStanyOkien::przejmij(int blok, TObslugaBloku o) {

@@ -39,9 +39,6 @@ inline constexpr int liczba_blokow_okien = 9;
 
 // How many grid layout blocks follow the bounds rectangle in a window's state block.
 int liczba_ukladow_bloku(int blok);
-// Skips one grid layout block, checking every count and length against the bytes left;
-// false when the block is cut short or malformed (the position is then undefined).
-bool przeskocz_uklad_siatki(rtl::Stream& s);
 
 // A window that keeps its state in the data file takes its block over with these two.
 struct TObslugaBloku {

@@ -1,8 +1,9 @@
-# Data file format, numbered errors, configuration and exchange files, backups (Qt-free).
+# Data file format, the grid layout block, numbered errors, configuration and exchange files, backups (Qt-free).
 add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bledy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strumienie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plik_danych.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/uklad_siatki.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asundo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slownik_slo.cpp

@@ -1,10 +1,9 @@
 #include "register/finwentmain.h"
 
 #include "listforms/finwentfiltr.h"
+#include "listforms/granice_okna.h"
 #include "model/aplikacja.h"
 #include "model/asundo.h"
-#include "model/finwentlosa.h"
-#include "model/granice_okna.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
+#include "register/finwentlosa.h"
 #include "register/finwentpozycja.h"
 #include "register/forvan.h"
 #include "register/ikony.h"
@@ -471,7 +471,7 @@ void Tffinwentmain::zamknij_okna() {
 
 bool Tffinwentmain::zapisz() {
     if (!ffinwentlosa) return false;
-    if (!ffinwentlosa->zapisz_dane(ffinwentlosa->SaveDialog1->FileName.toStdString(), false)) return false;
+    if (!ffinwentlosa->zapisz_rejestr()) return false;
     StatusBar1->SetSimpleText(ffinwentlosa->SaveDialog1->FileName);
     if (fasundo) fasundo->zapamietaj();
     return true;

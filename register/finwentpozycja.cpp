@@ -326,15 +326,11 @@ bool Tffinwentpozycja::usun_rekord(std::int32_t rekord) {
 }
 
 bool Tffinwentpozycja::szukaj() {
-    Tffinwentfiltr* f = filtr_list();
-    return f && f->pokaz(tab_baza, filtry.data(), parsery.data(), this, true);
+    return filtruj(tab_baza, filtry.data(), parsery.data());
 }
 
 bool Tffinwentpozycja::podaj_kolumne(std::int32_t i, std::int32_t& id) {
-    const TOpcje& o = *aplikacja().opcje;
-    if (i >= o.liczba_widocznych(tab_baza)) return false;
-    id = o.widoczny(tab_baza, i);
-    return true;
+    return kolumna_widoku(tab_baza, i, id);
 }
 
 bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
@@ -360,11 +356,7 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         const std::string& filtr = filtry[std::size_t(i)];
         if (filtr.empty()) continue; // an empty filter matches every cell
         // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-        const std::string tekst = p[r].tekst(c);
-        const bool pasuje = o.pytania_zlozone
-                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
-                                : TOgolne::pasuje(tekst, filtr, tryb);
-        if (!pasuje) {
+        if (!spelnia_filtr(p[r].tekst(c), filtr, parsery[std::size_t(i)], o.pytania_zlozone, tryb)) {
             ukryty = true;
             return true;
         }

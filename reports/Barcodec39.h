@@ -2,7 +2,7 @@
 // in sizes given in millimetres, optionally with the characters under the bars and a frame.
 // The pattern table and the scanner capture are in Barcodec39_logika.h.
 #pragma once
-#include "reports/Barcodec39_logika.h"
+#include "model/Barcodec39_logika.h"
 
 #include <cstdint>
 #include <string>

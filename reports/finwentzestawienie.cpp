@@ -193,10 +193,7 @@ void Tffinwentzestawienie::przed_odswiezeniem() {
 }
 
 bool Tffinwentzestawienie::podaj_kolumne(std::int32_t i, std::int32_t& id) {
-    const TOpcje& o = *aplikacja().opcje;
-    if (i >= o.liczba_widocznych(kod)) return false;
-    id = o.widoczny(kod, i);
-    return true;
+    return kolumna_widoku(kod, i, id);
 }
 
 bool Tffinwentzestawienie::podaj_wiersz(std::int32_t e, bool& ukryty) {
@@ -208,12 +205,8 @@ bool Tffinwentzestawienie::podaj_wiersz(std::int32_t e, bool& ukryty) {
     const int tryb = tryb_szukania();
     for (int p = 0; p < widoczne; ++p) {
         const std::string& filtr = filtry[std::size_t(p)];
-        if (filtr.empty()) continue;
-        const std::string tekst = tekst_kolumny(o.widoczny(kod, p), w);
-        const bool pasuje = o.pytania_zlozone
-                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(p)], tryb)
-                                : TOgolne::pasuje(tekst, filtr, tryb);
-        if (!pasuje) {
+        if (!spelnia_filtr(tekst_kolumny(o.widoczny(kod, p), w), filtr, parsery[std::size_t(p)],
+                           o.pytania_zlozone, tryb)) {
             ukryty = true;
             return true;
         }
@@ -222,8 +215,7 @@ bool Tffinwentzestawienie::podaj_wiersz(std::int32_t e, bool& ukryty) {
 }
 
 bool Tffinwentzestawienie::szukaj() {
-    Tffinwentfiltr* f = filtr_list();
-    return f && f->pokaz(kod, filtry.data(), parsery.data(), this, true);
+    return filtruj(kod, filtry.data(), parsery.data());
 }
 
 void Tffinwentzestawienie::po_odswiezeniu() {

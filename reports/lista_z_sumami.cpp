@@ -2,6 +2,7 @@
 
 #include "components/RysunekOczka.h"
 #include "listforms/finwentfiltr.h"
+#include "model/Barcodec39_logika.h"
 #include "model/aplikacja.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
@@ -10,7 +11,6 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentpozycja.h"
-#include "reports/Barcodec39_logika.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,15 +83,11 @@ void TListaZSumami::przed_odswiezeniem() {
 }
 
 bool TListaZSumami::szukaj() {
-    Tffinwentfiltr* f = filtr_list();
-    return f && f->pokaz(rodzaj_listy, filtry.data(), parsery.data(), this, true);
+    return filtruj(rodzaj_listy, filtry.data(), parsery.data());
 }
 
 bool TListaZSumami::podaj_kolumne(std::int32_t i, std::int32_t& id) {
-    const TOpcje& o = *aplikacja().opcje;
-    if (i >= o.liczba_widocznych(rodzaj_listy)) return false;
-    id = o.widoczny(rodzaj_listy, i);
-    return true;
+    return kolumna_widoku(rodzaj_listy, i, id);
 }
 
 bool TListaZSumami::spelnia_filtry(std::int32_t r) const {
@@ -102,11 +98,9 @@ bool TListaZSumami::spelnia_filtry(std::int32_t r) const {
     for (int i = 0; i < widoczne; ++i) {
         const std::string& filtr = filtry[std::size_t(i)];
         if (filtr.empty()) continue; // an empty filter matches every cell
-        const std::string tekst = p.tekst(o.widoczny(rodzaj_listy, i));
-        const bool pasuje = o.pytania_zlozone
-                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(i)], tryb)
-                                : TOgolne::pasuje(tekst, filtr, tryb);
-        if (!pasuje) return false;
+        if (!spelnia_filtr(p.tekst(o.widoczny(rodzaj_listy, i)), filtr, parsery[std::size_t(i)],
+                           o.pytania_zlozone, tryb))
+            return false;
     }
     return true;
 }

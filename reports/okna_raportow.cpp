@@ -1,9 +1,9 @@
 #include "reports/okna_raportow.h"
 
-#include "model/finwentlosa.h"
 #include "model/opcje.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
 #include "reports/finwentewidlikwid.h"

@@ -9,14 +9,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -325,18 +323,6 @@ void TForm::placeOnShow() {
     move(area.Left + (area.Width() - width()) / 2, area.Top + (area.Height() - height()) / 2);
 }
 
-void TForm::screenshot() {
-    const char* dir = std::getenv("INW_SCREENSHOTS");
-    if (!dir || !*dir) return;
-    QString name = Name.isEmpty() ? windowTitle() : Name;
-    QString safe;
-    for (QChar c : name)
-        safe += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');
-    if (safe.isEmpty()) safe = "form";
-    QDir().mkpath(QString::fromUtf8(dir));
-    grab().save(QDir(QString::fromUtf8(dir)).filePath(safe + ".png"));
-}
-
 void TForm::SetVisible(bool v) {
     if (v) {
         placeOnShow();
@@ -344,7 +330,7 @@ void TForm::SetVisible(bool v) {
         if (QGuiApplication::platformName() != "offscreen") raise();
         activateWindow();
         if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
-        screenshot();
+        if (Screen()->OnFormShow) Screen()->OnFormShow(this);
     } else {
         hide();
     }

@@ -123,7 +123,6 @@ class TForm : public TWidget<QWidget> {
   private:
     void tryCloseModal();
     void placeOnShow();
-    void screenshot();
     void layoutClient();
     void applyFlags();
 
@@ -203,6 +202,9 @@ class TScreen {
     TForm* ActiveForm() const;
     int FormCount() const;
     TForm* Forms(int i) const;
+    // Raised each time a form is shown, once it stands in its place (tests save a picture
+    // of every form shown).
+    std::function<void(TForm*)> OnFormShow;
 
   private:
     int cursor_ = crDefault;

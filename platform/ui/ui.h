@@ -12,10 +12,8 @@
 // - Dialogs, message boxes, opening documents, help and the display of exceptions go
 //   through the one provider (dialogs.h), which tests replace.
 // - The printer (printers.h) always offers a PDF printer besides the system's.
-// - Tests (testprovider.h): TTestProvider answers dialogs and message boxes from queues,
-//   records what was shown or opened, and runs a test's action inside each modal form as
-//   its loop starts; printToPdf() points the printer at a PDF file. With INW_SCREENSHOTS
-//   naming a folder, every form shown is saved there as "<Name or caption>.png".
+// - Tests replace the provider with a scripted one and watch the forms shown through
+//   Screen()->OnFormShow; that support lives with the tests, not here.
 #pragma once
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"

@@ -6,6 +6,7 @@
 
 #include "components/CellEdi.h"
 #include "dostawca_testowy.h"
+#include "narzedzia.h"
 #include "platform/ui/printers.h"
 #include "platform/ui/stdctrls.h"
 
@@ -40,21 +41,22 @@ struct OknoZSiatka {
 struct Pdf {
     std::string plik;
     int strony() const {
-        const std::string info = wyjscie_polecenia("pdfinfo '" + plik + "' 2>/dev/null");
+        const std::string info = wyjscie_programu("pdfinfo", {QString::fromStdString(plik)});
         const auto p = info.find("Pages:");
         return p == std::string::npos ? -1 : std::stoi(info.substr(p + 6));
     }
     std::string tekst(int strona = 0) const {
-        const std::string zakres =
-            strona > 0 ? " -f " + std::to_string(strona) + " -l " + std::to_string(strona) : "";
-        return wyjscie_polecenia("pdftotext -layout" + zakres + " '" + plik + "' - 2>/dev/null");
+        QStringList argumenty{"-layout"};
+        if (strona > 0) argumenty << "-f" << QString::number(strona) << "-l" << QString::number(strona);
+        return wyjscie_programu("pdftotext", argumenty << QString::fromStdString(plik) << "-");
     }
 };
 
 // A coordinate (in points) of the first word `slowo` on page 1, read by pdftotext -bbox;
 // -1 when the word is not there.
 double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& atrybut) {
-    const std::string html = wyjscie_polecenia("pdftotext -bbox -f 1 -l 1 '" + pdf.plik + "' - 2>/dev/null");
+    const std::string html =
+        wyjscie_programu("pdftotext", {"-bbox", "-f", "1", "-l", "1", QString::fromStdString(pdf.plik), "-"});
     const auto koniec = html.find(">" + slowo + "</word>");
     if (koniec == std::string::npos) return -1;
     const auto poczatek = html.rfind("<word", koniec);

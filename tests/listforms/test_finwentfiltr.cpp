@@ -6,6 +6,7 @@
 
 #include "dostawca_testowy.h"
 #include "listforms/finwentuniwer.h"
+#include "model/Barcodec39_logika.h"
 #include "model/aplikacja.h"
 #include "model/filtr.h"
 #include "model/ogolne.h"
@@ -14,7 +15,6 @@
 #include "model/slowniki.h"
 #include "platform/rtl/strumien.h"
 #include "platform/ui/stdctrls.h"
-#include "reports/Barcodec39_logika.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "components/Przycisk.h"
 #include "platform/rtl/tekst.h"
-#include "platform/ui/testprovider.h"
+#include "testprovider.h"
 
 #include <QTest>
 #include <QWindow>

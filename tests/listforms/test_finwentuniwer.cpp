@@ -6,7 +6,7 @@
 #include "dostawca_testowy.h"
 #include "listforms/finwentpytanie.h"
 #include "listforms/fopcje.h"
-#include "model/finwentlosa.h"
+#include "listforms/haki_okien.h"
 
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -555,25 +555,26 @@ TEST_F(Lista, KeysAddSearchSaveAndClose) {
     EXPECT_FALSE(w->Visible());
 }
 
+// The program's load/save form as the list windows see it: a form that saves the register.
+struct FormaZapisu : TForm, TZapisRejestru {
+    int zapisy = 0;
+    bool udany = true;
+    bool zapisz_rejestr() override {
+        ++zapisy;
+        return udany;
+    }
+};
+
 TEST_F(Lista, CtrlSWithoutAHookSavesThroughTheProgramsLoadSaveForm) {
     w->odswiez_liste(true, true, true);
-    Tffinwentlosa* losa = nullptr;
-    Application()->CreateForm(losa);
-    QTemporaryDir folder;
-    const QString plik = folder.filePath("rejestr.inw");
-    losa->SaveDialog1->FileName = plik;
-    r.ogolne.zmodyfikowano = true;
+    EXPECT_FALSE(w->zapisz_rejestr()); // neither a hook nor a form: no success
+    FormaZapisu* forma = nullptr;
+    Application()->CreateForm(forma);
     klawisz(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(QFileInfo::exists(plik));
-    EXPECT_FALSE(r.ogolne.zmodyfikowano);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"rejestr.inw"}); // no backup copy
-
-    // A file that cannot be written is no success, and the register stays modified.
-    ZDostawca dostawca;
-    losa->SaveDialog1->FileName = folder.filePath("brak/rejestr.inw");
-    r.ogolne.zmodyfikowano = true;
+    EXPECT_EQ(forma->zapisy, 1);
+    forma->udany = false;
     EXPECT_FALSE(w->zapisz_rejestr());
-    EXPECT_TRUE(r.ogolne.zmodyfikowano);
+    EXPECT_EQ(forma->zapisy, 2);
     Application()->DestroyForms();
 }
 

@@ -7,4 +7,4 @@ inw_test(test_model_items
     ${CMAKE_CURRENT_LIST_DIR}/test_poz_teksty.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_pozycje.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_skany.cpp
-  LIBS inw_model_items)
+  LIBS inw_model_items inw_test_model)

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
+#include "folder_testowy.h"
 #include "model/asundo.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
-#include "tests/folder_testowy.h"
 
 namespace {
 

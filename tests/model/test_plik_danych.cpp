@@ -4,6 +4,7 @@
 #include "otoczenie_plikow.h"
 
 #include "model/strumienie.h"
+#include "model/uklad_siatki.h"
 
 #include <sys/resource.h>
 
@@ -451,17 +452,17 @@ TEST(UkladSiatki, SkipsWholeBlocksAndRefusesBadCounts) {
     // 1 + three fonts (17 + name) + 58 + 4 per column and row.
     EXPECT_EQ(blok.size(), 1u + (17 + 5) + (17 + 13) + (17 + 7) + 58 + 24 + 24);
     rtl::MemoryStream m(blok + "x");
-    EXPECT_TRUE(przeskocz_uklad_siatki(m));
+    EXPECT_TRUE(Celledi::przeskocz_uklad2005(m));
     EXPECT_EQ(m.left(), 1u);
     for (std::size_t dl = 0; dl < blok.size(); ++dl) {
         rtl::MemoryStream cut(blok.substr(0, dl));
-        EXPECT_FALSE(przeskocz_uklad_siatki(cut)) << dl;
+        EXPECT_FALSE(Celledi::przeskocz_uklad2005(cut)) << dl;
     }
     std::string ujemny = blok;
     const std::size_t c = blok.size() - 24 - 4 - 24 - 4;
     ujemny[c + 3] = '\x80';
     rtl::MemoryStream u(ujemny);
-    EXPECT_FALSE(przeskocz_uklad_siatki(u));
+    EXPECT_FALSE(Celledi::przeskocz_uklad2005(u));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Scan files as a phone writes them (encodings, line ends, stray bytes) turned into codes,
 // the bounded reader that refuses special and huge files, the index that matches codes to
 // rows, and removing many items at once.
+#include "folder_testowy.h"
 #include "model/pozycje.h"
 #include "model/skany.h"
 #include "platform/rtl/pliki.h"
-#include "tests/folder_testowy.h"
 
 #include <filesystem>
 #include <fstream>

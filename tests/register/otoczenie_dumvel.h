@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "folder_testowy.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/ogolne.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/menus.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
-#include "tests/folder_testowy.h"
 
 class DostawcaDumvela : public TUiProvider {
   public:

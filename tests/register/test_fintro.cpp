@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "components/Przycisk.h"
-#include "model/finwentlosa.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
+#include "register/finwentlosa.h"
 #include "register/forvan.h"
 
 namespace {

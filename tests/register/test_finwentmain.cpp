@@ -3,7 +3,6 @@
 #include "otoczenie_dumvel.h"
 
 #include "listforms/finwentmikrookienko.h"
-#include "model/finwentlosa.h"
 #include "model/konfiguracja.h"
 #include "model/opcje.h"
 #include "model/slowniki.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
+#include "register/finwentlosa.h"
 #include "register/finwentpozycja.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
 #include "listforms/finwentpytanie.h"
-#include "model/finwentlosa.h"
 #include "model/opcje.h"
 #include "model/slowniki.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "register/finwentpozycja.h"
 
 namespace {

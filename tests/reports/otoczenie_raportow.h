@@ -18,7 +18,9 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 class OtoczenieRaportow : public OtoczenieDumvela {
   protected:
-    void uruchom_raporty() {
+    // Every test starts with the program running, its report windows bound to the menu.
+    void SetUp() override {
+        OtoczenieDumvela::SetUp();
         utworz();
         utworz_okna_raportow();
         pokaz();

@@ -10,8 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
+
+#include "narzedzia.h"
 
 namespace {
 
@@ -35,14 +36,7 @@ std::string odczytaj(Arkusz& a) {
     const QString plik = katalog.filePath("kod.png");
     a.plotno().Flush();
     if (!a.bmp.SaveToFile(plik)) return "?";
-    const std::string polecenie = "zbarimg --raw -q '" + plik.toStdString() + "' 2>/dev/null";
-    std::string wynik;
-    if (FILE* f = popen(polecenie.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, f))
-            wynik += buf;
-        pclose(f);
-    }
+    std::string wynik = wyjscie_programu("zbarimg", {"--raw", "-q", plik});
     while (!wynik.empty() && (wynik.back() == '\n' || wynik.back() == '\r'))
         wynik.pop_back();
     return wynik;

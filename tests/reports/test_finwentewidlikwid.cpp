@@ -8,13 +8,13 @@
 #include <QTest>
 
 #include "listforms/Fdruk.h"
+#include "model/Barcodec39_logika.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
-#include "platform/ui/testprovider.h"
 #include "register/finwentmain.h"
 #include "register/finwentpozycja.h"
-#include "reports/Barcodec39_logika.h"
 #include "reports/finwentewidlikwid.h"
+#include "testprovider.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ class Ewidencja : public OtoczenieRaportow {
     Tffinwentewidlikwid* e = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
-        uruchom_raporty();
         e = ffinwentewidlikwid;
-        ASSERT_NE(e, nullptr);
     }
     // Equipment and fixed assets around the turn of 2020.
     void rejestr() {

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "model/finwentlosa.h"
+#include "model/Barcodec39_logika.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmain.h"
-#include "reports/Barcodec39_logika.h"
 #include "reports/finwentinwentaryzacja.h"
 
 namespace {
@@ -23,9 +23,7 @@ class Inwentaryzacja : public OtoczenieRaportow {
     Tffinwentinwentaryzacja* w = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
-        uruchom_raporty();
         w = ffinwentinwentaryzacja;
-        ASSERT_NE(w, nullptr);
         // Items of every class and state, numbered "1".."6"; "stol" is found already.
         const char* nazwy[] = {"krzeslo", "stol", "szafa", "komputer", "drukarka", "serwer"};
         for (int i = 0; i < 6; ++i) {

@@ -16,9 +16,7 @@ class Zestawienie : public OtoczenieRaportow {
     Tffinwentzestawienie* z = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
-        uruchom_raporty();
         z = ffinwentzestawienie;
-        ASSERT_NE(z, nullptr);
         TStrItemy& rodzaje = *aplikacja().slowniki[slo_rodzaje];
         rodzaje.dodaj("meble", kolor_niewybrany);
         rodzaje.dodaj("komputery", kolor_niewybrany);

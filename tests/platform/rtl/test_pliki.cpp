@@ -1,5 +1,5 @@
+#include "folder_testowy.h"
 #include "platform/rtl/pliki.h"
-#include "tests/folder_testowy.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

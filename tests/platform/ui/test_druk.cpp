@@ -1,13 +1,13 @@
 // Printing to PDF, the printer-less fallback, the clipboard and the RTF reader.
+#include "narzedzia.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printers.h"
 #include "platform/ui/rtf.h"
-#include "platform/ui/testprovider.h"
+#include "testprovider.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,10 +16,7 @@
 namespace {
 
 QString pdfText(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromStdString(wyjscie_programu("pdftotext", {"-layout", pdf, "-"}));
 }
 
 TEST(Printer, TwoPagePrintoutKeepsItsPolishLetters) {

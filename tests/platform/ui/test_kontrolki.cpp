@@ -2,8 +2,8 @@
 // controls' events.
 #include "platform/rtl/daty.h"
 #include "platform/rtl/tekst.h"
-#include "platform/ui/testprovider.h"
 #include "platform/ui/ui.h"
+#include "testprovider.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

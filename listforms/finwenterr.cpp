@@ -1,4 +1,4 @@
-#include "model/finwenterr.h"
+#include "listforms/finwenterr.h"
 
 #include "model/aplikacja.h"
 

@@ -5,7 +5,6 @@
 #include "platform/ui/forms.h"
 
 #include <QString>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,16 +49,3 @@ struct ZDostawca {
     ~ZDostawca() { SetProvider(std::move(poprzedni)); }
     TDostawcaTestowy* operator->() { return d; }
 };
-
-// The standard output of a command.
-inline std::string wyjscie_polecenia(const std::string& polecenie) {
-    std::string wynik;
-    if (FILE* f = popen(polecenie.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-            wynik.append(buf, n);
-        pclose(f);
-    }
-    return wynik;
-}

@@ -1,4 +1,4 @@
-#include "model/granice_okna.h"
+#include "listforms/granice_okna.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Scanner capture: which keys of a sequence reach the window and which code comes out.
-#include "reports/Barcodec39_logika.h"
+#include "model/Barcodec39_logika.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Code 39 pattern table: the whole character set, its shape and the character mapping.
-#include "reports/Barcodec39_logika.h"
+#include "model/Barcodec39_logika.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "model/asundointerface.h"
-#include "model/klepsydra.h"
+#include "listforms/haki_okien.h"
 #include "model/plik_danych.h"
 #include "platform/ui/dialogs.h"
+#include "register/asundointerface.h"
 
 class TStrItemy;
 
-class Tffinwentlosa : public Tfasundointerface {
+class Tffinwentlosa : public Tfasundointerface, public TZapisRejestru {
   public:
     Tffinwentlosa();
 
@@ -41,6 +41,8 @@ class Tffinwentlosa : public Tfasundointerface {
     // save failed or was cancelled. Unless zachowaj_zmiane it clears the modified flag.
     bool zapisz_dane(const std::string& nazwa, bool zachowaj_zmiane);
     bool zapisz_jako();
+    // Under the save dialog's file name, as the list windows save the register.
+    bool zapisz_rejestr() override;
     // "Inwentarz.kat" in the program folder, for the catalogue viewer; the flag stays.
     bool zapisz_katalog();
     bool odczytaj_konfiguracje();

@@ -1,4 +1,4 @@
-#include "model/klepsydra.h"
+#include "listforms/klepsydra.h"
 
 #include "platform/ui/forms.h"
 

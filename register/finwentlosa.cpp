@@ -1,7 +1,8 @@
-#include "model/finwentlosa.h"
+#include "register/finwentlosa.h"
 
 #include <QFileInfo>
 
+#include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/konfiguracja.h"
@@ -84,6 +85,10 @@ bool Tffinwentlosa::zapisz_jako() {
     }
     if (ustaw_pasek_stanu) ustaw_pasek_stanu(wybrany);
     return true;
+}
+
+bool Tffinwentlosa::zapisz_rejestr() {
+    return zapisz_dane(sciezka(SaveDialog1->FileName), false);
 }
 
 bool Tffinwentlosa::zapisz_katalog() {

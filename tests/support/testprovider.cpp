@@ -1,5 +1,5 @@
 // The provider for tests.
-#include "platform/ui/testprovider.h"
+#include "testprovider.h"
 
 #include "platform/ui/printers.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "folder_testowy.h"
 #include "model/bledy.h"
 #include "model/plik_danych.h"
 #include "platform/rtl/pliki.h"
-#include "tests/folder_testowy.h"
 
 class ZapisBledow : public TRaportBledow {
   public:

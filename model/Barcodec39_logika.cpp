@@ -1,4 +1,4 @@
-#include "reports/Barcodec39_logika.h"
+#include "model/Barcodec39_logika.h"
 
 #include "platform/rtl/tekst.h"
 

@@ -3,18 +3,19 @@
 #include "otoczenie_plikow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
-#include "model/finwenterr.h"
-#include "model/finwentlosa.h"
-#include "model/granice_okna.h"
+#include "listforms/finwenterr.h"
+#include "listforms/granice_okna.h"
 #include "model/konfiguracja.h"
 #include "model/strumienie.h"
 #include "platform/ui/dialogs.h"
+#include "register/finwentlosa.h"
 
 namespace {
 
@@ -179,6 +180,23 @@ TEST_F(OknaPlikow, SaveReturnsItsRealOutcomeAndCopiesKeepTheFlag) {
     EXPECT_EQ(losa.SaveDialog1->FileName, q("nowy.inw"));
     EXPECT_EQ(pasek, q("nowy.inw"));
     EXPECT_EQ(czytaj(plik("nowy.inw")), czytaj(plik("Inwentarz.kat")));
+}
+
+// The list windows' save: under the save dialog's file name, clearing the modified flag and
+// writing no backup copy; a file that cannot be written is no success.
+TEST_F(OknaPlikow, RegisterSaveUsesTheSaveDialogsName) {
+    Tffinwentlosa losa;
+    losa.SaveDialog1->FileName = q("rejestr.inw");
+    ogolne.zmodyfikowano = true;
+    EXPECT_TRUE(losa.zapisz_rejestr());
+    EXPECT_FALSE(ogolne.zmodyfikowano);
+    EXPECT_EQ(QDir(q("")).entryList(QDir::Files), QStringList{"rejestr.inw"});
+
+    losa.SaveDialog1->FileName = q("brak/rejestr.inw");
+    ogolne.zmodyfikowano = true;
+    EXPECT_FALSE(losa.zapisz_rejestr());
+    EXPECT_TRUE(ogolne.zmodyfikowano);
+    EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
 }
 
 // The backups write their copies through the form.

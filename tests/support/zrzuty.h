@@ -1,0 +1,8 @@
+// Pictures of the forms tests show, to look at as a user would: with INW_SCREENSHOTS naming
+// a folder, every form shown is saved there as "<Name or caption>.png".
+#pragma once
+
+class TForm;
+
+// Saves the form's picture when INW_SCREENSHOTS names a folder; does nothing otherwise.
+void zapisz_zrzut(TForm* forma);
