@@ -165,11 +165,7 @@ GenerowanyRejestr::GenerowanyRejestr(int liczba_pozycji, std::uint32_t ziarno) :
     a.opcje = &opcje;
     a.ogolne = &ogolne;
     a.pozycje = &pozycje;
-    for (int k = 0; k < liczba_slownikow; ++k) {
-        slowniki[k] = std::make_unique<TStrItemy>();
-        wypelnij_domyslnymi(*slowniki[k], k);
-        a.slowniki[k] = slowniki[k].get();
-    }
+    slowniki = utworz_slowniki(a);
     opcje.ustaw_kolejnosc();
     Los los(ziarno);
     wypelnij_slowniki(a.slowniki, los);

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -23,7 +24,7 @@ class GenerowanyRejestr {
     TOpcje opcje;
     TOgolne ogolne;
     TPozycje pozycje;
-    std::unique_ptr<TStrItemy> slowniki[liczba_slownikow];
+    std::vector<std::unique_ptr<TStrItemy>> slowniki;
 
     // The indexes of the fixed assets.
     std::vector<int> trwale() const;

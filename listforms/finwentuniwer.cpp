@@ -269,7 +269,7 @@ void Tffinwentuniwer::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
         return;
     }
     if (Key == 'F' && (Shift & ssCtrl)) {
-        if (SpeedButton3->Visible()) {
+        if (SpeedButton3->Visible() && SpeedButton3->Enabled()) {
             Key = 0;
             SpeedButton3Click(this);
         }

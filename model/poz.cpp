@@ -64,8 +64,16 @@ void TPoz::przelicz_wartosc() {
 }
 
 bool TPoz::ma_numer_likwidacji() const {
-    const std::string t = rtl::trim(numer_likwidacji);
-    return !t.empty() && t != "0";
+    // Only a number that sorts after "0" in the system's order liquidates: "", "0" and
+    // marks such as "-" or "." (which sort before it) leave the item in use.
+    return rtl::compareText(rtl::trim(numer_likwidacji), "0") > 0;
+}
+
+void TPoz::wpisz_numer_likwidacji(std::string numer, double dzis) {
+    numer_likwidacji = std::move(numer);
+    // Writing a number liquidates an item that is still without a date; clearing the
+    // number liquidates nothing.
+    if (data_likwidacji == 0 && ma_numer_likwidacji()) data_likwidacji = dzis;
 }
 
 bool TPoz::w_uzyciu() const {

@@ -85,8 +85,11 @@ class TPoz {
     bool jest_srodkiem_trwalym() const { return srodek_trwaly; }
     bool do_amortyzacji() const;
     int biezaca_rata() const;
-    // A liquidation number that is not empty and not "0" after trimming.
+    // A liquidation number that, trimmed, sorts after "0" in the system's text order.
     bool ma_numer_likwidacji() const;
+    // Stores a liquidation number; a number that liquidates (ma_numer_likwidacji) given to
+    // an item without a liquidation date dates the liquidation `dzis`.
+    void wpisz_numer_likwidacji(std::string numer, double dzis);
 
     // Attribute texts and the data check (poz_teksty.cpp).
     std::string tekst(int atrybut) const;

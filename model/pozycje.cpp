@@ -47,17 +47,41 @@ int TPozycje::usun_wiele(const std::vector<int>& indeksy) {
 }
 
 int TPozycje::nastepny_numer(int rodzaj, int ostatni) const {
-    // The numbers in use above `ostatni`, sorted, so that each candidate is one lookup.
-    std::vector<long long> zajete;
-    for (const TPoz& p : elementy) {
-        const long long n = wiodaca_liczba(rodzaj == 0 ? p.numer_inwentarzowy : p.numer_likwidacji);
-        if (n > ostatni) zajete.push_back(n);
+    return TWolneNumery(*this, rodzaj).nastepny(ostatni);
+}
+
+TWolneNumery::TWolneNumery(const TPozycje& pozycje, int rodzaj) {
+    std::vector<long long> wszystkie;
+    wszystkie.reserve(pozycje.elementy.size());
+    for (const TPoz& p : pozycje.elementy)
+        wszystkie.push_back(wiodaca_liczba(rodzaj == 0 ? p.numer_inwentarzowy : p.numer_likwidacji));
+    std::sort(wszystkie.begin(), wszystkie.end());
+    for (long long n : wszystkie) {
+        if (numery.empty() || numery.back() != n) {
+            numery.push_back(n);
+            uzycia.push_back(0);
+        }
+        ++uzycia.back();
     }
-    std::sort(zajete.begin(), zajete.end());
-    const long long maks = zajete.empty() ? 0 : zajete.back();
-    for (long long i = static_cast<long long>(ostatni) + 1; i < maks; ++i)
-        if (!std::binary_search(zajete.begin(), zajete.end(), i)) return static_cast<int>(i);
-    return static_cast<int>(std::min<long long>(std::max<long long>(ostatni, maks) + 1, INT_MAX));
+}
+
+int TWolneNumery::nastepny(int ostatni) const {
+    long long i = static_cast<long long>(ostatni) + 1;
+    auto p = static_cast<std::size_t>(std::lower_bound(numery.begin(), numery.end(), i) - numery.begin());
+    while (p < numery.size() && numery[p] == i && uzycia[p] > 0) {
+        ++i;
+        ++p;
+    }
+    return static_cast<int>(std::min<long long>(i, INT_MAX));
+}
+
+void TWolneNumery::zwolnij(const std::string& tekst) {
+    const long long n = wiodaca_liczba(tekst);
+    const auto p = std::lower_bound(numery.begin(), numery.end(), n);
+    if (p != numery.end() && *p == n) {
+        int& u = uzycia[static_cast<std::size_t>(p - numery.begin())];
+        if (u > 0) --u;
+    }
 }
 
 bool TPozycje::numery_liczbowe() const {

@@ -25,11 +25,27 @@ class TPozycje {
     // anything was removed. Returns how many items were removed.
     int usun_wiele(const std::vector<int>& indeksy);
     // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
-    // any other: liquidation numbers), searching only up to the largest one in use.
+    // any other: liquidation numbers).
     int nastepny_numer(int rodzaj, int ostatni) const;
     // True when every item's inventory and liquidation numbers are integers or empty.
     bool numery_liczbowe() const;
     // The data check of every item; the total of repairs. The message ends up holding the
     // last repair's text (untouched when nothing was repaired).
     int kontrola(std::string& komunikat);
+};
+
+// The inventory (rodzaj 0) or liquidation numbers in use, sorted once, for numbering many
+// items in a row: each next free number costs a lookup and a walk over the numbers in use
+// that it skips, so numbering a whole selection stays linear.
+class TWolneNumery {
+  public:
+    TWolneNumery(const TPozycje& pozycje, int rodzaj);
+    // The smallest number above `ostatni` that is in use by no item (at most INT_MAX).
+    int nastepny(int ostatni) const;
+    // An item's number `tekst` is being replaced: its leading integer is in use once less.
+    void zwolnij(const std::string& tekst);
+
+  private:
+    std::vector<long long> numery; // distinct leading integers, ascending
+    std::vector<int> uzycia;       // how many items use each
 };

@@ -60,6 +60,16 @@ void wypelnij_domyslnymi(TStrItemy& slownik, int kod) {
     if (o) o->zmodyfikowano = zmodyfikowano;
 }
 
+std::vector<std::unique_ptr<TStrItemy>> utworz_slowniki(Aplikacja& a) {
+    std::vector<std::unique_ptr<TStrItemy>> slowniki;
+    for (int kod = 0; kod < liczba_slownikow; ++kod) {
+        slowniki.push_back(std::make_unique<TStrItemy>());
+        wypelnij_domyslnymi(*slowniki.back(), kod);
+        a.slowniki[kod] = slowniki.back().get();
+    }
+    return slowniki;
+}
+
 std::string TStrItem::tekst(int kolumna) const {
     switch (kolumna) {
     case 0:

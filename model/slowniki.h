@@ -2,6 +2,7 @@
 // statistics, and the dictionary codes with their default entries.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/wektor.h"
 
 class TPoz;
+struct Aplikacja;
 
 // An index that names no entry; also the cap on a dictionary's size.
 inline constexpr unsigned short brak_indeksu = 32000;
@@ -96,3 +98,7 @@ class TStrItemy {
 // "Nowy"); the depreciation types and periods then become fixed lists. Leaves the
 // data-modified flag as it was.
 void wypelnij_domyslnymi(TStrItemy& slownik, int kod);
+
+// The 11 dictionaries of a new register, each with its default entries and registered in
+// the program-wide objects; the caller owns them.
+std::vector<std::unique_ptr<TStrItemy>> utworz_slowniki(Aplikacja& a);

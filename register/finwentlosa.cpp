@@ -137,8 +137,9 @@ bool Tffinwentlosa::wybierz_zdjecie(std::string& nazwa) {
         const TOpcje* opcje = aplikacja().opcje;
         OpenPictureDialog1->InitialDir =
             sciezka(folder_programu() + rtl::toUtf8(opcje ? opcje->podkatalog_foto : std::string("foto")));
-        if (OpenPictureDialog1->Execute() && !OpenPictureDialog1->FileName.isEmpty())
-            nazwa = cp(QFileInfo(OpenPictureDialog1->FileName).fileName());
+        // Cancel chooses nothing: the caller must not write the old name anywhere.
+        if (!OpenPictureDialog1->Execute() || OpenPictureDialog1->FileName.isEmpty()) return false;
+        nazwa = cp(QFileInfo(OpenPictureDialog1->FileName).fileName());
         return true;
     } catch (...) {
         zglos_blad(bl_obrazek);

@@ -49,7 +49,8 @@ class Tffinwentlosa : public Tfasundointerface, public TZapisRejestru {
     bool zapisz_konfiguracje();
     bool eksportuj_slownik(const std::string& klucz, const TStrItemy& slownik);
     bool importuj_slownik(const std::string& klucz, TStrItemy& slownik);
-    // The photo's file name (Windows-1250, without folder) from the picture dialog.
+    // The photo's file name (Windows-1250, without folder) from the picture dialog; false,
+    // with the name unchanged, when the dialog was cancelled or failed.
     bool wybierz_zdjecie(std::string& nazwa);
     bool wczytaj_zdjecie(TBitmap& bitmapa, const std::string& nazwa);
     void pokaz_opis(bool wymuszony, bool raz);

@@ -16,7 +16,9 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/fintro.h"
+#include "register/finwentimport.h"
 #include "register/finwentlosa.h"
+#include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 #include "register/forvan.h"
 #include "register/ikony.h"
@@ -302,12 +304,7 @@ void Tffinwentmain::utworz_dane() {
     Aplikacja& a = aplikacja();
     pozycje_ = std::make_unique<TPozycje>();
     a.pozycje = pozycje_.get();
-    slowniki_.clear();
-    for (int kod = 0; kod < liczba_slownikow; ++kod) {
-        slowniki_.push_back(std::make_unique<TStrItemy>());
-        wypelnij_domyslnymi(*slowniki_.back(), kod);
-        a.slowniki[kod] = slowniki_.back().get();
-    }
+    slowniki_ = utworz_slowniki(a);
 }
 
 void Tffinwentmain::usun_dane() {
@@ -359,12 +356,22 @@ void Tffinwentmain::polacz_okna() {
                                                          [this](rtl::Stream& s) { odczytaj_polozenie(s); }});
         if (ffinwentpozycja)
             ffinwentlosa->stany_okien.przejmij(blok_pozycje, ffinwentpozycja->obsluga_bloku());
+        if (ffinwentmultilist)
+            ffinwentlosa->stany_okien.przejmij(
+                blok_wybor, TObslugaBloku{[](rtl::Stream& s) { ffinwentmultilist->zapisz_stan(s); },
+                                          [](rtl::Stream& s) { ffinwentmultilist->odczytaj_stan(s); }});
         if (ffinwentfiltr)
             ffinwentlosa->stany_okien.przejmij(
                 blok_filtr, TObslugaBloku{[](rtl::Stream& s) { ffinwentfiltr->zapisz_stan(s); },
                                           [](rtl::Stream& s) { ffinwentfiltr->odczytaj_stan(s); }});
     }
     if (ffinwentpozycja) ffinwentpozycja->polacz_okna();
+    // The spreadsheet help is shown without waiting; the command works once it exists.
+    if (ffinwentimport)
+        if (TMenuItem* m = pozycja_menu("ImportujdanezExcela1")) {
+            m->OnClick = [](TObject*) { ffinwentimport->Show(); };
+            m->SetEnabled(true);
+        }
 }
 
 void Tffinwentmain::FormShow(TObject*) {
@@ -498,6 +505,9 @@ void Tffinwentmain::Nowykasujwszystko1Click(TObject*) {
         ffinwentlosa->SaveDialog1->FileName.clear();
     }
     StatusBar1->SetSimpleText("");
+    // The question before clearing was answered: the new, empty register has nothing to
+    // save until the user changes it.
+    aplikacja().ogolne->zmodyfikowano = false;
 }
 
 void Tffinwentmain::Odczytaj1Click(TObject*) {

@@ -9,6 +9,7 @@
 #include "model/pozycje.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentile.h"
 #include "register/finwentmain.h"
 #include "register/ikony.h"
 #include "register/okna.h"
@@ -84,6 +85,17 @@ Tffinwentpozycja::Tffinwentpozycja() {
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
+    CellEdi1->OnAkcjaEdit = [this](TCellEdi* s, int x, int y, WORD& k, int b) {
+        CellEdi1AkcjaEdit(s, x, y, k, b);
+    };
+    CellEdi1->OnMyszWOczkuAkcja = [this](TCellEdi* s, int x, int y, int xm, int ym, int b) {
+        CellEdi1MyszWOczkuAkcja(s, x, y, xm, ym, b);
+    };
+    // A right click that stepped a value down opens no pop-up menu.
+    CellEdi1->OnContextPopup = [this](TObject*, TPoint, bool& obsluzone) {
+        obsluzone = !pozwol_menu_;
+        pozwol_menu_ = true;
+    };
     OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 
@@ -201,6 +213,11 @@ void Tffinwentpozycja::wlacz_amortyzacje(bool e) {
 }
 
 void Tffinwentpozycja::polacz_okna() {
+    if (ffinwentile && !haki.zapytaj_ile)
+        haki.zapytaj_ile = [](bool& kopiuj) {
+            const TPozycje* p = aplikacja().pozycje;
+            return ffinwentile->zapytaj(kopiuj, maks_rekordow_listy - (p ? p->rozmiar() : 0));
+        };
     // "Dodaj wiele pozycji" asks the count in its own dialog; without one it stays disabled.
     if (haki.zapytaj_ile)
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
@@ -449,6 +466,8 @@ void Tffinwentpozycja::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int,
                     CellEdi1->OdswiezRow(sy);
                 }
             }
+            // Row colours are saved with the register: a new one is a change to keep.
+            oznacz_zmiane_rejestru();
         }
     }
     CellEdi1->SetFocus();

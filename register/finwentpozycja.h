@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TCheckBox;
@@ -75,6 +76,17 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     TUCharWektor maska_numerow_likwidacji;
     // The floating cell window (not owned); null when the program has none.
     Tffinwentmikrookienko* mikrookienko = nullptr;
+    // The field editor's state: the last inventory and liquidation numbers typed or given,
+    // and whether the next mouse action in a cell is taken (the click that filled an empty
+    // date does not also step it).
+    std::int32_t ostatni_numer_inwentarzowy = 0;
+    std::int32_t ostatni_numer_likwidacji = 0;
+    bool mysz_aktywna = true;
+    // Windows the field editor opens that belong to other parts of the program; empty
+    // while the program has none. The dictionary editor of a list kind (10 + dictionary
+    // code) and the depreciation table of a record.
+    std::function<void(int rodzaj)> edytuj_slownik;
+    std::function<void(int rekord)> pokaz_amortyzacje;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -108,6 +120,12 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void Mikrookienkoedycyjne1Click(TObject* Sender);
     void Zapiszwszystko1Click(TObject* Sender);
     void Kopiuj1Click(TObject* Sender);
+    // The field editor (finwentpozycja_edycja.cpp): a key typed into the cursor cell or a
+    // click on it, then, for the same click, its position inside the cell.
+    void CellEdi1AkcjaEdit(TCellEdi* Sender, int x, int y, WORD& Key, int Button);
+    void CellEdi1MyszWOczkuAkcja(TCellEdi* Sender, int x, int y, int xm, int ym, int Button);
+    // While the spreadsheet help is open: no header sorting and no search.
+    void zablokuj_szukanie(bool zablokuj);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
@@ -123,6 +141,20 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void odswiez_mikrookienko();
     // The item of a shown row; null for a row that is not shown or lies past the collection.
     TPoz* pozycja_wiersza(int y);
+
+    // ---- the field editor's steps (finwentpozycja_edycja.cpp) -----------------------------
+    // Calls f(item, row) for every selected shown row in the grid's row-wise walk until f
+    // returns false.
+    template <class F> void dla_zaznaczonych(F f);
+    bool edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& klawisz, int Button);
+    bool edytuj_numer(int c, int x, int y, TPoz& kursor, int& klawisz, int Button);
+    bool edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, int Button);
+    bool edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button);
+    bool edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klawisz, int Button);
+    // Writes a date into every selected row (the acquisition date moves the start too).
+    void wpisz_date(int c, int x, double nowa);
+    // The right click in the current cell does not open the pop-up menu.
+    bool pozwol_menu_ = true;
 };
 
 extern Tffinwentpozycja* ffinwentpozycja;

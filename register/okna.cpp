@@ -8,8 +8,12 @@
 #include "listforms/fopcje.h"
 #include "model/asundo.h"
 #include "register/fintro.h"
+#include "register/finwentile.h"
+#include "register/finwentiloscdialog.h"
+#include "register/finwentimport.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
+#include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 #include "register/forvan.h"
 
@@ -35,6 +39,10 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentmikrookienko);
     a->CreateForm(ffinwentfiltr);
     a->CreateForm(ffinwentpozycja);
+    a->CreateForm(ffinwentmultilist);
+    a->CreateForm(ffinwentile);
+    a->CreateForm(ffinwentiloscdialog);
+    a->CreateForm(ffinwentimport);
     a->CreateForm(fforvan);
     a->CreateForm(ffintro);
     a->CreateForm(ffdruk);
@@ -55,6 +63,10 @@ void zwolnij_okna() {
     ffdruk = nullptr;
     ffopcje = nullptr;
     ffinwentpozycja = nullptr;
+    ffinwentmultilist = nullptr;
+    ffinwentile = nullptr;
+    ffinwentiloscdialog = nullptr;
+    ffinwentimport = nullptr;
     fforvan = nullptr;
     ffintro = nullptr;
     ffinwentlosa = nullptr;

@@ -80,12 +80,17 @@ TEST_F(Poz, LiquidationByDateOrTrimmedNumber) {
         {"00", 0, false},
         {"1", 0, false},
         {"A1", 0, false},
-        {"-1", 0, false},
         {"", d(2025, 1, 2), false},
         {"0", d(2025, 1, 2), false},
-        // Texts that sort before "0" are still numbers.
-        {"!", 0, false},
-        {"+", 0, false},
+        // Only a number that sorts after "0" liquidates: marks that sort before it, which
+        // old registers use for "not liquidated", leave the item in use.
+        {"-", 0, true},
+        {".", 0, true},
+        {"-1", 0, true},
+        {"!", 0, true},
+        {"+", 0, true},
+        {" - ", 0, true},
+        {"1-", 0, false},
     };
     for (const Przypadek& c : przypadki) {
         TPoz p;
@@ -96,6 +101,26 @@ TEST_F(Poz, LiquidationByDateOrTrimmedNumber) {
         p.istniala_w_dniu(d(2025, 1, 1), brak, bez_daty);
         EXPECT_EQ(bez_daty, !c.w_uzyciu && c.data == 0) << '"' << c.numer << '"';
         EXPECT_FALSE(brak);
+    }
+}
+
+TEST_F(Poz, WritingALiquidationNumberDatesOnlyARealLiquidation) {
+    struct Przypadek {
+        const char* numer;
+        double data_przed, data_po;
+    } przypadki[] = {
+        {"12", 0, d(2025, 3, 1)},
+        {"", 0, 0},                          // clearing the number liquidates nothing
+        {"0", 0, 0},                         // "0" is no number
+        {"-", 0, 0},                         // a mark for "not liquidated"
+        {"7", d(2024, 1, 5), d(2024, 1, 5)}, // a date already there stays
+    };
+    for (const Przypadek& c : przypadki) {
+        TPoz p;
+        p.data_likwidacji = c.data_przed;
+        p.wpisz_numer_likwidacji(c.numer, d(2025, 3, 1));
+        EXPECT_EQ(p.numer_likwidacji, c.numer);
+        EXPECT_EQ(p.data_likwidacji, c.data_po) << '"' << c.numer << '"';
     }
 }
 

@@ -2,6 +2,8 @@
 // the data check over all items.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/pozycje.h"
 #include "otoczenie_pozycji.h"
 
@@ -76,6 +78,35 @@ TEST_F(Pozycje, NextFreeNumber) {
         EXPECT_EQ(pozycje.nastepny_numer(1, c.ostatni), c.wynik) << "liquidation " << c.ostatni;
         EXPECT_EQ(pozycje.nastepny_numer(0, c.ostatni), c.ostatni + 1);
     }
+}
+
+// Numbering several items in a row: each takes the next free number above the one given
+// before; a number being replaced counts as used while its own item is numbered, and is
+// free afterwards. The sorted walk gives what a fresh search per item gives.
+TEST_F(Pozycje, FreeNumbersWalkMatchesASearchPerItem) {
+    numery({"0", "3", "", "5", "IT/7", "2"});
+    const std::vector<std::string> start = {"0", "3", "", "5", "IT/7", "2"};
+    // By fresh searches, writing each result before the next search.
+    std::vector<int> oczekiwane;
+    int ostatni = 1;
+    for (int i = 0; i < pozycje.rozmiar(); ++i) {
+        ostatni = pozycje.nastepny_numer(0, ostatni);
+        oczekiwane.push_back(ostatni);
+        pozycje[i].numer_inwentarzowy = std::to_string(ostatni);
+    }
+    numery(start);
+    TWolneNumery wolne(pozycje, 0);
+    std::vector<int> wynik;
+    ostatni = 1;
+    for (int i = 0; i < pozycje.rozmiar(); ++i) {
+        ostatni = wolne.nastepny(ostatni);
+        wynik.push_back(ostatni);
+        wolne.zwolnij(pozycje[i].numer_inwentarzowy);
+        pozycje[i].numer_inwentarzowy = std::to_string(ostatni);
+    }
+    EXPECT_EQ(wynik, oczekiwane);
+    EXPECT_EQ(wynik, (std::vector<int>{4, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(TWolneNumery(pozycje, 1).nastepny(INT_MAX), INT_MAX);
 }
 
 TEST_F(Pozycje, NumberCheckStopsAtFirstFailure) {

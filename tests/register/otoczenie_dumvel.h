@@ -25,6 +25,8 @@
 #include "platform/ui/menus.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
+#include "testprovider.h"
+#include "zapis_bledow.h"
 
 class DostawcaDumvela : public TUiProvider {
   public:
@@ -49,17 +51,8 @@ class DostawcaDumvela : public TUiProvider {
         odpowiedzi.pop_front();
         return o;
     }
-    bool plik(TOpenDialog& d) {
-        tytuly_plikow.push_back(d.Title);
-        if (pliki.empty()) return false;
-        const QString n = pliki.front();
-        pliki.pop_front();
-        if (n.isEmpty()) return false;
-        d.FileName = n;
-        return true;
-    }
-    bool OpenFile(TOpenDialog& d) override { return plik(d); }
-    bool SaveFile(TSaveDialog& d) override { return plik(d); }
+    bool OpenFile(TOpenDialog& d) override { return answerFileDialog(pliki, tytuly_plikow, d); }
+    bool SaveFile(TSaveDialog& d) override { return answerFileDialog(pliki, tytuly_plikow, d); }
     bool ShellOpen(const QString& t) override {
         otwarte.push_back(t);
         return true;
@@ -82,17 +75,11 @@ class DostawcaDumvela : public TUiProvider {
     }
 };
 
-class ZapisBledowDumvela : public TRaportBledow {
-  public:
-    std::vector<int> numery;
-    void pokaz_blad(int numer) override { numery.push_back(numer); }
-};
-
 class OtoczenieDumvela : public ::testing::Test {
   protected:
     std::string folder, prog, dok, tmp;
     DostawcaDumvela* d = nullptr;
-    ZapisBledowDumvela bledy;
+    ZapisBledow bledy;
     std::unique_ptr<TUiProvider> poprzedni;
 
     void SetUp() override {

@@ -182,7 +182,7 @@ TEST_F(Glowne, ItemsDueTodayAreCountedInMaroonAndTheCalendarOptionHidesTheMessag
     EXPECT_FALSE(ffinwentmain->Button1->Visible());
 }
 
-TEST_F(Glowne, NewAsksFirstAndClearsTheRegisterKeepingTheModifiedFlag) {
+TEST_F(Glowne, NewAsksFirstAndClearsTheRegisterWhichThenCountsAsUnchanged) {
     const std::string a = folder + "a.inw";
     zapisz_rejestr({"A"}, a);
     zapisz_konfiguracje_z(a);
@@ -206,11 +206,11 @@ TEST_F(Glowne, NewAsksFirstAndClearsTheRegisterKeepingTheModifiedFlag) {
     EXPECT_TRUE(aplikacja().slowniki[slo_typy_amort]->zablokowany);
     EXPECT_EQ(pasek(), "");
     EXPECT_EQ(ffinwentlosa->SaveDialog1->FileName, "");
-    EXPECT_TRUE(ogolne().zmodyfikowano);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
 
-    d->odpowiedzi = {IDCANCEL}; // so closing asks again
-    EXPECT_FALSE(zamknij());
-    EXPECT_EQ(d->pytania.size(), 3u);
+    // Closing the empty register asks nothing and offers no save over a file.
+    EXPECT_TRUE(zamknij());
+    EXPECT_EQ(d->pytania.size(), 2u);
 }
 
 TEST_F(Glowne, OpenAsksTheSaveQuestionBeforeReplacingAChangedRegister) {

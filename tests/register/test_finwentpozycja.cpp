@@ -285,7 +285,8 @@ TEST_F(Siatka, OwnColourGoesToTheSelectedRowsAndTheSquareFollowsTheCursor) {
     s->Shape2->OnMouseDown(s->Shape2, mbRight, 0, 1, 1);
     EXPECT_EQ(pozycje()[0].kolor, 0x3366CCu);
     EXPECT_EQ(pozycje()[1].kolor, kolor_niewybrany);
-    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_TRUE(ogolne().zmodyfikowano); // colours are saved: they are a change
+    ogolne().zmodyfikowano = false;
 
     s->CellEdi1->UstawKursor(0, 0); // komputer: the square shows its colour, unchosen
     EXPECT_EQ(s->Shape2->Brush()->Color(), kolor_niewybrany);
@@ -295,6 +296,7 @@ TEST_F(Siatka, OwnColourGoesToTheSelectedRowsAndTheSquareFollowsTheCursor) {
     d->kolor = clNone; // Cancel changes nothing
     s->Shape2->OnMouseDown(s->Shape2, mbLeft, 0, 1, 1);
     EXPECT_EQ(pozycje()[0].kolor, 0x3366CCu);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
 }
 
 TEST_F(Siatka, AddsCopiesAndDeletesItems) {

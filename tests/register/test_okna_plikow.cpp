@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "listforms/finwenterr.h"
@@ -16,54 +15,20 @@
 #include "model/strumienie.h"
 #include "platform/ui/dialogs.h"
 #include "register/finwentlosa.h"
+#include "testprovider.h"
 
 namespace {
 
-// Answers the file dialogs from a queue of names ("" = Cancel), records help requests and
-// runs a step inside each modal window's loop.
-class DostawcaTestowy : public TUiProvider {
-  public:
-    std::vector<QString> odpowiedzi;
-    std::vector<QString> tytuly;
-    std::vector<std::pair<QString, int>> pomoc;
-    std::function<void(TForm*)> w_oknie;
-
-    bool odpowiedz(TOpenDialog& d) {
-        tytuly.push_back(d.Title);
-        if (odpowiedzi.empty()) return false;
-        const QString n = odpowiedzi.front();
-        odpowiedzi.erase(odpowiedzi.begin());
-        if (n.isEmpty()) return false;
-        d.FileName = n;
-        return true;
-    }
-    bool OpenFile(TOpenDialog& d) override { return odpowiedz(d); }
-    bool SaveFile(TSaveDialog& d) override { return odpowiedz(d); }
-    bool Help(const QString& plik, int kontekst) override {
-        pomoc.emplace_back(plik, kontekst);
-        return true;
-    }
-    void ModalStarted(TForm* f) override {
-        if (w_oknie) QTimer::singleShot(0, f, [this, f] { w_oknie(f); });
-    }
-};
-
 class OknaPlikow : public OtoczeniePlikow {
   protected:
-    DostawcaTestowy* dostawca = nullptr;
-    std::unique_ptr<TUiProvider> poprzedni;
+    // Answers the file dialogs from a queue of names ("" = Cancel), records help requests
+    // and runs a step in each modal window.
+    TTestProviderScope dostawca;
 
     void SetUp() override {
         OtoczeniePlikow::SetUp();
-        auto d = std::make_unique<DostawcaTestowy>();
-        dostawca = d.get();
-        poprzedni = SetProvider(std::move(d));
         ogolne.parametry.folder_programu = folder;
         ogolne.parametry.folder_dokumentow = folder;
-    }
-    void TearDown() override {
-        SetProvider(std::move(poprzedni));
-        OtoczeniePlikow::TearDown();
     }
     QString q(const std::string& nazwa) const { return QString::fromStdString(plik(nazwa)); }
 };
@@ -76,7 +41,7 @@ TEST_F(OknaPlikow, ErrorWindowShowsTheMessageAndAKeyOrClickClosesIt) {
     EXPECT_EQ(okno.ClientWidth(), 567);
     EXPECT_EQ(okno.ClientHeight(), 42);
     std::vector<QString> teksty;
-    dostawca->w_oknie = [&](TForm* f) {
+    dostawca->onModal = [&](TForm* f) {
         teksty.push_back(okno.tekst->Caption());
         EXPECT_EQ(f->HelpContext(), okno.kontekst);
         // The first window is closed by a key, the second by a click on its text.
@@ -98,15 +63,15 @@ TEST_F(OknaPlikow, CommentButtonOpensHelpAndLeavesTheWindowOpen) {
     Tffinwenterr okno;
     Application()->SetHelpFile(q("inwent.chm"));
     bool otwarte_po_pomocy = false;
-    dostawca->w_oknie = [&](TForm* f) {
+    dostawca->onModal = [&](TForm* f) {
         okno.SpeedButton2->Click();
         otwarte_po_pomocy = f->Visible();
         okno.SpeedButton1->Click();
     };
     zglos_blad(bl_zapis);
     EXPECT_TRUE(otwarte_po_pomocy);
-    ASSERT_EQ(dostawca->pomoc.size(), 1u);
-    EXPECT_EQ(dostawca->pomoc[0].second, 630);
+    ASSERT_EQ(dostawca->helpCalls.size(), 1u);
+    EXPECT_EQ(dostawca->helpCalls[0].second, 630);
     EXPECT_FALSE(okno.Visible());
 }
 
@@ -133,17 +98,17 @@ TEST_F(OknaPlikow, ReadUsesItsNameAndReturnsTheRealOutcome) {
     QString pasek;
     losa.ustaw_pasek_stanu = [&](const QString& t) { pasek = t; };
     losa.SaveDialog1->FileName = q("a.inw");
-    dostawca->odpowiedzi = {""};
+    dostawca->fileAnswers = {""};
     EXPECT_FALSE(losa.odczytaj_dane("", false));
-    dostawca->odpowiedzi = {q("b.inw")};
+    dostawca->fileAnswers = {q("b.inw")};
     EXPECT_TRUE(losa.odczytaj_dane("", false));
     EXPECT_EQ(pozycje[0].nazwa, "drugi");
     EXPECT_EQ(losa.SaveDialog1->FileName, q("b.inw"));
     EXPECT_EQ(pasek, q("b.inw"));
-    EXPECT_EQ(dostawca->tytuly.back(), QString::fromUtf8("Odczyt danych programu inwentarzowego"));
+    EXPECT_EQ(dostawca->fileDialogs.back(), QString::fromUtf8("Odczyt danych programu inwentarzowego"));
 
     zapisz(plik("zly.inw"), "\x67\xFF\xFF\xFF\xFF");
-    dostawca->odpowiedzi = {q("zly.inw")};
+    dostawca->fileAnswers = {q("zly.inw")};
     EXPECT_FALSE(losa.odczytaj_z_dialogu(false));
     EXPECT_EQ(bledy.numery, std::vector<int>{bl_odczyt});
     EXPECT_EQ(pozycje[0].nazwa, "drugi");
@@ -158,10 +123,10 @@ TEST_F(OknaPlikow, SaveReturnsItsRealOutcomeAndCopiesKeepTheFlag) {
     Tffinwentlosa losa;
     losa.SaveDialog1->FileName = q("stary.inw");
     ogolne.zmodyfikowano = true;
-    dostawca->odpowiedzi = {""};
+    dostawca->fileAnswers = {""};
     EXPECT_FALSE(losa.zapisz_dane("", false));
     EXPECT_FALSE(rtl::fileExists(plik("stary.inw")));
-    dostawca->odpowiedzi = {q("brak/nowy.inw")};
+    dostawca->fileAnswers = {q("brak/nowy.inw")};
     EXPECT_FALSE(losa.zapisz_jako());
     EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
     EXPECT_EQ(losa.SaveDialog1->FileName, q("stary.inw"));
@@ -174,7 +139,7 @@ TEST_F(OknaPlikow, SaveReturnsItsRealOutcomeAndCopiesKeepTheFlag) {
 
     QString pasek;
     losa.ustaw_pasek_stanu = [&](const QString& t) { pasek = t; };
-    dostawca->odpowiedzi = {q("nowy.inw")};
+    dostawca->fileAnswers = {q("nowy.inw")};
     EXPECT_TRUE(losa.zapisz_jako());
     EXPECT_FALSE(ogolne.zmodyfikowano);
     EXPECT_EQ(losa.SaveDialog1->FileName, q("nowy.inw"));
@@ -259,21 +224,21 @@ TEST_F(OknaPlikow, ConfigurationWithTheIntroTickAndTheCommandLine) {
 
 TEST_F(OknaPlikow, ExchangeFilesThroughTheirDialogs) {
     Tffinwentlosa losa;
-    dostawca->odpowiedzi = {""};
+    dostawca->fileAnswers = {""};
     EXPECT_TRUE(losa.eksportuj_slownik("jedn_miary", slownik(slo_jedn_miary))); // cancel: true, no file
     EXPECT_EQ(losa.SaveDialog2->FileName, "jedn_miary.slo");
     EXPECT_EQ(losa.SaveDialog2->InitialDir, QString::fromStdString(folder));
     EXPECT_FALSE(rtl::fileExists(plik("jedn_miary.slo")));
-    dostawca->odpowiedzi = {q("jm.slo")};
+    dostawca->fileAnswers = {q("jm.slo")};
     EXPECT_TRUE(losa.eksportuj_slownik("jedn_miary", slownik(slo_jedn_miary)));
     EXPECT_EQ(czytaj(plik("jm.slo")), "szt.\r");
 
     zapisz(plik("kl.slo"), "a\rb\rc");
-    dostawca->odpowiedzi = {q("kl.slo")};
+    dostawca->fileAnswers = {q("kl.slo")};
     EXPECT_TRUE(losa.importuj_slownik("klucze", slownik(slo_klucze)));
     EXPECT_EQ(losa.OpenDialog2->Title, QString::fromUtf8("Importuj dane słownikowe"));
     EXPECT_EQ(slownik(slo_klucze).wpisy.size(), 3u);
-    dostawca->odpowiedzi = {q("brak.slo")};
+    dostawca->fileAnswers = {q("brak.slo")};
     EXPECT_FALSE(losa.importuj_slownik("klucze", slownik(slo_klucze)));
 }
 
@@ -287,11 +252,11 @@ TEST_F(OknaPlikow, PhotosAreChosenByNameAndLoadedOnlyFromThePhotoFolder) {
     ASSERT_TRUE(obraz.save(QString::fromStdString(folder + "foto/abc"), "JPG"));
 
     std::string nazwa = "stara.jpg";
-    dostawca->odpowiedzi = {""};
-    EXPECT_TRUE(losa.wybierz_zdjecie(nazwa));
+    dostawca->fileAnswers = {""}; // Cancel: nothing chosen, the name stays
+    EXPECT_FALSE(losa.wybierz_zdjecie(nazwa));
     EXPECT_EQ(nazwa, "stara.jpg");
     EXPECT_EQ(losa.OpenPictureDialog1->InitialDir, QString::fromStdString(folder + "foto"));
-    dostawca->odpowiedzi = {QString::fromStdString(folder + "foto/abcd.jpg")};
+    dostawca->fileAnswers = {QString::fromStdString(folder + "foto/abcd.jpg")};
     EXPECT_TRUE(losa.wybierz_zdjecie(nazwa));
     EXPECT_EQ(nazwa, "abcd.jpg");
 

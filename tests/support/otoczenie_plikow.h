@@ -9,15 +9,9 @@
 #include <vector>
 
 #include "folder_testowy.h"
-#include "model/bledy.h"
 #include "model/plik_danych.h"
 #include "platform/rtl/pliki.h"
-
-class ZapisBledow : public TRaportBledow {
-  public:
-    std::vector<int> numery;
-    void pokaz_blad(int numer) override { numery.push_back(numer); }
-};
+#include "zapis_bledow.h"
 
 class OtoczeniePlikow : public OtoczeniePozycji {
   protected:

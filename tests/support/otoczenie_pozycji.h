@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -19,7 +20,7 @@ class OtoczeniePozycji : public ::testing::Test {
     TOpcje opcje;
     TOgolne ogolne;
     TPozycje pozycje;
-    std::unique_ptr<TStrItemy> slo[liczba_slownikow];
+    std::vector<std::unique_ptr<TStrItemy>> slo;
 
     void SetUp() override {
         poprzednia_ = aplikacja();
@@ -30,11 +31,7 @@ class OtoczeniePozycji : public ::testing::Test {
         a.opcje = &opcje;
         a.ogolne = &ogolne;
         a.pozycje = &pozycje;
-        for (int k = 0; k < liczba_slownikow; ++k) {
-            slo[k] = std::make_unique<TStrItemy>();
-            wypelnij_domyslnymi(*slo[k], k);
-            a.slowniki[k] = slo[k].get();
-        }
+        slo = utworz_slowniki(a);
         ogolne.zmodyfikowano = false;
     }
     void TearDown() override {

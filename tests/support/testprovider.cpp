@@ -24,21 +24,21 @@ int TTestProvider::MessageBox(const QString& text, const QString& caption, unsig
     }
 }
 
-bool TTestProvider::file(QString& name, const QString& title) {
-    fileDialogs.push_back(title);
-    if (fileAnswers.empty()) return false;
-    const QString a = fileAnswers.front();
-    fileAnswers.pop_front();
+bool answerFileDialog(std::deque<QString>& answers, std::vector<QString>& titles, TOpenDialog& d) {
+    titles.push_back(d.Title);
+    if (answers.empty()) return false;
+    const QString a = answers.front();
+    answers.pop_front();
     if (a.isEmpty()) return false;
-    name = a;
+    d.FileName = a;
     return true;
 }
 
 bool TTestProvider::OpenFile(TOpenDialog& d) {
-    return file(d.FileName, d.Title);
+    return answerFileDialog(fileAnswers, fileDialogs, d);
 }
 bool TTestProvider::SaveFile(TSaveDialog& d) {
-    return file(d.FileName, d.Title);
+    return answerFileDialog(fileAnswers, fileDialogs, d);
 }
 
 bool TTestProvider::ChooseColor(TColorDialog& d) {

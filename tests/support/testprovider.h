@@ -42,10 +42,11 @@ class TTestProvider : public TUiProvider {
     bool Help(const QString& file, int context) override;
     void ShowException(const QString& message) override;
     void ModalStarted(TForm* form) override;
-
-  private:
-    bool file(QString& name, const QString& title);
 };
+
+// Answers a file dialog with the first of the queued names ("" or none left = cancelled)
+// and records the dialog's title.
+bool answerFileDialog(std::deque<QString>& answers, std::vector<QString>& titles, TOpenDialog& d);
 
 // Installs a fresh TTestProvider for a scope and puts the previous provider back.
 class TTestProviderScope {

@@ -1,0 +1,557 @@
+// The item grid's field editor: a key typed into the cursor cell, or a click on it, edits
+// the cursor item's attribute with the editor of its column (text, number, date, choice
+// dialog, photo chooser, toggle), and the one resulting value goes to every selected row,
+// with the attributes that depend on it recomputed.
+#include "components/CellEdi.h"
+#include "listforms/klepsydra.h"
+#include "model/aplikacja.h"
+#include "model/liczba.h"
+#include "model/ogolne.h"
+#include "model/opcje.h"
+#include "model/pozycje.h"
+#include "platform/rtl/daty.h"
+#include "platform/rtl/liczby.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
+#include "register/finwentiloscdialog.h"
+#include "register/finwentlosa.h"
+#include "register/finwentmultilist.h"
+#include "register/finwentpozycja.h"
+#include "register/okna.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+std::string* pole_tekstu(TPoz& p, int c) {
+    switch (c) {
+    case 0:
+        return &p.nazwa;
+    case 5:
+        return &p.fotografia;
+    case 9:
+        return &p.numer_inwentarzowy;
+    case 11:
+        return &p.numer_fabryczny;
+    case 12:
+        return &p.numer_kpir;
+    case 14:
+        return &p.dowod_nabycia;
+    case 17:
+        return &p.numer_likwidacji;
+    case 18:
+        return &p.dowod_likwidacji;
+    case 20:
+        return &p.opis;
+    case 26:
+        return &p.dowolny_tekst;
+    case 29:
+        return &p.klasyfikacja;
+    case 41:
+        return &p.komentarz_amortyzacji;
+    default:
+        return nullptr;
+    }
+}
+
+double* pole_daty(TPoz& p, int c) {
+    switch (c) {
+    case 13:
+        return &p.data_nabycia;
+    case 16:
+        return &p.data_likwidacji;
+    case 27:
+        return &p.dowolna_data;
+    default:
+        return nullptr;
+    }
+}
+
+// A number column's editor: its field, step, bounds, and whether "~" (Delete) is taken
+// by the column itself, with the value it gives.
+struct TLiczbowa {
+    double TPoz::*pole;
+    double krok, minimum, maksimum;
+    bool wlasne_usun;
+    double po_usunieciu;
+    bool tylko_trwale;
+};
+
+const TLiczbowa* kolumna_liczbowa(int c) {
+    static const TLiczbowa ilosc{&TPoz::ilosc, 1, 0, 1e6, true, 0, false};
+    static const TLiczbowa cena{&TPoz::cena, 1, 0, 5e7, false, 0, false};
+    static const TLiczbowa wartosc{&TPoz::wartosc, 1, 0, 5e7, false, 0, false};
+    static const TLiczbowa dowolna{&TPoz::dowolna_liczba, 1, 0, 5e7, false, 0, false};
+    static const TLiczbowa koncowa{&TPoz::wartosc_koncowa, 1, 0, 1e6, false, 0, true};
+    static const TLiczbowa stawka{&TPoz::stawka_roczna, 5, 0, 100, true, 0, true};
+    static const TLiczbowa podwyzszenie{&TPoz::podwyzszenie_stawki, 0.1, 1, 10, true, 1, true};
+    switch (c) {
+    case 3:
+        return &ilosc;
+    case 21:
+        return &cena;
+    case 23:
+        return &wartosc;
+    case 25:
+        return &dowolna;
+    case 32:
+        return &koncowa;
+    case 33:
+        return &stawka;
+    case 34:
+        return &podwyzszenie;
+    default:
+        return nullptr;
+    }
+}
+
+// A dictionary column: its dictionary code and the choice dialog's prompt.
+struct TSlownikowa {
+    int kod;
+    const char* zacheta;
+};
+
+const TSlownikowa* kolumna_slownikowa(int c) {
+    static const TSlownikowa k[] = {
+        {slo_rodzaje, "Wybierz jeden lub więcej rodzajów zasobu"},
+        {slo_klucze, "Wybierz jeden lub więcej kluczy"},
+        {slo_jedn_miary, "Wybierz jednostkę miary"},
+        {slo_placowki, "Wybierz jedną placówkę"},
+        {slo_lokalizacje, "Wybierz jedną lokalizację"},
+        {slo_odpowiedzialni, "Wybierz jednego odpowiedzialnego"},
+        {slo_dzialy, "Wybierz jeden dział"},
+        {slo_formy_nabycia, "Wybierz jedną formę nabycia"},
+        {slo_powody_likwid, "Wybierz jeden powód likwidacji"},
+        {slo_typy_amort, "Wybierz jeden typ amortyzacji"},
+        {slo_okresy_amort, "Wybierz jeden okres amortyzacji"},
+    };
+    for (const TSlownikowa& s : k)
+        if (atrybut_slownika(s.kod) == c) return &s;
+    return nullptr;
+}
+
+unsigned short& pole_slownika(TPoz& p, int c) {
+    switch (c) {
+    case 4:
+        return p.jednostka_miary;
+    case 6:
+        return p.placowka;
+    case 7:
+        return p.lokalizacja;
+    case 8:
+        return p.odpowiada;
+    case 10:
+        return p.dzial;
+    case 15:
+        return p.forma_nabycia;
+    case 19:
+        return p.powod_likwidacji;
+    case 35:
+        return p.rodzaj_amortyzacji;
+    default:
+        return p.okres_amortyzacji;
+    }
+}
+
+bool usuwa(int klawisz) {
+    return klawisz == klawisz_usun;
+}
+
+// The mouse button as a step of the key editors: 1 up (left), 2 down (right), 0 none.
+int kierunek_przycisku(int Button) {
+    return Button == 1 ? 1 : Button == 2 ? 2 : 0;
+}
+
+// The start of depreciation after the acquisition date `data`; an item without that date
+// keeps its start (the period end of "no date" is no start anyone means).
+void ustaw_poczatek(TPoz& p, double data) {
+    if (std::trunc(data) != 0) p.poczatek_amortyzacji = p.koniec_okresu(data, true);
+}
+
+} // namespace
+
+template <class F> void Tffinwentpozycja::dla_zaznaczonych(F f) {
+    CellEdi1->ini_sel_iterator(2);
+    int sx = 0, sy = 0;
+    while (CellEdi1->sel_iterator(sx, sy)) {
+        TPoz* p = pozycja_wiersza(sy);
+        if (p && !f(*p, sy)) break;
+    }
+}
+
+// ---- edit action ----------------------------------------------------------------------------
+
+void Tffinwentpozycja::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int Button) {
+    if (CheckBox1->Checked() || x < 0 || y < 0 || x >= ile_kolumn() || y >= ile_wierszy()) return;
+    TPoz* kursor = pozycja_wiersza(y);
+    if (!kursor) return;
+    pozwol_menu_ = true;
+    int klawisz = Key;
+    const bool przyjeto = edytuj_kolumne(kolumna(x), x, y, *kursor, klawisz, Button);
+    Key = static_cast<WORD>(klawisz);
+    if (!przyjeto) return;
+    odswiez_mikrookienko();
+    oznacz_zmiane_rejestru();
+}
+
+bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& klawisz, int Button) {
+    TMiniEdi* edytor = aplikacja().miniedi;
+    const TOpcje& o = *aplikacja().opcje;
+    const bool trwaly = kursor.jest_srodkiem_trwalym();
+    // Writes a text into every selected row (only fixed assets for their own attribute).
+    auto wpisz_tekst = [&](const std::string& t) {
+        const double dzis = rtl::today();
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            if (c == 29 && !p.jest_srodkiem_trwalym()) return true;
+            if (c == 17) {
+                p.wpisz_numer_likwidacji(t, dzis);
+                CellEdi1->OdswiezRow(sy);
+            } else {
+                *pole_tekstu(p, c) = t;
+                CellEdi1->OdswiezCell(x, sy);
+            }
+            return true;
+        });
+    };
+
+    switch (c) {
+    case 0:
+    case 11:
+    case 12:
+    case 14:
+    case 18:
+    case 20:
+    case 26:
+    case 29:
+    case 41: {
+        if (c == 29 && !trwaly) return false;
+        const bool wiele_linii = c == 20 || c == 26;
+        std::string t = *pole_tekstu(kursor, c);
+        if (!edytor || !edytor->edytuj_tekst(t, klawisz, wiele_linii ? 1000 : 100, wiele_linii)) return false;
+        wpisz_tekst(t);
+        return true;
+    }
+    case 9:
+    case 17: {
+        if (o.numery_jako_liczby) return edytuj_numer(c, x, y, kursor, klawisz, Button);
+        std::string t = *pole_tekstu(kursor, c);
+        if (!edytor || !edytor->edytuj_tekst(t, klawisz, 100, false)) return false;
+        wpisz_tekst(t);
+        return true;
+    }
+    case 3:
+        return edytuj_ilosc(x, y, kursor, klawisz, Button);
+    case 21:
+    case 23:
+    case 25:
+    case 32:
+    case 33:
+    case 34: {
+        const TLiczbowa& k = *kolumna_liczbowa(c);
+        if (k.tylko_trwale && !trwaly) return false;
+        if (c == 34 && kursor.rodzaj_amortyzacji != am_degresywna) return false;
+        if (Button == 2) pozwol_menu_ = false;
+        double v = kursor.*k.pole;
+        if (k.wlasne_usun && usuwa(klawisz)) {
+            v = k.po_usunieciu;
+            klawisz = 0;
+            if (edytor) edytor->resetuj();
+        } else if (!edytor || !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), k.krok,
+                                                     k.minimum, k.maksimum, 2, this, x, y)) {
+            return false;
+        }
+        if (c == 34 && v < 1) v = 1;
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            if (k.tylko_trwale && !p.jest_srodkiem_trwalym()) return true;
+            if (c == 34 && p.rodzaj_amortyzacji != am_degresywna) return true;
+            p.*k.pole = v;
+            if (c == 21) p.przelicz_wartosc();
+            if (c == 21 || c == 34)
+                CellEdi1->OdswiezRow(sy);
+            else
+                CellEdi1->OdswiezCell(x, sy);
+            return true;
+        });
+        return true;
+    }
+    case 5: {
+        std::string nazwa = kursor.fotografia;
+        if (usuwa(klawisz)) {
+            klawisz = 0;
+            nazwa.clear();
+        } else if (Button != 1 || !ffinwentlosa || !ffinwentlosa->wybierz_zdjecie(nazwa)) {
+            return false;
+        }
+        wpisz_tekst(nazwa);
+        return true;
+    }
+    case 13:
+    case 16:
+    case 27:
+        return edytuj_date_pozycji(c, x, kursor, klawisz, Button);
+    case 22:
+    case 28: {
+        bool w = false;
+        if (Button == 1)
+            w = !(c == 22 ? kursor.przed_denominacja : kursor.srodek_trwaly);
+        else if (klawisz == 't' || klawisz == 'T')
+            w = true;
+        else if (klawisz == 'n' || klawisz == 'N')
+            w = false;
+        else
+            return false;
+        klawisz = 0;
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            if (c == 22) {
+                p.przed_denominacja = w;
+                p.przelicz_wartosc();
+            } else {
+                p.srodek_trwaly = w;
+            }
+            CellEdi1->OdswiezRow(sy);
+            return true;
+        });
+        return true;
+    }
+    case 24: {
+        std::int32_t w = 0;
+        if (Button == 1)
+            w = kursor.znacznik_inwentaryzacyjny == 1 ? 0 : 1;
+        else if (klawisz == 't' || klawisz == 'T' || klawisz == '1')
+            w = 1;
+        else if (klawisz == 'n' || klawisz == 'N' || klawisz == '0')
+            w = 0;
+        else
+            return false;
+        klawisz = 0;
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            p.znacznik_inwentaryzacyjny = w;
+            CellEdi1->OdswiezRow(sy);
+            return true;
+        });
+        return true;
+    }
+    case 30:
+    case 31:
+        // The start of depreciation changes by the mouse action; the end is computed.
+        if (Button == 2) pozwol_menu_ = false;
+        return false;
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+        if (Button == 1 && trwaly && pokaz_amortyzacje) pokaz_amortyzacje(wiersz(y));
+        return false;
+    default:
+        if (kolumna_slownikowa(c)) return edytuj_slownik_pozycji(c, kursor, klawisz, Button);
+        return false;
+    }
+}
+
+// Inventory (9) and liquidation (17) numbers kept as whole numbers.
+bool Tffinwentpozycja::edytuj_numer(int c, int x, int y, TPoz& kursor, int& klawisz, int Button) {
+    if (Button == 2) pozwol_menu_ = false;
+    const int rodzaj = c == 9 ? 0 : 1;
+    std::int32_t& ostatni = c == 9 ? ostatni_numer_inwentarzowy : ostatni_numer_likwidacji;
+    const long long obecny = wiodaca_liczba(*pole_tekstu(kursor, c));
+    const double dzis = rtl::today();
+    auto wpisz = [&](TPoz& p, const std::string& t) {
+        if (c == 17)
+            p.wpisz_numer_likwidacji(t, dzis);
+        else
+            p.numer_inwentarzowy = t;
+    };
+
+    if (Button == 1 && obecny == 0) {
+        // Numbering: each selected row in walk order takes the next free number above the
+        // one given before. The numbers in use are sorted once for the whole walk.
+        KlepsydrKursor klepsydra;
+        TWolneNumery wolne(*aplikacja().pozycje, rodzaj);
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            const int n = wolne.nastepny(ostatni);
+            ostatni = n;
+            wolne.zwolnij(*pole_tekstu(p, c));
+            wpisz(p, rtl::intToStr(n));
+            CellEdi1->OdswiezRow(sy);
+            return true;
+        });
+        return true;
+    }
+
+    double v = static_cast<double>(obecny);
+    bool przyjeto = false;
+    if (usuwa(klawisz)) {
+        v = 0;
+        klawisz = 0;
+        if (aplikacja().miniedi) aplikacja().miniedi->resetuj();
+        przyjeto = true;
+    } else if (TMiniEdi* edytor = aplikacja().miniedi) {
+        przyjeto = edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 100000, 0, this, x, y);
+    }
+    const auto nowy = static_cast<std::int32_t>(std::clamp<double>(v, INT_MIN, INT_MAX));
+    if (nowy != 0) ostatni = nowy;
+    if (!przyjeto) return false;
+    const std::string t = nowy == 0 ? std::string() : rtl::intToStr(nowy);
+    dla_zaznaczonych([&](TPoz& p, int sy) {
+        wpisz(p, t);
+        CellEdi1->OdswiezRow(sy);
+        return true;
+    });
+    return true;
+}
+
+// "Ilość": the accepted quantity goes through the quantity dialog row by row.
+bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, int Button) {
+    if (Button == 2) pozwol_menu_ = false;
+    TMiniEdi* edytor = aplikacja().miniedi;
+    double v = kursor.ilosc;
+    if (usuwa(klawisz)) {
+        v = 0;
+        klawisz = 0;
+        if (edytor) edytor->resetuj();
+    } else if (!edytor ||
+               !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this, x, y)) {
+        return false;
+    }
+    bool dodano = false;
+    dla_zaznaczonych([&](TPoz& p, int sy) {
+        const int rekord = wiersz(sy);
+        int wynik = Tffinwentiloscdialog::zapisany;
+        if (ffinwentiloscdialog) {
+            wynik = ffinwentiloscdialog->zmien_ilosc(rekord, v);
+        } else {
+            p.ilosc = v;
+            p.przelicz_wartosc();
+        }
+        CellEdi1->OdswiezRow(sy);
+        // A record was appended: the rows no longer stand for the walk, which ends here.
+        dodano = wynik == Tffinwentiloscdialog::dodany;
+        return !dodano;
+    });
+    if (dodano) odswiez_liste(true, true, true);
+    return true;
+}
+
+bool Tffinwentpozycja::edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button) {
+    const TSlownikowa& k = *kolumna_slownikowa(c);
+    const bool staly = c == 35 || c == 36;
+    if (staly && !kursor.jest_srodkiem_trwalym()) return false;
+    if (Button == 2) {
+        if (edytuj_slownik) edytuj_slownik(tab_slownik + k.kod);
+        return false;
+    }
+    // The fixed types and periods have no "none": Delete leaves them as they are.
+    if (staly && usuwa(klawisz)) return false;
+    TStrItemy* slownik = aplikacja().slowniki[k.kod];
+    if (!slownik || !ffinwentmultilist) return false;
+    const QString zacheta = QString::fromUtf8(k.zacheta);
+
+    if (c == 1 || c == 2) {
+        TWektor<unsigned short> lista = c == 1 ? kursor.rodzaje : kursor.klucze;
+        if (!ffinwentmultilist->wybierz_wiele(*slownik, lista, klawisz, zacheta)) return false;
+        const int x = CellEdi1->Kurx();
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            (c == 1 ? p.rodzaje : p.klucze) = lista;
+            CellEdi1->OdswiezCell(x, sy);
+            return true;
+        });
+        return true;
+    }
+    unsigned short id = pole_slownika(kursor, c);
+    if (!ffinwentmultilist->wybierz_jeden(*slownik, id, klawisz, zacheta)) return false;
+    const int x = CellEdi1->Kurx();
+    dla_zaznaczonych([&](TPoz& p, int sy) {
+        if (staly && !p.jest_srodkiem_trwalym()) return true;
+        pole_slownika(p, c) = id;
+        if (c == 35 && id != am_degresywna) p.podwyzszenie_stawki = 1.0;
+        if (c == 36) ustaw_poczatek(p, p.data_nabycia);
+        if (staly)
+            CellEdi1->OdswiezRow(sy);
+        else
+            CellEdi1->OdswiezCell(x, sy);
+        return true;
+    });
+    return true;
+}
+
+bool Tffinwentpozycja::edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klawisz, int Button) {
+    if (Button == 2) pozwol_menu_ = false;
+    const double stara = *pole_daty(kursor, c);
+    // Stepping a date that is not there gives nothing (not the days around day 0).
+    if (std::trunc(stara) == 0 && (klawisz == '+' || klawisz == '-')) return false;
+    double nowa = stara;
+    int kierunek = kierunek_przycisku(Button);
+    if (!TOgolne::edytuj_date(nowa, klawisz, kierunek, -1)) return false;
+    if (usuwa(klawisz)) klawisz = 0;
+    // Only a date that changed is written: a key or click that leaves it as it was does
+    // not copy the cursor row's date into the selection.
+    if (nowa == stara) return false;
+    if (std::trunc(stara) == 0 && std::trunc(nowa) != 0) mysz_aktywna = false;
+    wpisz_date(c, x, nowa);
+    return true;
+}
+
+void Tffinwentpozycja::wpisz_date(int c, int x, double nowa) {
+    dla_zaznaczonych([&](TPoz& p, int sy) {
+        *pole_daty(p, c) = nowa;
+        if (c == 13) {
+            ustaw_poczatek(p, nowa);
+            CellEdi1->OdswiezRow(sy);
+        } else {
+            CellEdi1->OdswiezCell(x, sy);
+        }
+        return true;
+    });
+}
+
+// ---- mouse action ---------------------------------------------------------------------------
+
+void Tffinwentpozycja::CellEdi1MyszWOczkuAkcja(TCellEdi* Sender, int x, int y, int xm, int, int Button) {
+    if (CheckBox1->Checked() || x < 0 || y < 0 || x >= ile_kolumn() || y >= ile_wierszy()) return;
+    if (!mysz_aktywna) {
+        mysz_aktywna = true;
+        return;
+    }
+    TPoz* kursor = pozycja_wiersza(y);
+    if (!kursor) return;
+    const int c = kolumna(x);
+    bool zmiana = false;
+    if (pole_daty(*kursor, c)) {
+        const int szerokosc = std::max(1, Sender->ColWidths(x + 1));
+        const int czesc = std::clamp(xm * 3 / szerokosc, 0, 2);
+        const double stara = *pole_daty(*kursor, c);
+        double nowa = stara;
+        int klawisz = 0;
+        int kierunek = kierunek_przycisku(Button);
+        if (TOgolne::edytuj_date(nowa, klawisz, kierunek, czesc) && nowa != stara) {
+            zmiana = true;
+            wpisz_date(c, x, nowa);
+        }
+    } else if (c == 30 && kursor->jest_srodkiem_trwalym()) {
+        const double start = kursor->poczatek_amortyzacji;
+        const double nowy = Button == 1   ? kursor->koniec_okresu(start, true)
+                            : Button == 2 ? kursor->koniec_okresu(start, false)
+                                          : start;
+        zmiana = true;
+        dla_zaznaczonych([&](TPoz& p, int sy) {
+            if (!p.jest_srodkiem_trwalym()) return true;
+            p.poczatek_amortyzacji = nowy;
+            CellEdi1->OdswiezCell(x, sy);
+            return true;
+        });
+    }
+    if (!zmiana) return;
+    odswiez_mikrookienko();
+    oznacz_zmiane_rejestru();
+}
+
+// ---- the spreadsheet help's lock --------------------------------------------------------------
+
+void Tffinwentpozycja::zablokuj_szukanie(bool zablokuj) {
+    sortowanie_zablokowane = zablokuj;
+    SpeedButton3->SetEnabled(!zablokuj);
+    Wyszukajpozycje1->SetEnabled(!zablokuj);
+    Wyszukaj1->SetEnabled(!zablokuj);
+    CellEdi1->OdswiezAll();
+}

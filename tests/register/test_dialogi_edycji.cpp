@@ -1,0 +1,382 @@
+// The dialogs of item editing: the choice dialog (search, lists, moving, adding, keys and
+// its state block in the data file), "Dodaj rekordy", the quantity dialog and the
+// spreadsheet help with its lock on the item grid.
+#include "otoczenie_dumvel.h"
+
+#include <QTest>
+
+#include "components/CellEdi.h"
+#include "listforms/stan_okna.h"
+#include "model/liczba.h"
+#include "model/opcje.h"
+#include "model/slowniki.h"
+#include "platform/rtl/strumien.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
+#include "register/finwentile.h"
+#include "register/finwentiloscdialog.h"
+#include "register/finwentimport.h"
+#include "register/finwentlosa.h"
+#include "register/finwentmultilist.h"
+#include "register/finwentpozycja.h"
+
+namespace {
+
+class Wybor : public OtoczenieDumvela {
+  protected:
+    Tffinwentmultilist* w = nullptr;
+    TStrItemy jednostki;
+
+    void SetUp() override {
+        OtoczenieDumvela::SetUp();
+        uruchom();
+        w = ffinwentmultilist;
+        for (const char* t : {"szt.", "kg", "Komplet", "m", "kpl"})
+            jednostki.dodaj(t, kolor_niewybrany);
+        jednostki.wpisy[1].kolor = 0x00FF00;
+        ogolne().zmodyfikowano = false;
+    }
+    std::vector<std::string> niewybrane() const {
+        std::vector<std::string> t;
+        for (const TYPozIndeksu& i : w->niewybrane)
+            t.push_back(jednostki.wpisy[std::size_t(i.indeks)].brzmienie);
+        return t;
+    }
+    QString komorka(TCellEdi* g, int y) {
+        TTekstOczka t;
+        g->OnOczko(g, 0, y, t);
+        return t.daj_tekst(0);
+    }
+    static void klawisz(WORD k) { ffinwentmultilist->FormKeyDown(nullptr, k, 0); }
+};
+
+TEST_F(Wybor, AStartingLetterSearchesFromTheStartAndEnterKeepsTheChoice) {
+    unsigned short id = 0; // "szt."
+    int key = 'k';
+    int pokazan = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        ++pokazan;
+        EXPECT_EQ(w->Caption(), QString::fromUtf8("Wybierz jednostkę miary"));
+        EXPECT_EQ(w->Memo1->Text(), "k");
+        EXPECT_EQ(niewybrane(), (std::vector<std::string>{"kg", "Komplet", "kpl"}));
+        EXPECT_TRUE(w->Label1->Visible()); // "k" itself is no entry
+        EXPECT_TRUE(w->Button3->Enabled());
+        EXPECT_EQ(komorka(w->CellEdi1, 0), "szt.");
+        // Enter accepts: the search text is no new entry, and the pick stays.
+        QTest::keyClick(w->Memo1, Qt::Key_Return);
+    };
+    EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, QString::fromUtf8("Wybierz jednostkę miary")));
+    EXPECT_EQ(pokazan, 1);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(jednostki.rozmiar(), 5);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Wybor, DeleteOrTildeClearsWithoutShowingTheDialog) {
+    for (int key : {int(klawisz_usun), int('~')}) {
+        unsigned short id = 2;
+        d->modalne.clear();
+        EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, "x"));
+        EXPECT_EQ(id, brak_indeksu);
+        TWektor<unsigned short> lista;
+        lista.dodaj(1);
+        key = klawisz_usun;
+        EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
+        EXPECT_TRUE(lista.pusty());
+        EXPECT_TRUE(d->modalne.empty());
+    }
+}
+
+TEST_F(Wybor, ATextNotInTheDictionaryIsAddedOnlyByTheButtons) {
+    TWektor<unsigned short> lista;
+    lista.dodaj(0);
+    int key = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        w->Memo1->SetText("worek");
+        EXPECT_TRUE(w->Label1->Visible());
+        EXPECT_TRUE(w->Button3->Enabled());
+        EXPECT_TRUE(w->Button4->Enabled());
+        EXPECT_TRUE(niewybrane().empty());
+        EXPECT_EQ(komorka(w->CellEdi2, 0), "???");
+        w->Button3Click(nullptr); // to the dictionary
+        EXPECT_FALSE(w->Label1->Visible());
+        EXPECT_EQ(niewybrane(), (std::vector<std::string>{"worek"}));
+        w->Button4Click(nullptr); // and to the chosen, after the cursor row
+        EXPECT_FALSE(w->Button4->Enabled());
+        EXPECT_TRUE(niewybrane().empty());
+        klawisz(VK_RETURN);
+    };
+    EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
+    ASSERT_EQ(jednostki.rozmiar(), 6);
+    EXPECT_EQ(jednostki.wpisy[5].brzmienie, "worek");
+    EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{0, 5}));
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Wybor, MovingReorderingAndTheOneEntryVariant) {
+    TWektor<unsigned short> lista;
+    int key = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        EXPECT_EQ(komorka(w->CellEdi1, 0), "???"); // an empty chosen list
+        EXPECT_EQ(w->CellEdi1->Ily(), 1);
+        // Sorted by text, case ignored: kg, Komplet, kpl, m, szt.
+        EXPECT_EQ(niewybrane(), (std::vector<std::string>{"kg", "Komplet", "kpl", "m", "szt."}));
+        w->CellEdi2->SetKury(0);
+        w->Button1Click(nullptr); // kg
+        w->CellEdi2->SetKury(2);
+        w->Button1Click(nullptr); // m, after kg
+        EXPECT_EQ(w->CellEdi1->Kury(), 1);
+        w->CellEdi2->SetKury(0);
+        w->CellEdi1->SetKury(0);
+        w->Button1Click(nullptr); // Komplet, after kg
+        EXPECT_EQ(w->wybrane.elementy, (std::vector<unsigned short>{1, 2, 3}));
+        w->CellEdi1PrzeniesionoRow(w->CellEdi1, 0, 2);
+        EXPECT_EQ(w->wybrane.elementy, (std::vector<unsigned short>{3, 2, 1}));
+        w->CellEdi1->SetKury(1);
+        w->Button2Click(nullptr);
+        EXPECT_EQ(w->wybrane.elementy, (std::vector<unsigned short>{3, 1}));
+        EXPECT_EQ(komorka(w->CellEdi1, 1), "kg");
+        TTekstOczka t;
+        w->CellEdi1->OnOczko(w->CellEdi1, 0, 1, t);
+        EXPECT_EQ(t.podoczka[0].kolor, 0x00FF00u);
+        w->SpeedButton1Click(nullptr); // "Zamknij" accepts
+    };
+    EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
+    EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{3, 1}));
+
+    unsigned short id = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        w->CellEdi2->SetKury(0);
+        w->Button1Click(nullptr); // kg replaces szt.
+        EXPECT_EQ(w->wybrane.elementy, (std::vector<unsigned short>{1}));
+    };
+    EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, "x"));
+    EXPECT_EQ(id, 1);
+}
+
+TEST_F(Wybor, EscCancelsButKeepsTheDataModifiedFlagOfAMove) {
+    unsigned short id = 4;
+    int key = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        w->CellEdi2->SetKury(0);
+        w->Button1Click(nullptr);
+        klawisz(VK_ESCAPE);
+    };
+    EXPECT_FALSE(w->wybierz_jeden(jednostki, id, key, "x"));
+    EXPECT_EQ(id, brak_indeksu);
+    EXPECT_TRUE(w->anulowano);
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Wybor, AFixedListShowsAllSortedAndTakesNothingNew) {
+    TStrItemy typy;
+    wypelnij_domyslnymi(typy, slo_typy_amort);
+    unsigned short id = 0;
+    int key = 'x';
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        EXPECT_FALSE(w->Memo1->Enabled());
+        EXPECT_EQ(w->Memo1->Text(), "");
+        EXPECT_EQ(w->niewybrane.rozmiar(), std::size_t(typy.rozmiar() - 1));
+        w->Button3Click(nullptr);
+        w->Button4Click(nullptr);
+    };
+    EXPECT_TRUE(w->wybierz_jeden(typy, id, key, "x"));
+    EXPECT_EQ(typy.rozmiar(), 3);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Wybor, AnIdPastTheDictionaryShowsAQuestionMark) {
+    TWektor<unsigned short> lista;
+    lista.dodaj(77);
+    int key = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f == w) {
+            EXPECT_EQ(komorka(w->CellEdi1, 0), "?");
+        }
+    };
+    EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
+}
+
+TEST_F(Wybor, StateBlockRoundTripsThroughTheDataFile) {
+    // The blocks before this one in the file, as the windows that own them leave them.
+    TForm okno;
+    TCellEdi siatka(&okno);
+    for (int b = blok_pozycje; b < blok_wybor; ++b) {
+        if (!ffinwentlosa->stany_okien.blok(b).empty()) continue;
+        rtl::MemoryStream m;
+        stan_okna::zapisz(m, okno, siatka);
+        ffinwentlosa->stany_okien.surowe[std::size_t(b)] = m.take();
+    }
+    w->SetBounds(120, 90, 520, 400);
+    w->CellEdi1->SetSzerIo(0, 177);
+    w->CellEdi2->SetSzerIo(0, 133);
+    const std::string plik = folder + "stan.inw";
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+    w->SetBounds(10, 10, 470, 380);
+    w->CellEdi1->SetSzerIo(0, 150);
+    w->CellEdi2->SetSzerIo(0, 150);
+    ASSERT_TRUE(ffinwentlosa->odczytaj_dane(plik, false));
+    EXPECT_EQ(w->Width(), 520);
+    EXPECT_EQ(w->Height(), 400);
+    EXPECT_EQ(w->CellEdi1->GetSzerIo(0), 177);
+    EXPECT_EQ(w->CellEdi2->GetSzerIo(0), 133);
+}
+
+// ---- "Dodaj rekordy", quantity, spreadsheet help ----------------------------------------------
+
+TEST_F(Wybor, CountDialogGivesTheCountTheTickAndRefusesMoreThanTheListTakes) {
+    Tffinwentile* o = ffinwentile;
+    struct Przypadek {
+        const char* tekst;
+        bool anuluj;
+        int miejsce;
+        int wynik;
+        const char* potem;
+        std::size_t komunikatow;
+    } przypadki[] = {
+        {"3", false, 100, 3, "3", 0},
+        {"3", true, 100, 0, "3", 0},
+        {"abc", false, 100, 0, "0", 0},
+        {"-2", false, 100, -2, "-2", 0},
+        // Past the list's capacity: a message, the dialog stays; then cancelled.
+        {"60000", false, 100, 0, "60000", 1},
+    };
+    for (const Przypadek& c : przypadki) {
+        d->pytania.clear();
+        d->w_oknie = [&](TForm* f) {
+            if (f != o) return;
+            o->Edit1->SetText(c.tekst);
+            o->CheckBox1->SetChecked(false);
+            if (c.anuluj) {
+                o->Przycisk2Click(nullptr);
+                return;
+            }
+            o->Przycisk1Click(nullptr);
+            if (c.komunikatow) {
+                EXPECT_TRUE(o->Visible());
+                o->Przycisk2Click(nullptr);
+            }
+        };
+        bool kopiuj = true;
+        EXPECT_EQ(o->zapytaj(kopiuj, c.miejsce), c.wynik) << c.tekst;
+        EXPECT_EQ(kopiuj, c.anuluj || c.komunikatow) << c.tekst;
+        EXPECT_EQ(o->Edit1->Text(), c.potem);
+        EXPECT_EQ(d->pytania.size(), c.komunikatow);
+    }
+}
+
+TEST_F(Wybor, AddManyFromTheItemGridCopiesTheCurrentItem) {
+    dodaj_pozycje("wzor");
+    ffinwentmain->Bazadanych->Click();
+    Tffinwentpozycja* s = ffinwentpozycja;
+    s->CheckBox1->SetChecked(false);
+    s->CheckBox1Click(s->CheckBox1);
+    ASSERT_TRUE(s->Dodajwielepozycji1->Enabled());
+    d->w_oknie = [](TForm* f) {
+        if (f != ffinwentile) return;
+        ffinwentile->Edit1->SetText("3");
+        ffinwentile->CheckBox1->SetChecked(true);
+        char z = 13;
+        ffinwentile->FormKeyPress(nullptr, z);
+    };
+    s->Dodajwielepozycji1->Click();
+    ASSERT_EQ(pozycje().rozmiar(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pozycje()[i].nazwa, "wzor");
+    EXPECT_EQ(s->ile_wierszy(), 4);
+}
+
+TEST_F(Wybor, QuantityDialogSplitsOffTheLiquidatedPartAndRefusesABadNumber) {
+    aplikacja().opcje->zmniejszenie_jak_kasowanie = 1;
+    aplikacja().opcje->wartosc_iloczyn = 1;
+    dodaj_pozycje("krzeslo");
+    pozycje()[0].ilosc = 10;
+    pozycje()[0].cena = 2;
+    Tffinwentiloscdialog* o = ffinwentiloscdialog;
+
+    // Raising, or the option off, stores at once.
+    EXPECT_EQ(o->zmien_ilosc(0, 12), 1);
+    EXPECT_EQ(pozycje()[0].ilosc, 12);
+    EXPECT_TRUE(d->modalne.empty());
+    pozycje()[0].ilosc = 10;
+
+    d->w_oknie = [&](TForm* f) {
+        if (f != o) return;
+        EXPECT_EQ(o->Label2->Caption(), "Nazwa: krzeslo");
+        EXPECT_EQ(o->Label3->Caption(), QString::fromUtf8("Ilość dotychczasowa: 10"));
+        EXPECT_EQ(o->Label5->Caption(), QString::fromUtf8("Ubyło: 7"));
+        EXPECT_TRUE(o->CheckBox1->Enabled());
+        // Not a number: a message, and the dialog stays with the quantity as it was.
+        o->Edit1->SetText("trzy");
+        o->Button2Click(nullptr);
+        EXPECT_EQ(d->pytania.size(), 1u);
+        EXPECT_TRUE(o->Visible());
+        // Enter parses the edit as typed, without leaving it.
+        o->Edit1->SetText("4");
+        o->CheckBox1->SetChecked(true);
+        char z = 13;
+        o->FormKeyPress(nullptr, z);
+    };
+    EXPECT_EQ(o->zmien_ilosc(0, 3), 2);
+    ASSERT_EQ(pozycje().rozmiar(), 2);
+    EXPECT_EQ(pozycje()[0].ilosc, 4);
+    EXPECT_EQ(pozycje()[0].wartosc, 8);
+    EXPECT_EQ(pozycje()[1].ilosc, 6);
+    EXPECT_EQ(pozycje()[1].wartosc, 12);
+    EXPECT_EQ(pozycje()[1].data_likwidacji, rtl::today());
+    EXPECT_TRUE(d->wyjatki.empty());
+
+    // A negative number brings the old quantity back; 0 liquidates the whole item.
+    d->w_oknie = [&](TForm* f) {
+        if (f != o) return;
+        o->Edit1->SetText("-5");
+        o->Edit1Exit(nullptr);
+        EXPECT_EQ(o->nowa_ilosc, 4);
+        EXPECT_EQ(o->Label5->Caption(), QString::fromUtf8("Przybyło: 0"));
+        o->Edit1->SetText("0");
+        o->Button2Click(nullptr);
+    };
+    EXPECT_EQ(o->zmien_ilosc(0, 1), 1);
+    EXPECT_EQ(pozycje()[0].ilosc, 4);
+    EXPECT_EQ(pozycje()[0].data_likwidacji, rtl::today());
+
+    // A liquidated item takes a smaller quantity without the dialog.
+    d->modalne.clear();
+    EXPECT_EQ(o->zmien_ilosc(0, 2), 1);
+    EXPECT_TRUE(d->modalne.empty());
+    EXPECT_EQ(pozycje()[0].ilosc, 2);
+}
+
+TEST_F(Wybor, SpreadsheetHelpLocksSortingAndSearchWhileItIsOpen) {
+    dodaj_pozycje("b");
+    dodaj_pozycje("a");
+    ffinwentmain->Bazadanych->Click();
+    Tffinwentpozycja* s = ffinwentpozycja;
+    TMenuItem* m = ffinwentmain->pozycja_menu("ImportujdanezExcela1");
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->Enabled());
+    m->Click();
+    EXPECT_TRUE(ffinwentimport->Visible());
+    EXPECT_TRUE(s->sortowanie_zablokowane);
+    EXPECT_FALSE(s->SpeedButton3->Enabled());
+    EXPECT_FALSE(s->Wyszukajpozycje1->Enabled());
+    EXPECT_FALSE(s->Wyszukaj1->Enabled());
+    const std::int32_t przed = s->wiersz(0);
+    s->CellEdi1TopInfoAkcja(s->CellEdi1, 0, 1, 0);
+    EXPECT_EQ(s->wiersz(0), przed);
+    char esc = 27;
+    ffinwentimport->FormKeyPress(nullptr, esc);
+    EXPECT_FALSE(ffinwentimport->Visible());
+    EXPECT_FALSE(s->sortowanie_zablokowane);
+    EXPECT_TRUE(s->SpeedButton3->Enabled());
+    EXPECT_TRUE(s->Wyszukajpozycje1->Enabled());
+}
+
+} // namespace
