@@ -4,18 +4,17 @@
 #include <string>
 
 #include "model/konfiguracja.h"
-#include "platform/rtl/tekst.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
     TKonfiguracja k;
     if (czytaj_konfiguracje_z(std::string(reinterpret_cast<const char*>(dane), rozmiar), k) !=
         WynikKonfiguracji::ok)
         return 0;
-    // The path goes back to Windows-1250 the way the writer stores it.
+    // The path goes back the way the writer stores it.
     TKonfiguracja wtorna;
     rtl::MemoryStream m;
     m.writeU8(wersja_konfiguracji);
-    const std::string cp = rtl::fromUtf8(k.sciezka);
+    const std::string cp = sciezka_do_pliku(k.sciezka);
     m.writeI32(static_cast<std::int32_t>(cp.size()));
     m.writeBytes(cp);
     m.writeBytes(k.reszta);

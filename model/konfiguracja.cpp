@@ -5,14 +5,35 @@
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
 
+#include <new>
+
 std::string nazwa_pliku_konfiguracji(const std::string& folder_dokumentow) {
     return folder_dokumentow + "Dumvel" + "2025" + ".cfg";
 }
 
+namespace {
+constexpr std::string_view znacznik_utf8 = "\xEF\xBB\xBF";
+}
+
+std::string sciezka_do_pliku(const std::string& utf8) {
+    std::string cp = rtl::fromUtf8(utf8);
+    if (rtl::toUtf8(cp) == utf8 && !cp.starts_with(znacznik_utf8)) return cp;
+    return std::string(znacznik_utf8) + utf8;
+}
+
+std::string sciezka_z_pliku(const std::string& bajty) {
+    if (bajty.starts_with(znacznik_utf8)) return bajty.substr(znacznik_utf8.size());
+    return rtl::toUtf8(bajty);
+}
+
 WynikKonfiguracji czytaj_konfiguracje(const std::string& plik, TKonfiguracja& k) {
-    std::string bajty;
-    if (!rtl::readFile(plik, bajty)) return WynikKonfiguracji::brak;
-    return czytaj_konfiguracje_z(std::move(bajty), k);
+    try {
+        std::string bajty;
+        if (!rtl::readFile(plik, bajty, najwiekszy_plik_konfiguracji)) return WynikKonfiguracji::brak;
+        return czytaj_konfiguracje_z(std::move(bajty), k);
+    } catch (const std::bad_alloc&) {
+        return WynikKonfiguracji::uszkodzona;
+    }
 }
 
 WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k) {
@@ -24,7 +45,7 @@ WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k) {
     if (!czytaj_tekst4(s, sciezka)) return WynikKonfiguracji::uszkodzona;
     std::string reszta;
     if (!s.readBytes(reszta, static_cast<std::size_t>(s.left()))) return WynikKonfiguracji::uszkodzona;
-    k.sciezka = rtl::toUtf8(sciezka);
+    k.sciezka = sciezka_z_pliku(sciezka);
     k.reszta = std::move(reszta);
     return WynikKonfiguracji::ok;
 }
@@ -32,7 +53,7 @@ WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k) {
 bool zapisz_konfiguracje(const std::string& plik, const std::string& sciezka,
                          const std::function<void(rtl::Stream&)>& dopisz) {
     rtl::MemoryStream s;
-    if (!s.writeU8(wersja_konfiguracji) || !zapisz_tekst4(s, rtl::fromUtf8(sciezka))) return false;
+    if (!s.writeU8(wersja_konfiguracji) || !zapisz_tekst4(s, sciezka_do_pliku(sciezka))) return false;
     if (dopisz) dopisz(s);
     return rtl::writeFileAtomic(plik, s.data());
 }

@@ -23,6 +23,17 @@ struct TKonfiguracja {
     std::string reszta;
 };
 
+// The largest configuration file: the version, a path of up to four bytes per character of
+// the longest path the system takes, and the intro window's bytes.
+inline constexpr std::uint64_t najwiekszy_plik_konfiguracji = 64 * 1024;
+
+// The path as the file keeps it: Windows-1250 wherever that holds every character of it (the
+// form older files have); any other path as its own bytes behind a marker, the UTF-8 byte
+// order mark, which no Windows-1250 path written without it can begin with (one that would is
+// stored the marked way too).
+std::string sciezka_do_pliku(const std::string& utf8);
+std::string sciezka_z_pliku(const std::string& bajty);
+
 // Reads the file's bytes; k changes only on success.
 WynikKonfiguracji czytaj_konfiguracje_z(std::string bajty, TKonfiguracja& k);
 // Reads the file; k changes only on success.

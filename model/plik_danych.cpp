@@ -294,7 +294,7 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     TRejestr r;
     try {
         std::string bajty;
-        if (rejestr_kompletny(a) && rtl::readFile(nazwa, bajty)) {
+        if (rejestr_kompletny(a) && rtl::readFile(nazwa, bajty, najwiekszy_plik_danych)) {
             rtl::MemoryStream s(std::move(bajty));
             if (!import) r.opcje = *a.opcje;
             wynik = czytaj_rejestr(s, import, r);

@@ -20,6 +20,12 @@ struct Aplikacja;
 inline constexpr std::uint8_t wersja_zapisu = 103;
 inline constexpr int najstarsza_wersja = 60;
 
+// The largest data file read. The format keeps every length and count in 32 bits and its
+// lengths signed, and the program it comes from addressed its files with 32-bit positions:
+// no register it can hold reaches 2 GiB. A larger file (a huge or sparse file, a wrong file)
+// fails as an unreadable one before anything is allocated for it.
+inline constexpr std::uint64_t najwiekszy_plik_danych = 0x7FFFFFFF;
+
 // Whether a version byte (taken as a signed byte) can be read: 60 to 103.
 bool wersja_obslugiwana(std::uint8_t bajt);
 

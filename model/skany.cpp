@@ -84,12 +84,12 @@ std::vector<std::string> kody_skanow(std::string_view b) {
 
 TOdczytSkanow czytaj_plik_skanow(const std::string& sciezka, std::vector<std::string>& kody) {
     std::string bajty;
-    switch (rtl::readFileLimited(sciezka, bajty, maks_plik_skanow)) {
-    case rtl::ReadLimited::ok:
+    switch (rtl::readWholeFile(sciezka, bajty, maks_plik_skanow)) {
+    case rtl::ReadResult::ok:
         break;
-    case rtl::ReadLimited::tooBig:
+    case rtl::ReadResult::tooLarge:
         return TOdczytSkanow::za_duzy;
-    case rtl::ReadLimited::failed:
+    default:
         return TOdczytSkanow::blad;
     }
     kody = kody_skanow(bajty);

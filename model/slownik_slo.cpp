@@ -2,6 +2,8 @@
 
 #include "platform/rtl/pliki.h"
 
+#include <new>
+
 std::string eksport_slo(const TStrItemy& slownik) {
     std::string bajty;
     for (const TStrItem& w : slownik.wpisy) {
@@ -13,9 +15,10 @@ std::string eksport_slo(const TStrItemy& slownik) {
 
 int import_slo(std::string_view bajty, TStrItemy& slownik) {
     int dodane = 0;
+    TIndeksWpisow indeks(slownik);
     auto przyjmij = [&](std::string_view tekst) {
         bool dodano = false;
-        slownik.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany);
+        indeks.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany);
         if (dodano) ++dodane;
     };
     std::size_t poczatek = 0;
@@ -34,8 +37,13 @@ bool eksportuj_slo(const std::string& plik, const TStrItemy& slownik) {
 }
 
 bool importuj_slo(const std::string& plik, TStrItemy& slownik) {
-    std::string bajty;
-    if (!rtl::readFile(plik, bajty)) return false;
-    import_slo(bajty, slownik);
-    return true;
+    try {
+        std::string bajty;
+        if (!rtl::readFile(plik, bajty, najwiekszy_plik_slo)) return false;
+        import_slo(bajty, slownik);
+        return true;
+    } catch (const std::bad_alloc&) {
+        // The entries added before memory ran out stay, as after any failed read.
+        return false;
+    }
 }

@@ -132,6 +132,26 @@ unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
     return static_cast<unsigned short>(wpisy.size() - 1);
 }
 
+TIndeksWpisow::TIndeksWpisow(TStrItemy& slownik) : slownik_(slownik) {
+    const auto& w = slownik.wpisy;
+    for (std::size_t i = 0; i < w.size() && i < brak_indeksu; ++i)
+        indeks_.emplace(rtl::sameTextKey(rtl::trim(w[i].brzmienie)), static_cast<unsigned short>(i));
+}
+
+unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
+    dodano = false;
+    if (slownik_.zablokowany) return brak_indeksu;
+    const std::string t = rtl::trim(tekst);
+    if (t.empty()) return brak_indeksu;
+    std::string klucz = rtl::sameTextKey(t);
+    if (auto it = indeks_.find(klucz); it != indeks_.end()) return it->second;
+    if (!slownik_.dodaj(t, kolor)) return brak_indeksu;
+    dodano = true;
+    const auto i = static_cast<unsigned short>(slownik_.wpisy.size() - 1);
+    indeks_.emplace(std::move(klucz), i);
+    return i;
+}
+
 bool TStrItemy::dodaj(std::string_view tekst, std::uint32_t kolor) {
     if (wpisy.size() >= maks_wpisow) return false;
     TStrItem w{std::string(tekst)};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/wektor.h"
@@ -92,6 +93,20 @@ class TStrItemy {
 
     void zeruj_statystyke();
     void dolicz(int indeks, const TPoz& poz);
+};
+
+// Finds and adds entries exactly as TStrItemy::znajdz_lub_dodaj does, through an index of the
+// entries built once, so adding many texts (an exchange file) stays linear. Valid while the
+// dictionary changes only through it.
+class TIndeksWpisow {
+  public:
+    explicit TIndeksWpisow(TStrItemy& slownik);
+    unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
+                                    std::uint32_t kolor = kolor_niewybrany);
+
+  private:
+    TStrItemy& slownik_;
+    std::unordered_map<std::string, unsigned short> indeks_; // key of the trimmed text -> first entry
 };
 
 // Gives a new dictionary the default entries of its code (Dumvel at start and at

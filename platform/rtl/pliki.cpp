@@ -1,14 +1,40 @@
 #include "platform/rtl/pliki.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <new>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace rtl {
+namespace {
+
+// Closes the descriptor when the scope ends.
+class Deskryptor {
+  public:
+    explicit Deskryptor(int fd) : fd_(fd) {}
+    ~Deskryptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Deskryptor(const Deskryptor&) = delete;
+    Deskryptor& operator=(const Deskryptor&) = delete;
+
+  private:
+    int fd_;
+};
+
+} // namespace
 
 bool fileExists(const std::string& path) {
     struct stat st {};
@@ -41,99 +67,246 @@ bool renameFile(const std::string& from, const std::string& to) {
     return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit) {
+    if (path.empty()) return ReadResult::missing;
+    // Without O_NONBLOCK opening a named pipe waits for a writer for ever.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
+    Deskryptor d(fd);
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
+    if (fstat(fd, &st) != 0) return ReadResult::failed;
+    if (!S_ISREG(st.st_mode)) return ReadResult::notRegular;
+    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+    if (size > limit) return ReadResult::tooLarge;
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    try {
+        std::string r;
+        // One byte more than the size: a file that grew meanwhile is noticed without a
+        // second buffer.
+        r.resize(static_cast<std::size_t>(size) + 1);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == r.size()) {
+                if (r.size() > limit) return ReadResult::tooLarge;
+                r.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1, r.size() * 2)));
+            }
+            const ssize_t n = ::read(fd, r.data() + done, r.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return ReadResult::failed;
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (done > limit) return ReadResult::tooLarge;
+        r.resize(done);
+        out = std::move(r);
+    } catch (const std::bad_alloc&) {
+        return ReadResult::failed;
+    } catch (const std::length_error&) {
+        return ReadResult::failed;
+    }
+    return ReadResult::ok;
+}
+
+bool readFile(const std::string& path, std::string& out, std::uint64_t limit) {
+    return readWholeFile(path, out, limit) == ReadResult::ok;
+}
+
+std::string linkTarget(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        char buf[PATH_MAX + 1];
+        const ssize_t n = readlink(p.c_str(), buf, PATH_MAX);
+        if (n <= 0) return p;
+        std::string cel(buf, static_cast<std::size_t>(n));
+        p = isAbsolutePath(cel) ? cel : extractFilePath(p) + cel;
+    }
+    return {};
+}
+
+namespace {
+
+// Leftovers of this program's saves: "." + the file's name + "." + six letters or digits +
+// ".zapis".
+constexpr std::string_view koncowka_robocza = ".zapis";
+constexpr std::size_t dlugosc_losowa = 6;
+
+std::string losowe_znaki() {
+    static constexpr char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char b[dlugosc_losowa] = {};
+    if (getrandom(b, sizeof b, 0) != static_cast<ssize_t>(sizeof b)) {
+        // No random source: the time and the process keep names apart well enough, as a
+        // taken name is only skipped.
+        const auto t = static_cast<std::uint64_t>(time(nullptr)) ^
+                       (static_cast<std::uint64_t>(getpid()) << 20) ^ reinterpret_cast<std::uintptr_t>(&b);
+        for (std::size_t i = 0; i < sizeof b; ++i)
+            b[i] = static_cast<unsigned char>(t >> (i * 7));
     }
     std::string r;
-    r.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        r.append(buf, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    out = std::move(r);
+    for (unsigned char c : b)
+        r += znaki[c % (sizeof znaki - 1)];
+    return r;
+}
+
+bool nazwa_robocza(std::string_view nazwa, std::string_view plik) {
+    const std::string przod = "." + std::string(plik) + ".";
+    if (nazwa.size() != przod.size() + dlugosc_losowa + koncowka_robocza.size()) return false;
+    if (nazwa.substr(0, przod.size()) != przod || !nazwa.ends_with(koncowka_robocza)) return false;
+    for (char c : nazwa.substr(przod.size(), dlugosc_losowa))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
     return true;
 }
 
-ReadLimited readFileLimited(const std::string& path, std::string& out, std::size_t limit) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return ReadLimited::failed;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return ReadLimited::failed;
+// Removes what killed saves of the same file left in its folder: files of the leftover
+// pattern that belong to the user and that no save holds open (a save keeps its temporary
+// file locked until the rename).
+void usun_pozostalosci(const std::string& folder, const std::string& plik) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = readdir(dir)) {
+        if (!nazwa_robocza(e->d_name, plik)) continue;
+        const std::string sciezka = folder + e->d_name;
+        const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0) continue;
+        Deskryptor d(fd);
+        struct stat st {};
+        struct stat teraz {};
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
+        // Still the same file under that name: remove it.
+        if (lstat(sciezka.c_str(), &teraz) == 0 && teraz.st_ino == st.st_ino && teraz.st_dev == st.st_dev)
+            unlink(sciezka.c_str());
     }
-    if (static_cast<unsigned long long>(st.st_size) > limit) {
-        close(fd);
-        return ReadLimited::tooBig;
-    }
-    std::string r;
-    r.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    closedir(dir);
+}
+
+// Whether the user may replace the file: the system's own check, and for root, who passes
+// every check of the system, at least one write permission (a file the user made read-only
+// for everybody stays).
+bool wolno_pisac(const std::string& path, const struct stat& st) {
+    if ((st.st_mode & 0222) == 0) return false;
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool zapisz_wszystko(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            close(fd);
-            return ReadLimited::failed;
+            return false;
         }
-        if (n == 0) break;
-        // The file may grow while it is read: the limit holds for what is taken.
-        if (r.size() + static_cast<std::size_t>(n) > limit) {
-            close(fd);
-            return ReadLimited::tooBig;
-        }
-        r.append(buf, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
-    close(fd);
-    out = std::move(r);
-    return ReadLimited::ok;
+    return true;
 }
+
+// Gives the unnamed file a free leftover-pattern name in its folder; "" when it cannot.
+std::string nadaj_nazwe(int fd, const std::string& folder, const std::string& plik) {
+    const std::string przez_proc = "/proc/self/fd/" + std::to_string(fd);
+    for (int proba = 0; proba < 100; ++proba) {
+        const std::string nazwa = folder + "." + plik + "." + losowe_znaki() + std::string(koncowka_robocza);
+        if (linkat(AT_FDCWD, przez_proc.c_str(), AT_FDCWD, nazwa.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return nazwa;
+        if (errno == EEXIST) continue;
+        // Without /proc only a privileged process can name the file directly.
+        if (linkat(fd, "", AT_FDCWD, nazwa.c_str(), AT_EMPTY_PATH) == 0) return nazwa;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+// A named temporary file of the leftover pattern, for file systems without unnamed ones.
+int utworz_nazwany(const std::string& folder, const std::string& plik, std::string& nazwa) {
+    for (int proba = 0; proba < 100; ++proba) {
+        nazwa = folder + "." + plik + "." + losowe_znaki() + std::string(koncowka_robocza);
+        const int fd = open(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+} // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
-    std::string tmpl = extractFilePath(path) + "." + extractFileName(path) + ".XXXXXX";
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-        } else {
-            done += static_cast<std::size_t>(n);
-        }
+    const std::string cel = linkTarget(path);
+    if (cel.empty()) return false;
+    const std::string plik = extractFileName(cel);
+    if (plik.empty() || plik == "." || plik == "..") return false;
+    const std::string folder = extractFilePath(cel);
+    const char* folder_c = folder.empty() ? "." : folder.c_str();
+
+    struct stat stary {};
+    const bool istnieje = lstat(cel.c_str(), &stary) == 0;
+    if (!istnieje && errno != ENOENT) return false;
+    if (istnieje && (!S_ISREG(stary.st_mode) || !wolno_pisac(cel, stary))) return false;
+    // A folder without any write permission is closed to root as well.
+    struct stat st_folderu {};
+    if (stat(folder_c, &st_folderu) != 0 || !S_ISDIR(st_folderu.st_mode) || (st_folderu.st_mode & 0222) == 0)
+        return false;
+
+    usun_pozostalosci(folder, plik);
+
+    std::string nazwa; // the temporary file's name, once it has one
+    int fd = open(folder_c, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || errno == ENOSPC ||
+            errno == EDQUOT)
+            return false;
+        fd = utworz_nazwany(folder, plik, nazwa);
+        if (fd < 0) return false;
     }
+    Deskryptor d(fd);
+    // Held until the rename: the next save leaves a file that is still being written alone.
+    flock(fd, LOCK_EX | LOCK_NB);
+    bool ok = zapisz_wszystko(fd, bytes);
     if (ok) {
-        // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
-        struct stat st {};
-        if (stat(path.c_str(), &st) == 0) {
-            fchmod(fd, st.st_mode & 07777);
+        if (istnieje) {
+            // The group where the user may set it (root keeps the owner as well); then the
+            // mode, which a change of owner may have cut.
+            const uid_t wlasciciel = geteuid() == 0 ? stary.st_uid : static_cast<uid_t>(-1);
+            if (stary.st_gid != getegid() || (geteuid() == 0 && stary.st_uid != 0))
+                (void)!fchown(fd, wlasciciel, stary.st_gid);
+            ok = fchmod(fd, stary.st_mode & 07777) == 0;
         } else {
-            mode_t um = umask(0);
+            const mode_t um = umask(0);
             umask(um);
-            fchmod(fd, 0666 & ~um);
+            ok = fchmod(fd, 0666 & ~um) == 0;
         }
-        ok = fsync(fd) == 0;
     }
-    if (close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
-    if (!ok) unlink(tmpl.c_str());
+    ok = ok && fsync(fd) == 0;
+    if (ok && nazwa.empty()) {
+        nazwa = nadaj_nazwe(fd, folder, plik);
+        ok = !nazwa.empty();
+    }
+    if (ok) ok = std::rename(nazwa.c_str(), cel.c_str()) == 0;
+    if (!ok && !nazwa.empty()) unlink(nazwa.c_str());
     return ok;
+}
+
+bool isPrivateFolder(const std::string& folder) {
+    std::string f = folder;
+    while (f.size() > 1 && f.back() == '/')
+        f.pop_back();
+    struct stat st {};
+    return !f.empty() && lstat(f.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+std::uint64_t freeSpace(const std::string& folder) {
+    struct statvfs s {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &s) != 0) return 0;
+    return static_cast<std::uint64_t>(s.f_bavail) * s.f_frsize;
+}
+
+std::uint64_t fileSize(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool isAbsolutePath(std::string_view path) {

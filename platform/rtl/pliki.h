@@ -1,5 +1,6 @@
 // Files and folders. Paths are UTF-8; folder strings end with "/".
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,15 +11,44 @@ bool directoryExists(const std::string& path);
 bool forceDirectories(const std::string& path);
 bool deleteFile(const std::string& path);
 bool renameFile(const std::string& from, const std::string& to); // replaces `to`
-bool readFile(const std::string& path, std::string& out);
-// Reads a regular file of at most `limit` bytes. The file is opened without blocking, so a
-// FIFO or a device is refused at once instead of waiting for a writer; `out` is left as it
-// was unless the whole file was read.
-enum class ReadLimited { ok, failed, tooBig };
-ReadLimited readFileLimited(const std::string& path, std::string& out, std::size_t limit);
-// Writes to a temporary file in the target's folder and renames it over the target only
-// when it was written whole; on failure the previous file is left as it was.
+
+// What a whole-file read found.
+enum class ReadResult { ok, missing, notRegular, tooLarge, failed };
+// The most a reader takes when it names no bound of its own.
+inline constexpr std::uint64_t defaultReadLimit = std::uint64_t{64} << 20;
+// Reads a whole regular file of at most `limit` bytes into one buffer sized once from the
+// file's size. The file is opened without blocking, so a named pipe or a device is refused
+// (notRegular) instead of hanging the program; a larger file is refused before anything is
+// allocated (tooLarge); running out of memory is a failed read. `out` changes only on ok.
+ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit);
+// The same, true only on ok.
+bool readFile(const std::string& path, std::string& out, std::uint64_t limit = defaultReadLimit);
+
+// Saves the bytes as the file `path`, whole or not at all:
+// - a symbolic link is followed to its final target, which is replaced; the link stays;
+// - only a regular file that the user may write is replaced: a file without any write
+//   permission (the user protected it, which the system does not enforce for root), a device,
+//   a pipe, a folder or another special file fails with nothing touched;
+// - the bytes go into an unnamed temporary file in the target's folder (a named one where the
+//   file system has no unnamed ones) that gets a name only just before it is renamed over
+//   the target, so a killed save leaves at most one leftover, which the next save of the same
+//   file removes; a file of this program's leftover pattern that another save still holds
+//   open, or that is not the user's, is never removed;
+// - the new file keeps the old one's mode and, where the user may set it, its group (and, for
+//   root, its owner); a new file gets 0666 less the umask.
+// False on any failure; the previous file is then left as it was.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// The file a path finally names: symbolic links followed (relative ones against the link's
+// own folder); a link to nothing gives the missing target's path. The path itself when it is
+// no link; "" for a loop of links.
+std::string linkTarget(const std::string& path);
+// True for a folder (not a link to one) owned by the user, with no permission for others
+// (mode 0700 or less).
+bool isPrivateFolder(const std::string& folder);
+// Free bytes for the user in the folder's file system; 0 when unknown.
+std::uint64_t freeSpace(const std::string& folder);
+// The size of a regular file; 0 when there is none.
+std::uint64_t fileSize(const std::string& path);
 
 // Absolute by the platform's rule: a leading "/".
 bool isAbsolutePath(std::string_view path);

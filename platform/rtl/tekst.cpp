@@ -270,4 +270,16 @@ bool sameText(std::string_view a, std::string_view b) {
     return compareText(a, b) == 0;
 }
 
+std::string sameTextKey(std::string_view s) {
+    const auto& t = tablice();
+    std::string k;
+    k.reserve(2 * s.size());
+    for (char c : s) {
+        const unsigned short w = t.waga[static_cast<unsigned char>(c)];
+        k += static_cast<char>(w & 0xFF);
+        k += static_cast<char>(w >> 8);
+    }
+    return k;
+}
+
 } // namespace rtl

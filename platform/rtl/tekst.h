@@ -41,5 +41,7 @@ int compareText(std::string_view a, std::string_view b);
 int compareStr(std::string_view a, std::string_view b);
 // True when the texts are equal with case ignored.
 bool sameText(std::string_view a, std::string_view b);
+// A key that two texts share exactly when sameText finds them equal (for hash lookups).
+std::string sameTextKey(std::string_view s);
 
 } // namespace rtl

@@ -7,6 +7,8 @@
 #include "model/uklad_siatki.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -388,6 +390,50 @@ TEST_F(PlikDanych, MissingFileGivesError1AndChangesNothing) {
     EXPECT_FALSE(odczytaj_plik_danych(plik("brak.inw"), false, aplikacja(), &stany));
     EXPECT_EQ(bledy.numery, std::vector<int>{bl_odczyt});
     EXPECT_EQ(migawka(), przed);
+}
+
+// A pipe, a device, a folder and a file above the format's bound are refused at once with
+// error 1, and memory stays as it was.
+TEST_F(PlikDanych, SpecialAndHugeFilesGiveError1AtOnce) {
+    cos_w_pamieci();
+    const Migawka przed = migawka();
+    ASSERT_EQ(mkfifo(plik("potok.inw").c_str(), 0600), 0);
+    zapisz(plik("wielki.inw"), przyklad().plik(103));
+    ASSERT_EQ(truncate(plik("wielki.inw").c_str(), static_cast<off_t>(najwiekszy_plik_danych) + 1), 0);
+    alarm(20);
+    for (const std::string& p : {plik("potok.inw"), std::string("/dev/zero"), folder, plik("wielki.inw")}) {
+        bledy.numery.clear();
+        EXPECT_FALSE(odczytaj_plik_danych(p, false, aplikacja(), &stany)) << p;
+        EXPECT_FALSE(odczytaj_plik_danych(p, true, aplikacja(), &stany)) << p;
+        EXPECT_EQ(bledy.numery, (std::vector<int>{bl_odczyt, bl_odczyt})) << p;
+        EXPECT_EQ(migawka(), przed);
+    }
+    alarm(0);
+}
+
+// A data file the user made read-only, and a target that is no regular file, are not
+// replaced: error 3, nothing touched (root included, whom the system would let write).
+TEST_F(PlikDanych, ReadOnlyAndSpecialTargetsAreNotReplaced) {
+    ASSERT_TRUE(czytaj_plik(przyklad().plik(103)));
+    ASSERT_TRUE(zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
+    const std::string stary = czytaj(plik("r.inw"));
+    pozycje.dodaj(0);
+    ogolne.zmodyfikowano = true;
+    ASSERT_EQ(chmod(plik("r.inw").c_str(), 0444), 0);
+    EXPECT_FALSE(zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
+    EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
+    EXPECT_TRUE(ogolne.zmodyfikowano);
+    EXPECT_EQ(roznica(czytaj(plik("r.inw")), stary), "");
+    ASSERT_EQ(mkfifo(plik("potok.inw").c_str(), 0600), 0);
+    EXPECT_FALSE(zapisz_plik_danych(plik("potok.inw"), false, aplikacja(), &stany));
+    struct stat st {};
+    ASSERT_EQ(lstat(plik("potok.inw").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    if (geteuid() == 0) {
+        EXPECT_FALSE(zapisz_plik_danych("/dev/null", false, aplikacja(), &stany));
+        ASSERT_EQ(lstat("/dev/null", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
 }
 
 TEST_F(PlikDanych, ImportReadsItemsAndDictionariesOnly) {

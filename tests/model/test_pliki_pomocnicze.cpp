@@ -7,6 +7,10 @@
 #include "model/strumienie.h"
 #include "model/zdjecia.h"
 
+#include <chrono>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Pomocnicze = OtoczeniePlikow;
@@ -128,6 +132,36 @@ TEST_F(Pomocnicze, ConfigurationFileRoundTripAndVersion) {
     EXPECT_EQ(k.reszta, "");
 }
 
+// Paths with letters Windows-1250 lacks come back exactly; paths it holds keep the
+// Windows-1250 form older files have.
+TEST_F(Pomocnicze, ConfigurationPathsOutsideWindows1250RoundTrip) {
+    const std::string cfg = nazwa_pliku_konfiguracji(folder);
+    const std::string przypadki[] = {
+        "/dane/Inwentarz żółw.inw",     // Windows-1250: stored as before
+        "/dane/Σπίτι/日本/rejestr.inw", // Greek and Japanese
+        "/dane/Ćma ř ů/Ωmega.inw",      // Czech letters are Windows-1250, Omega is not
+        "\xEF\xBB\xBF/start.inw",       // a path that begins like the marker
+        std::string("/dane/\xFF\xFE"
+                    "bad.inw"), // bytes that are no UTF-8
+        "",
+    };
+    for (const std::string& sciezka : przypadki) {
+        ASSERT_TRUE(zapisz_konfiguracje(cfg, sciezka, [](rtl::Stream& s) { s.writeU8(1); })) << sciezka;
+        TKonfiguracja k;
+        ASSERT_EQ(czytaj_konfiguracje(cfg, k), WynikKonfiguracji::ok) << sciezka;
+        EXPECT_EQ(k.sciezka, sciezka);
+        EXPECT_EQ(k.reszta, "\1");
+    }
+    EXPECT_EQ(sciezka_do_pliku("/a/żółw"), rtl::fromUtf8("/a/żółw"));
+    EXPECT_EQ(sciezka_do_pliku("/a/Ω"), "\xEF\xBB\xBF/a/Ω");
+    // A configuration file that is a pipe is no configuration (and does not hang the start).
+    ASSERT_EQ(mkfifo(plik("potok.cfg").c_str(), 0600), 0);
+    TKonfiguracja k;
+    alarm(20);
+    EXPECT_EQ(czytaj_konfiguracje(plik("potok.cfg"), k), WynikKonfiguracji::brak);
+    alarm(0);
+}
+
 TEST_F(Pomocnicze, CommandLineFileIsTakenOnlyWithAValidConfiguration) {
     TParametryUruchomieniowe z_plikiem(std::vector<std::string>{"dane.inw"});
     z_plikiem.folder_dokumentow = folder;
@@ -187,6 +221,44 @@ TEST_F(Pomocnicze, ExchangeFileImport) {
     ASSERT_TRUE(importuj_slo(plik("j.slo"), pusty));
     EXPECT_EQ(eksport_slo(pusty), eksport_slo(slownik(slo_jedn_miary)));
     EXPECT_FALSE(importuj_slo(plik("brak.slo"), pusty));
+}
+
+// 31,999 distinct texts, and a wrong file of the same size, import in linear time; a pipe
+// and a file above the bound are refused without hanging or reading them.
+TEST_F(Pomocnicze, ExchangeFileImportIsLinearAndRefusesSpecialFiles) {
+    std::string bajty;
+    for (std::size_t i = 0; i < TStrItemy::maks_wpisow + 5; ++i)
+        bajty += "Hasło numer " + std::to_string(i) + (i % 2 ? " \r" : "\r");
+    std::string zly;
+    for (std::size_t i = 0; i < bajty.size(); ++i)
+        zly += static_cast<char>(i % 7 == 0 ? '\r' : 'A' + (i * 31) % 200);
+    const auto start = std::chrono::steady_clock::now();
+    TStrItemy s;
+    EXPECT_EQ(import_slo(bajty, s), static_cast<int>(TStrItemy::maks_wpisow));
+    EXPECT_EQ(import_slo(bajty, s), 0); // every text found again
+    TStrItemy z;
+    import_slo(zly, z);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            .count();
+    EXPECT_LT(ms, 1500);
+    // Found as znajdz finds: the first entry equal with case and blanks ignored.
+    TStrItemy p;
+    p.wpisy = {TStrItem(" Ala "), TStrItem("ala")};
+    EXPECT_EQ(import_slo(pl("ALA\rżółw\rŻÓŁW\r"), p), 1);
+    ASSERT_EQ(p.wpisy.size(), 3u);
+    EXPECT_EQ(p.znajdz(pl("ŻóŁw")), 2);
+
+    TStrItemy pusty;
+    ASSERT_EQ(mkfifo(plik("potok.slo").c_str(), 0600), 0);
+    alarm(20);
+    EXPECT_FALSE(importuj_slo(plik("potok.slo"), pusty));
+    alarm(0);
+    const std::string wielki = plik("wielki.slo");
+    zapisz(wielki, "a\r");
+    ASSERT_EQ(truncate(wielki.c_str(), static_cast<off_t>(najwiekszy_plik_slo) + 1), 0);
+    EXPECT_FALSE(importuj_slo(wielki, pusty));
+    EXPECT_TRUE(pusty.wpisy.empty());
 }
 
 TEST(Zdjecia, OnlyPlainFileNamesInsideThePhotoFolder) {

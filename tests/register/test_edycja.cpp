@@ -8,6 +8,7 @@
 #include "model/slowniki.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentiloscdialog.h"
+#include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 
@@ -484,6 +485,31 @@ TEST_F(Edycja, QuantityGoesThroughTheQuantityDialogAndAPartialLiquidationEndsThe
     klik(mbRight);
     EXPECT_EQ(pozycje().rozmiar(), 6);
     EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Edycja, WhatWasTypedIsWhatTheFileHoldsAfterSavingAndReopening) {
+    otworz();
+    zaznacz(0, 1, 2);
+    znak('2');
+    zaznacz(21, 0, 3);
+    znak('9');
+    p(0).jednostka_miary = 1;
+    zaznacz(4, 0, 0);
+    usun();
+    const std::string plik = folder + "edycja.inw";
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+    pozycje()[1].nazwa = "zmienione";
+    ASSERT_TRUE(ffinwentlosa->odczytaj_dane(plik, false));
+    ASSERT_EQ(pozycje().rozmiar(), 4);
+    EXPECT_EQ(p(0).nazwa, "a");
+    EXPECT_EQ(p(1).nazwa, "c2");
+    EXPECT_EQ(p(2).nazwa, "c2");
+    EXPECT_EQ(p(3).nazwa, "d");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(p(i).cena, 9) << i;
+    EXPECT_EQ(p(0).jednostka_miary, brak_indeksu);
+    EXPECT_EQ(p(1).data_likwidacji, 0);
+    EXPECT_FALSE(ogolne().zmodyfikowano);
 }
 
 } // namespace

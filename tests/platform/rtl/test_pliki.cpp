@@ -1,10 +1,17 @@
 #include "folder_testowy.h"
 #include "platform/rtl/pliki.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace rtl;
 
@@ -21,11 +28,9 @@ TEST(Pliki, AtomicWriteReplacesWholeOrNothing) {
     EXPECT_EQ(got.size(), 100000u);
     // A folder that cannot be written: the write fails and the old file stays.
     chmod(d.c_str(), 0500);
-    if (geteuid() != 0) {
-        EXPECT_FALSE(writeFileAtomic(f, "new"));
-        ASSERT_TRUE(readFile(f, got));
-        EXPECT_EQ(got.size(), 100000u);
-    }
+    EXPECT_FALSE(writeFileAtomic(f, "new"));
+    ASSERT_TRUE(readFile(f, got));
+    EXPECT_EQ(got.size(), 100000u);
     chmod(d.c_str(), 0700);
     EXPECT_FALSE(writeFileAtomic(d + "missing/x.inw", "x"));
     EXPECT_FALSE(readFile(d + "none", got));
@@ -62,4 +67,198 @@ TEST(Pliki, KnownFolders) {
     EXPECT_EQ(documentsFolder(), "");
     mkdir((home + "Documents").c_str(), 0700);
     EXPECT_EQ(documentsFolder(), home + "Documents/");
+}
+
+namespace {
+
+std::vector<std::string> nazwy_w(const std::string& folder) {
+    std::vector<std::string> w;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        w.push_back(e.path().filename().string());
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
+class PlikiSpecjalne : public ::testing::Test {
+  protected:
+    std::string d;
+    void SetUp() override {
+        d = nowy_folder_testowy("rtl-specjalne-");
+        ASSERT_FALSE(d.empty());
+        // A reader that blocks ends the test instead of hanging it.
+        alarm(20);
+    }
+    void TearDown() override {
+        alarm(0);
+        std::filesystem::remove_all(d);
+    }
+};
+
+} // namespace
+
+// Pipes and devices are refused at once, a file above the reader's bound before anything is
+// allocated (a sparse file of 3 GB costs no disk).
+TEST_F(PlikiSpecjalne, ReadersRefusePipesDevicesAndHugeFiles) {
+    const std::string fifo = d + "potok.inw";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string got = "bez zmian";
+    EXPECT_EQ(readWholeFile(fifo, got, defaultReadLimit), ReadResult::notRegular);
+    EXPECT_EQ(readWholeFile("/dev/zero", got, defaultReadLimit), ReadResult::notRegular);
+    EXPECT_EQ(readWholeFile(d, got, defaultReadLimit), ReadResult::notRegular);
+    EXPECT_EQ(readWholeFile(d + "brak", got, defaultReadLimit), ReadResult::missing);
+    const std::string wielki = d + "wielki.inw";
+    ASSERT_TRUE(writeFileAtomic(wielki, "x"));
+    ASSERT_EQ(truncate(wielki.c_str(), off_t{3} << 30), 0);
+    EXPECT_EQ(readWholeFile(wielki, got, std::uint64_t{1} << 30), ReadResult::tooLarge);
+    EXPECT_FALSE(readFile(wielki, got));
+    EXPECT_EQ(got, "bez zmian");
+    // Exactly at the bound is still read.
+    ASSERT_TRUE(writeFileAtomic(wielki, "12345"));
+    EXPECT_EQ(readWholeFile(wielki, got, 5), ReadResult::ok);
+    EXPECT_EQ(got, "12345");
+    EXPECT_EQ(readWholeFile(wielki, got, 4), ReadResult::tooLarge);
+}
+
+// A save replaces only a regular file the user may write; a pipe, a device and a file the
+// user made read-only stay as they are.
+TEST_F(PlikiSpecjalne, SaveWritesOnlyOverWritableRegularFiles) {
+    const std::string fifo = d + "potok.inw";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(writeFileAtomic(fifo, "dane"));
+    struct stat st {};
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    const std::string chroniony = d + "chroniony.inw";
+    ASSERT_TRUE(writeFileAtomic(chroniony, "stare"));
+    ASSERT_EQ(chmod(chroniony.c_str(), 0444), 0);
+    EXPECT_FALSE(writeFileAtomic(chroniony, "nowe"));
+    std::string got;
+    ASSERT_TRUE(readFile(chroniony, got));
+    EXPECT_EQ(got, "stare");
+    EXPECT_EQ(nazwy_w(d), (std::vector<std::string>{"chroniony.inw", "potok.inw"}));
+
+    if (geteuid() == 0) {
+        // Root passes every permission check of the system: the program's own check decides.
+        ASSERT_EQ(lstat("/dev/null", &st), 0);
+        ASSERT_TRUE(S_ISCHR(st.st_mode));
+        EXPECT_FALSE(writeFileAtomic("/dev/null", "dane"));
+        ASSERT_EQ(lstat("/dev/null", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+        const std::string zamkniety = d + "zamkniety/";
+        ASSERT_EQ(mkdir(zamkniety.c_str(), 0500), 0);
+        EXPECT_FALSE(writeFileAtomic(zamkniety + "x.inw", "x"));
+        EXPECT_FALSE(fileExists(zamkniety + "x.inw"));
+    }
+}
+
+// Saving through a symbolic link writes the file it points to and keeps the link; the new
+// file keeps the old one's mode and group.
+TEST_F(PlikiSpecjalne, SaveFollowsLinksAndKeepsModeAndGroup) {
+    ASSERT_EQ(mkdir((d + "dane").c_str(), 0700), 0);
+    const std::string cel = d + "dane/rejestr.inw";
+    ASSERT_TRUE(writeFileAtomic(cel, "stare"));
+    ASSERT_EQ(chmod(cel.c_str(), 0640), 0);
+    const gid_t grupa = geteuid() == 0 ? 65534 : getegid();
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(cel.c_str(), 0, grupa), 0);
+    }
+    const std::string lacze = d + "lacze.inw";
+    ASSERT_EQ(symlink("dane/rejestr.inw", lacze.c_str()), 0);
+    const std::string lacze2 = d + "lacze2.inw";
+    ASSERT_EQ(symlink(lacze.c_str(), lacze2.c_str()), 0);
+    EXPECT_EQ(linkTarget(lacze2), d + "dane/rejestr.inw");
+
+    ASSERT_TRUE(writeFileAtomic(lacze2, "nowe"));
+    struct stat st {};
+    ASSERT_EQ(lstat(lacze.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(lstat(lacze2.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::string got;
+    ASSERT_TRUE(readFile(cel, got));
+    EXPECT_EQ(got, "nowe");
+    ASSERT_EQ(lstat(cel.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_gid, grupa);
+    EXPECT_EQ(nazwy_w(d + "dane"), std::vector<std::string>{"rejestr.inw"});
+
+    // A link to nothing: the save makes the file it names.
+    const std::string wiszace = d + "wiszace.inw";
+    ASSERT_EQ(symlink("dane/nowy.inw", wiszace.c_str()), 0);
+    ASSERT_TRUE(writeFileAtomic(wiszace, "n"));
+    ASSERT_TRUE(readFile(d + "dane/nowy.inw", got));
+    EXPECT_EQ(got, "n");
+    // A loop of links is no file.
+    ASSERT_EQ(symlink("petla2", (d + "petla1").c_str()), 0);
+    ASSERT_EQ(symlink("petla1", (d + "petla2").c_str()), 0);
+    EXPECT_FALSE(writeFileAtomic(d + "petla1", "x"));
+}
+
+// Saves killed at random points leave the old or the new file whole, and after the next save
+// nothing else in the folder.
+TEST_F(PlikiSpecjalne, KilledSavesLeaveNothingAfterTheNextSave) {
+    const std::string plik = d + "r.inw";
+    const std::string stare(4 << 20, 'a');
+    const std::string nowe(4 << 20, 'b');
+    ASSERT_TRUE(writeFileAtomic(plik, stare));
+    for (int i = 0; i < 40; ++i) {
+        const pid_t dziecko = fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            for (;;)
+                writeFileAtomic(plik, i % 2 ? stare : nowe);
+        }
+        usleep(static_cast<useconds_t>(1000 + (i * 7919) % 20000));
+        kill(dziecko, SIGKILL);
+        waitpid(dziecko, nullptr, 0);
+        std::string got;
+        ASSERT_TRUE(readFile(plik, got));
+        EXPECT_TRUE(got == stare || got == nowe);
+    }
+    // What a save killed between naming its file and the rename leaves: removed by the next.
+    const std::string pozostalosc = d + ".r.inw.Ab12Cd.zapis";
+    ASSERT_TRUE(writeFileAtomic(pozostalosc, "resztka"));
+    // Files the program did not make, or that a save still holds, stay.
+    const std::string cudzy = d + ".r.inw.notes.zapis";
+    const std::string trzymany = d + ".r.inw.Xy34Zw.zapis";
+    ASSERT_TRUE(writeFileAtomic(cudzy, "u"));
+    ASSERT_TRUE(writeFileAtomic(trzymany, "t"));
+    const int fd = open(trzymany.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+    ASSERT_TRUE(writeFileAtomic(plik, "koniec"));
+    EXPECT_EQ(nazwy_w(d), (std::vector<std::string>{".r.inw.Xy34Zw.zapis", ".r.inw.notes.zapis", "r.inw"}));
+    close(fd);
+    ASSERT_TRUE(writeFileAtomic(plik, "koniec"));
+    EXPECT_EQ(nazwy_w(d), (std::vector<std::string>{".r.inw.notes.zapis", "r.inw"}));
+    if (geteuid() == 0) {
+        // Another user's file of the same pattern is not this program's leftover.
+        const std::string obcy = d + ".r.inw.Qq11Qq.zapis";
+        ASSERT_TRUE(writeFileAtomic(obcy, "o"));
+        ASSERT_EQ(chown(obcy.c_str(), 65534, 65534), 0);
+        ASSERT_TRUE(writeFileAtomic(plik, "koniec"));
+        EXPECT_TRUE(fileExists(obcy));
+    }
+}
+
+TEST_F(PlikiSpecjalne, PrivateFolders) {
+    EXPECT_TRUE(isPrivateFolder(d));
+    EXPECT_TRUE(isPrivateFolder(d.substr(0, d.size() - 1)));
+    ASSERT_EQ(chmod(d.c_str(), 0755), 0);
+    EXPECT_FALSE(isPrivateFolder(d));
+    ASSERT_EQ(chmod(d.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((d + "w").c_str(), 0700), 0);
+    ASSERT_EQ(symlink((d + "w").c_str(), (d + "l").c_str()), 0);
+    EXPECT_TRUE(isPrivateFolder(d + "w/"));
+    EXPECT_FALSE(isPrivateFolder(d + "l/"));
+    EXPECT_FALSE(isPrivateFolder(d + "brak/"));
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((d + "w").c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(isPrivateFolder(d + "w/"));
+    }
+    ASSERT_TRUE(writeFileAtomic(d + "f", std::string(1000, 'x')));
+    EXPECT_EQ(fileSize(d + "f"), 1000u);
+    EXPECT_EQ(fileSize(d + "brak"), 0u);
+    EXPECT_GT(freeSpace(d), 0u);
 }
