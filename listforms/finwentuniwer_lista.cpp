@@ -75,6 +75,17 @@ void Tffinwentuniwer::sortuj() {
     o->rodzaj_sortu = rodzaj_listy;
     o->kolumna_sortu = kolumna_sortu;
     o->malejaco = malejaco;
+    // Item lists sort by the items' places in the column's order, kept with the items; the
+    // order is the comparator's own.
+    const TPozycje* p = aplikacja().pozycje;
+    const TOpcje* opcje = aplikacja().opcje;
+    if (lista_pozycji(rodzaj_listy) && p && std::all_of(wiersze.begin(), wiersze.end(), [p](std::int32_t r) {
+            return r >= 0 && r < p->rozmiar();
+        })) {
+        const bool liczby = opcje && opcje->numery_jako_liczby;
+        p->sortuj(wiersze, kolumna_sortu, liczby, malejaco);
+        return;
+    }
     std::sort(wiersze.begin(), wiersze.end(), porownaj_wiersze);
 }
 

@@ -71,19 +71,27 @@ bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
 }
 
-bool Tfasundo::zapamietaj() {
-    if (!aktywny || maks_kopii < 1) return false;
-    if (licznik_zapisow != co_ile) {
-        ++licznik_zapisow;
-        return true;
-    }
+bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa, const std::string& zastepowana) {
+    if (zapisz_do(nazwa)) return true;
+    // Too little room is likely when a copy the size of the one replaced does not fit now;
+    // dropping that one then makes the room.
+    const std::uint64_t rozmiar = rtl::fileSize(zastepowana);
+    const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
+    if (rozmiar == 0 || wolne >= rozmiar) return false;
+    if (!rtl::deleteFile(zastepowana)) return false;
+    return zapisz_do(nazwa);
+}
+
+WynikKopii Tfasundo::kopiuj() {
+    if (!rtl::isPrivateFolder(folder)) return WynikKopii::folder_niebezpieczny;
     bool wynik = false;
     if (liczba_kopii < maks_kopii) {
-        wynik = zapisz_kopie(liczba_kopii);
+        // A copy of an earlier run in this slot is overwritten anyway.
+        wynik = zapisz_robiac_miejsce(nazwa_kopii(liczba_kopii), nazwa_kopii(liczba_kopii));
         ++liczba_kopii;
     } else {
         const std::string robocza = nazwa_robocza();
-        wynik = zapisz_do(robocza);
+        wynik = zapisz_robiac_miejsce(robocza, nazwa_kopii(0));
         if (wynik) {
             // Results of the delete and the moves are ignored: a slot that cannot be moved
             // stays, and the new copy then takes the newest slot whatever lies there.
@@ -94,6 +102,20 @@ bool Tfasundo::zapamietaj() {
         }
         if (!wynik) rtl::deleteFile(robocza);
     }
+    return wynik ? WynikKopii::zapisana : WynikKopii::nieudana;
+}
+
+bool Tfasundo::zapamietaj() {
+    if (!aktywny || maks_kopii < 1 || !cel) {
+        ostatni_wynik = WynikKopii::nieaktywna;
+        return false;
+    }
+    if (licznik_zapisow != co_ile) {
+        ++licznik_zapisow;
+        ostatni_wynik = WynikKopii::niepotrzebna;
+        return true;
+    }
     licznik_zapisow = 1;
-    return wynik;
+    ostatni_wynik = kopiuj();
+    return ostatni_wynik == WynikKopii::zapisana;
 }

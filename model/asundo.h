@@ -2,6 +2,8 @@
 // written into a folder, and once the run has written the most copies kept, the oldest
 // is dropped and the others move one number down.
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 // The writer of the copies (in Dumvel the load/save form, through Tfasundointerface).
@@ -12,6 +14,15 @@ class TCelKopii {
     virtual void odczytaj_z_pliku(const std::string& nazwa) = 0;
     // Writes the whole register to the file; true when it was written whole.
     virtual bool zapisz_do_pliku(const std::string& nazwa) = 0;
+};
+
+// What the last call of zapamietaj did.
+enum class WynikKopii {
+    niepotrzebna,         // no copy was due
+    zapisana,             // the copy was written
+    nieudana,             // the copy could not be written (no room, a failed write)
+    folder_niebezpieczny, // the folder is no private folder of the user: nothing written
+    nieaktywna,           // before inicjuj or without a writer
 };
 
 // The month tag of a month 1..12 ("st", "lu", ... "gr"); "" outside.
@@ -37,8 +48,16 @@ class Tfasundo {
     // per-user temporary folder; nothing is written when that folder cannot be made.
     void inicjuj_kopie_programu(TCelKopii* cel);
     // Counts one save and writes a copy when one is due. True when nothing was due or the
-    // copy was written; false before inicjuj or when the copy could not be written.
+    // copy was written; false before inicjuj or when the copy could not be written (what
+    // happened is in ostatni_wynik). The folder is checked at every copy: unless it is a
+    // private folder of the user (mode 0700, the user's, no link) nothing is written there.
+    // A copy that finds too little room drops the copy it replaces (the oldest) and tries
+    // once more, so a full folder does not stop the copies for good; a failed copy never
+    // stops the next ones.
     bool zapamietaj();
+    WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
+    // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
+    std::function<std::uint64_t(const std::string&)> wolne_miejsce;
 
     bool zapisz_kopie(int slot);
     // Renames the copy of the slot to the slot below it; fails when that one exists.
@@ -48,5 +67,9 @@ class Tfasundo {
 
   private:
     bool zapisz_do(const std::string& nazwa);
+    // Writes the copy; when that fails for want of room, drops `zastepowana` (the copy it
+    // replaces) and writes once more.
+    bool zapisz_robiac_miejsce(const std::string& nazwa, const std::string& zastepowana);
+    WynikKopii kopiuj();
     std::string nazwa_robocza() const;
 };

@@ -2,8 +2,10 @@
 add_library(inw_model_items STATIC
   ${CMAKE_CURRENT_LIST_DIR}/poz.cpp
   ${CMAKE_CURRENT_LIST_DIR}/poz_teksty.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sortowanie_kluczami.cpp
   ${CMAKE_CURRENT_LIST_DIR}/planowanie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pozycje.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pamiec_pozycji.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slowniki.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filtr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ogolne_slowniki.cpp

@@ -167,7 +167,10 @@ bool TOgolne::edytuj_date(double& data, int& klawisz, int& kierunek, int czesc) 
 }
 
 void oznacz_zmiane_rejestru() {
-    if (TOgolne* o = aplikacja().ogolne) o->zmodyfikowano = true;
+    if (TOgolne* o = aplikacja().ogolne) {
+        o->zmodyfikowano = true;
+        ++o->zmiany;
+    }
 }
 
 std::string folder_programu() {

@@ -45,7 +45,10 @@ class TParametryUruchomieniowe {
 class TOgolne {
   public:
     bool zmodyfikowano = false; // the register changed since it was last read or saved
-    std::int8_t wersja = 103;   // data-format version of the file last read
+    // Counts every change marked by oznacz_zmiane_rejestru; what is kept from the items
+    // between operations (the filter's upper-cased texts) is valid only for one count.
+    std::uint64_t zmiany = 0;
+    std::int8_t wersja = 103; // data-format version of the file last read
     TParametryUruchomieniowe parametry;
     std::int32_t rodzaj_sortu = -1;  // list kind being sorted
     std::int32_t kolumna_sortu = -1; // attribute id or column sorted by
@@ -82,6 +85,7 @@ class TOgolne {
 // folder of their own), else the executable's folder.
 std::string folder_programu();
 
-// Marks the program's register as changed since it was last read or saved; nothing when
-// the program has no general state (as in some tests).
+// Marks the program's register as changed since it was last read or saved and drops what
+// was kept from its items (every change of an item or a dictionary comes through here);
+// nothing when the program has no general state (as in some tests).
 void oznacz_zmiane_rejestru();

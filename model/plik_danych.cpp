@@ -329,18 +329,19 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     return true;
 }
 
+bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany) {
+    try {
+        if (!rejestr_kompletny(a)) return false;
+        const std::string bajty = zapisz_rejestr(a, stany);
+        return !bajty.empty() && rtl::writeFileAtomic(nazwa, bajty);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
                         const TStanyOkien* stany) {
-    bool ok = false;
-    try {
-        if (rejestr_kompletny(a)) {
-            const std::string bajty = zapisz_rejestr(a, stany);
-            ok = !bajty.empty() && rtl::writeFileAtomic(nazwa, bajty);
-        }
-    } catch (const std::bad_alloc&) {
-        ok = false;
-    }
-    if (!ok) {
+    if (!zapisz_kopie_danych(nazwa, a, stany)) {
         zglos_blad(bl_zapis);
         return false;
     }

@@ -93,3 +93,6 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
 // successful write clears the modified flag.
 bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
                         const TStanyOkien* stany);
+// The same write without a report and with the modified flag left alone: a backup copy,
+// whose failure is reported as a failed backup, not as a failed save.
+bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany);

@@ -110,6 +110,10 @@ class TPoz {
 
 // Less-than of two items by the sort column in TOgolne::kolumna_sortu (poz_teksty.cpp).
 bool porownaj_pozycje(const TPoz& a, const TPoz& b);
+// Appends the sort key of an item for column c (see sortuj_kluczami): keys compare as
+// porownaj_pozycje compares the items with c as the sort column and the options' choice of
+// reading inventory and liquidation numbers as numbers.
+void dopisz_klucz_sortu(const TPoz& p, int c, bool numery_jako_liczby, std::string& klucz);
 // The leading integer of a number text: blanks skipped, optional sign, digits up to the
 // first other character; 0 when there is none. Saturates at the int range.
 long long wiodaca_liczba(std::string_view tekst);

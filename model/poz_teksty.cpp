@@ -10,6 +10,7 @@
 #include "model/opcje.h"
 #include "model/porownanie.h"
 #include "model/poz.h"
+#include "model/sortowanie_kluczami.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/liczby.h"
 #include "platform/rtl/tekst.h"
@@ -270,6 +271,42 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
     double xa = 0, xb = 0;
     if (liczba_atrybutu(a, c, xa) && liczba_atrybutu(b, c, xb)) return liczba_mniejsza(xa, xb);
     return false;
+}
+
+void dopisz_klucz_sortu(const TPoz& p, int c, bool numery_jako_liczby, std::string& klucz) {
+    if (c == 9 || c == 17) {
+        const std::string& n = c == 9 ? p.numer_inwentarzowy : p.numer_likwidacji;
+        if (numery_jako_liczby)
+            dopisz_klucz_liczby(wiodaca_liczba(n), klucz);
+        else
+            rtl::appendSortKey(n, klucz);
+        return;
+    }
+    if (const std::string* t = pole_tekstowe(p, c)) return rtl::appendSortKey(*t, klucz);
+    if (const AtrybutSlownikowy* s = atrybut_slownikowy(c))
+        return rtl::appendSortKey(tekst_do_sortu(s->kod, p.*(s->pole)), klucz);
+    switch (c) {
+    case 1:
+    case 2: {
+        static const TStrItemy pusty;
+        static std::string tekst; // kept between calls, as a sort makes a key for every row
+        const int kod = c == 1 ? slo_rodzaje : slo_klucze;
+        const TStrItemy* s = slownik(kod);
+        (s ? *s : pusty).lista_tekstow(c == 1 ? p.rodzaje : p.klucze, tekst);
+        return rtl::appendSortKey(tekst, klucz);
+    }
+    case 22:
+        klucz += static_cast<char>(p.przed_denominacja);
+        return;
+    case 28:
+        klucz += static_cast<char>(p.srodek_trwaly);
+        return;
+    default:
+        break;
+    }
+    double x = 0;
+    if (liczba_atrybutu(p, c, x)) dopisz_klucz_liczby(x, klucz);
+    // Any other column leaves every key empty: every record ties, as in the comparator.
 }
 
 int TPoz::kontrola(std::string& komunikat) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "model/ogolne.h"
+#include "model/sortowanie_kluczami.h"
 
 bool TPozycje::dodaj(int zrodlo) {
     if (zrodlo == -1) {
@@ -93,4 +94,9 @@ int TPozycje::kontrola(std::string& komunikat) {
     for (TPoz& p : elementy)
         naprawy += p.kontrola(komunikat);
     return naprawy;
+}
+
+void TPozycje::sortuj(std::vector<std::int32_t>& wiersze, int c, bool numery_jako_liczby,
+                      bool malejaco) const {
+    sortuj_wg_rang(wiersze, pamiec_.rangi(*this, c, numery_jako_liczby), malejaco);
 }

@@ -1,9 +1,11 @@
 // TPozycje: the register's item table. Items are addressed everywhere by their index in
 // it; list windows keep lists of such indexes as their rows.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/pamiec_pozycji.h"
 #include "model/poz.h"
 
 class TPozycje {
@@ -29,9 +31,19 @@ class TPozycje {
     int nastepny_numer(int rodzaj, int ostatni) const;
     // True when every item's inventory and liquidation numbers are integers or empty.
     bool numery_liczbowe() const;
+    // The upper-cased display text of attribute c of item r, kept between filter passes
+    // until the register changes.
+    std::string_view tekst_wielki(int c, int r) const { return pamiec_.tekst_wielki(*this, c, r); }
+    // Sorts rows (item indexes within the items) by column c as std::sort with
+    // porownaj_pozycje would, ties included, by the items' places in that order kept until
+    // the register changes.
+    void sortuj(std::vector<std::int32_t>& wiersze, int c, bool numery_jako_liczby, bool malejaco) const;
     // The data check of every item; the total of repairs. The message ends up holding the
     // last repair's text (untouched when nothing was repaired).
     int kontrola(std::string& komunikat);
+
+  private:
+    mutable TPamiecPozycji pamiec_;
 };
 
 // The inventory (rodzaj 0) or liquidation numbers in use, sorted once, for numbering many

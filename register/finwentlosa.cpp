@@ -171,5 +171,7 @@ void Tffinwentlosa::pokaz_cennik() {
 void Tffinwentlosa::odczytaj_z_pliku(const std::string&) {}
 
 bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) {
-    return zapisz_dane(nazwa, true);
+    if (nazwa.empty()) return false;
+    KlepsydrKursor klepsydra;
+    return zapisz_kopie_danych(nazwa, aplikacja(), &stany_okien);
 }

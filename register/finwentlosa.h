@@ -57,7 +57,8 @@ class Tffinwentlosa : public Tfasundointerface, public TZapisRejestru {
     void pokaz_cennik();
 
     void odczytaj_z_pliku(const std::string& nazwa) override;
-    // A backup copy: a complete data file that leaves the modified flag as it is.
+    // A backup copy: a complete data file that leaves the modified flag as it is. A failure
+    // is not reported here: the main window reports it as a failed backup.
     bool zapisz_do_pliku(const std::string& nazwa) override;
 
   private:

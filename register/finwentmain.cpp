@@ -463,7 +463,23 @@ void Tffinwentmain::FormCloseQuery(TObject*, bool& CanClose) {
 
 void Tffinwentmain::FormClose(TObject*, TCloseAction&) {
     if (ffinwentlosa) ffinwentlosa->zapisz_konfiguracje();
-    if (fasundo) fasundo->zapamietaj();
+    zrob_kopie();
+}
+
+void Tffinwentmain::zrob_kopie() {
+    if (!fasundo || fasundo->zapamietaj()) return;
+    const char* tekst = nullptr;
+    switch (fasundo->ostatni_wynik) {
+    case WynikKopii::nieudana:
+        tekst = "Nie udało się zapisać kopii zapasowej danych.";
+        break;
+    case WynikKopii::folder_niebezpieczny:
+        tekst = "Nie zapisano kopii zapasowej danych: jej folder nie jest prywatnym folderem użytkownika.";
+        break;
+    default:
+        return;
+    }
+    Application()->MessageBox(tekst, tytul_pytania(), MB_OK | MB_ICONWARNING);
 }
 
 void Tffinwentmain::zamknij_okna() {
@@ -480,7 +496,7 @@ bool Tffinwentmain::zapisz() {
     if (!ffinwentlosa) return false;
     if (!ffinwentlosa->zapisz_rejestr()) return false;
     StatusBar1->SetSimpleText(ffinwentlosa->SaveDialog1->FileName);
-    if (fasundo) fasundo->zapamietaj();
+    zrob_kopie();
     return true;
 }
 
@@ -491,7 +507,7 @@ void Tffinwentmain::Zapisz1Click(TObject*) {
 void Tffinwentmain::Zapiszpodnownazw1Click(TObject*) {
     if (!ffinwentlosa) return;
     ffinwentlosa->zapisz_jako();
-    if (fasundo) fasundo->zapamietaj();
+    zrob_kopie();
 }
 
 void Tffinwentmain::Nowykasujwszystko1Click(TObject*) {

@@ -123,6 +123,9 @@ class Tffinwentmain : public TForm {
   private:
     void buduj_menu();
     void buduj_pasek();
+    // A backup copy (when one is due); a copy that could not be written is reported as a
+    // failed backup, after whatever the save before it reported.
+    void zrob_kopie();
     // Binds the program's windows to one another; runs when all of them exist.
     void polacz_okna();
 

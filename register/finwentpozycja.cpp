@@ -297,10 +297,9 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // Each compound query is parsed once here, not again for every row the filter tests.
-    if (o.pytania_zlozone)
-        for (std::size_t i = 0; i < filtry.size(); ++i)
-            parsery[i] = TFiltrParser(filtry[i]);
+    // The filters of the visible columns, prepared for the pass over the items.
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -343,11 +342,15 @@ bool Tffinwentpozycja::usun_rekord(std::int32_t rekord) {
 }
 
 bool Tffinwentpozycja::szukaj() {
-    return filtruj(tab_baza, filtry.data(), parsery.data());
+    Tffinwentfiltr* f = filtr_list();
+    return f && f->pokaz(tab_baza, filtry.data(), parsery.data(), this, true);
 }
 
 bool Tffinwentpozycja::podaj_kolumne(std::int32_t i, std::int32_t& id) {
-    return kolumna_widoku(tab_baza, i, id);
+    const TOpcje& o = *aplikacja().opcje;
+    if (i >= o.liczba_widocznych(tab_baza)) return false;
+    id = o.widoczny(tab_baza, i);
+    return true;
 }
 
 bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
@@ -362,7 +365,6 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
     const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
     const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
     const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
-    const int tryb = tryb_szukania();
     for (int i = 0; i < widoczne; ++i) {
         const int c = o.widoczny(tab_baza, i);
         if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
@@ -370,10 +372,8 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
             ukryty = true;
             return true;
         }
-        const std::string& filtr = filtry[std::size_t(i)];
-        if (filtr.empty()) continue; // an empty filter matches every cell
         // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-        if (!spelnia_filtr(p[r].tekst(c), filtr, parsery[std::size_t(i)], o.pytania_zlozone, tryb)) {
+        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].przepuszcza(p, r)) {
             ukryty = true;
             return true;
         }

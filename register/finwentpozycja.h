@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TCheckBox;
 class TPoz;
@@ -69,6 +70,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // Column filters by the position of the column among the visible columns.
     std::array<std::string, liczba_filtrow> filtry;
     std::array<TFiltrParser, liczba_filtrow> parsery;
+    // The same, prepared by przed_odswiezeniem for the rows' pass (podaj_wiersz).
+    std::vector<TFiltrKolumny> filtry_kolumn;
     // Row masks of the three views: one byte per item (1 = in the view); empty while the
     // view is off. Kept in step with the collection as items are added and deleted.
     TUCharWektor maska_do_amortyzacji;

@@ -2,6 +2,7 @@
 
 #include "listforms/finwentpytanie.h"
 #include "model/aplikacja.h"
+#include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "platform/rtl/daty.h"
@@ -207,6 +208,9 @@ void Tffinwentewidlikwid::przeszacuj_widoczne() {
     TPozycje& p = *aplikacja().pozycje;
     for (int j = 0; j < ile_wierszy(); ++j)
         if (const std::int32_t r = rekord_wiersza(j); r >= 0) p[r].przeszacuj(procent);
+    // The maintenance wizard marks the register as modified when this window closes; the
+    // texts kept for filtering and sorting are out of date at once.
+    if (TOgolne* o = aplikacja().ogolne) ++o->zmiany;
 }
 
 void Tffinwentewidlikwid::DateTimePicker1Change(TObject*) {

@@ -205,8 +205,12 @@ bool Tffinwentzestawienie::podaj_wiersz(std::int32_t e, bool& ukryty) {
     const int tryb = tryb_szukania();
     for (int p = 0; p < widoczne; ++p) {
         const std::string& filtr = filtry[std::size_t(p)];
-        if (!spelnia_filtr(tekst_kolumny(o.widoczny(kod, p), w), filtr, parsery[std::size_t(p)],
-                           o.pytania_zlozone, tryb)) {
+        if (filtr.empty()) continue; // an empty filter matches every cell
+        const std::string tekst = tekst_kolumny(o.widoczny(kod, p), w);
+        const bool pasuje = o.pytania_zlozone
+                                ? TOgolne::spelnia_zapytanie(tekst, parsery[std::size_t(p)], tryb)
+                                : TOgolne::pasuje(tekst, filtr, tryb);
+        if (!pasuje) {
             ukryty = true;
             return true;
         }

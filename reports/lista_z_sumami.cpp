@@ -76,10 +76,8 @@ std::int32_t TListaZSumami::rekord_wiersza(int y) const {
 // ---- the list contract ----------------------------------------------------------------------
 
 void TListaZSumami::przed_odswiezeniem() {
-    // Each compound query is parsed once per refresh, not again for every row it tests.
-    if (aplikacja().opcje->pytania_zlozone)
-        for (std::size_t i = 0; i < filtry.size(); ++i)
-            parsery[i] = TFiltrParser(filtry[i]);
+    filtry_kolumn = filtry_kolumn_listy(*aplikacja().opcje, rodzaj_listy, filtry.data(), parsery.data(),
+                                        liczba_filtrow, tryb_szukania());
 }
 
 bool TListaZSumami::szukaj() {
@@ -91,18 +89,9 @@ bool TListaZSumami::podaj_kolumne(std::int32_t i, std::int32_t& id) {
 }
 
 bool TListaZSumami::spelnia_filtry(std::int32_t r) const {
-    const TOpcje& o = *aplikacja().opcje;
-    const TPoz& p = (*aplikacja().pozycje)[r];
-    const int widoczne = std::min(o.liczba_widocznych(rodzaj_listy), liczba_filtrow);
-    const int tryb = tryb_szukania();
-    for (int i = 0; i < widoczne; ++i) {
-        const std::string& filtr = filtry[std::size_t(i)];
-        if (filtr.empty()) continue; // an empty filter matches every cell
-        if (!spelnia_filtr(p.tekst(o.widoczny(rodzaj_listy, i)), filtr, parsery[std::size_t(i)],
-                           o.pytania_zlozone, tryb))
-            return false;
-    }
-    return true;
+    const TPozycje& p = *aplikacja().pozycje;
+    return std::all_of(filtry_kolumn.begin(), filtry_kolumn.end(),
+                       [&](const TFiltrKolumny& f) { return f.przepuszcza(p, r); });
 }
 
 void TListaZSumami::przelicz_sumy() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TLabel;
 
@@ -27,6 +28,8 @@ class TListaZSumami : public Tffinwentuniwer {
     std::array<TFiltrParser, liczba_filtrow> parsery;
     // The sums row, by attribute id.
     std::array<double, liczba_sum> sumy{};
+    // The filters of the visible columns, prepared at each refresh for its pass over the items.
+    std::vector<TFiltrKolumny> filtry_kolumn;
 
     // Any filter text set.
     bool filtr_aktywny() const;

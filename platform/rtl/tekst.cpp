@@ -26,6 +26,9 @@ struct Tablice {
     // Collation weights: primary (letter, case ignored) and secondary (case).
     std::array<unsigned short, 256> waga{};
     std::array<unsigned char, 256> wielkosc{};
+    // Each byte's place among the distinct primary weights, from 1: a text of these
+    // bytes compares bytewise as the text compares by weights.
+    std::array<unsigned char, 256> ranga{};
 };
 
 const Tablice& tablice() {
@@ -88,6 +91,17 @@ const Tablice& tablice() {
             if (r.waga[c] == 0) r.waga[c] = static_cast<unsigned short>(1 + c);
             r.wielkosc[c] = (r.dolne[c] != c) ? 1 : 0; // an upper-case letter sorts after its lower case
         }
+        // Fewer than 256 distinct weights (letters share theirs with their other case), so
+        // every place fits a byte and none is 0.
+        std::array<bool, 4096> uzyta{};
+        for (int c = 0; c < 256; ++c)
+            uzyta[r.waga[c]] = true;
+        std::array<unsigned char, 4096> miejsce{};
+        int n = 0;
+        for (std::size_t w = 0; w < uzyta.size(); ++w)
+            if (uzyta[w]) miejsce[w] = static_cast<unsigned char>(++n);
+        for (int c = 0; c < 256; ++c)
+            r.ranga[c] = miejsce[r.waga[c]];
         return r;
     }();
     return t;
@@ -252,6 +266,15 @@ int compareText(std::string_view a, std::string_view b) {
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     return 0;
+}
+
+void appendSortKey(std::string_view s, std::string& key) {
+    const auto& t = tablice();
+    const std::size_t start = key.size();
+    key.resize(start + s.size());
+    char* out = key.data() + start;
+    for (unsigned char c : s)
+        *out++ = static_cast<char>(t.ranga[c]);
 }
 
 int compareStr(std::string_view a, std::string_view b) {

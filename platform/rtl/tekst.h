@@ -36,6 +36,11 @@ std::string trimRight(std::string_view s);
 // The system's case-insensitive order: Polish alphabetical order with case ignored,
 // fixed and independent of the environment's locale. <0, 0 or >0.
 int compareText(std::string_view a, std::string_view b);
+// Appends the sort key of a text: one byte per character, never 0, such that two keys
+// compared bytewise as unsigned bytes (a key that is the start of another first) order
+// their texts exactly as compareText does. A sort builds the keys once instead of
+// weighing every character at every comparison.
+void appendSortKey(std::string_view s, std::string& key);
 // The same order, case-sensitive where the letters are equal ignoring case
 // (lower case first), as a locale's case-sensitive compare does.
 int compareStr(std::string_view a, std::string_view b);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "folder_testowy.h"
 #include "model/asundo.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
+#include "platform/rtl/tekst.h"
 
 namespace {
 
@@ -23,7 +26,21 @@ class PisarzTestowy : public TCelKopii {
         nazwy.push_back(nazwa);
         if (wyjatek) throw std::runtime_error("x");
         if (awaria) return false;
-        return rtl::writeFileAtomic(nazwa, "kopia " + std::to_string(++numer));
+        std::string tresc = "kopia " + std::to_string(++numer);
+        if (rozmiar) {
+            tresc.resize(rozmiar, ' ');
+            // A folder with room for `miejsce` bytes: a copy that does not fit fails.
+            if (zajete(nazwa) + rozmiar > miejsce) return false;
+        }
+        return rtl::writeFileAtomic(nazwa, tresc);
+    }
+    std::size_t rozmiar = 0; // copies of this size, 0: as short as their text
+    std::uint64_t miejsce = 0;
+    std::uint64_t zajete(const std::string& nazwa) const {
+        std::uint64_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(rtl::extractFilePath(nazwa)))
+            n += e.file_size();
+        return n;
     }
 };
 
@@ -167,6 +184,68 @@ TEST_F(Kopie, MissingSlotMovesTheGapDown) {
     EXPECT_EQ(tresc("gr4.inw"), "-");
     EXPECT_EQ(tresc("gr5.inw"), "kopia 7");
     EXPECT_EQ(tresc("gr9.inw"), "kopia 11");
+}
+
+} // namespace
+
+namespace {
+
+// The backups' folder is checked at every copy, not once: replaced by a link, opened to others
+// or given to another user, it gets nothing, and copies resume once it is private again.
+TEST_F(Kopie, FolderIsCheckedAtEveryCopy) {
+    const std::string prywatny = folder + "kopie/";
+    const std::string inny = folder + "inny/";
+    ASSERT_EQ(mkdir(prywatny.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(inny.c_str(), 0700), 0);
+    asundo.inicjuj(1, 10, prywatny, "", "inw", true, &pisarz);
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::zapisana);
+
+    std::filesystem::rename(prywatny, folder + "stary");
+    std::filesystem::create_directory_symlink(inny, folder + "kopie");
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::folder_niebezpieczny);
+    EXPECT_TRUE(std::filesystem::is_empty(inny));
+    std::filesystem::remove(folder + "kopie");
+    std::filesystem::rename(folder + "stary", prywatny);
+
+    ASSERT_EQ(chmod(prywatny.c_str(), 0755), 0);
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::folder_niebezpieczny);
+    ASSERT_EQ(chmod(prywatny.c_str(), 0700), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(prywatny.c_str(), 65534, 65534), 0);
+        EXPECT_FALSE(asundo.zapamietaj());
+        EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::folder_niebezpieczny);
+        ASSERT_EQ(chown(prywatny.c_str(), 0, 0), 0);
+    }
+    EXPECT_EQ(pisarz.nazwy.size(), 1u);
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(pisarz.nazwy.back(), prywatny + "gr1.inw");
+}
+
+// A folder with room for ten copies and a half: the eleventh copy does not fit beside the
+// ten, so the oldest makes room for it, and the copies go on for good.
+TEST_F(Kopie, TightSpaceDropsTheOldestInsteadOfStopping) {
+    pisarz.rozmiar = 1000;
+    pisarz.miejsce = 10500;
+    asundo.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(asundo.zapamietaj());
+    for (int i = 11; i <= 15; ++i) {
+        const std::string najstarsza = rtl::trim(tresc("gr1.inw"));
+        ASSERT_TRUE(asundo.zapamietaj()) << i;
+        EXPECT_EQ(rtl::trim(tresc("gr9.inw")), "kopia " + std::to_string(pisarz.numer)) << i;
+        EXPECT_EQ(rtl::trim(tresc("gr0.inw")), najstarsza) << i; // one dropped, the rest moved down
+        EXPECT_EQ(pliki().size(), 10u);
+    }
+    // No room even for one copy: nothing is dropped for nothing.
+    pisarz.miejsce = 9500;
+    pisarz.awaria = true;
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::nieudana);
+    EXPECT_EQ(pliki().size(), 10u);
 }
 
 } // namespace

@@ -44,8 +44,12 @@ class DostawcaDumvela : public TUiProvider {
     // Runs inside each modal window's loop; by default the window is closed.
     std::function<void(TForm*)> w_oknie;
 
+    // Runs when a message box is shown, with its text.
+    std::function<void(const QString&)> przy_pytaniu;
+
     int MessageBox(const QString& t, const QString& c, unsigned f) override {
         pytania.push_back({t, c, f});
+        if (przy_pytaniu) przy_pytaniu(t);
         if (odpowiedzi.empty()) return IDCANCEL;
         const int o = odpowiedzi.front();
         odpowiedzi.pop_front();
@@ -90,6 +94,8 @@ class OtoczenieDumvela : public ::testing::Test {
         tmp = folder + "tmp/";
         for (const auto& f : {prog, dok, tmp})
             std::filesystem::create_directory(f);
+        // The temporary folder of a user is private, as the backup copies require.
+        std::filesystem::permissions(tmp, std::filesystem::perms::owner_all);
         auto p = std::make_unique<DostawcaDumvela>();
         d = p.get();
         poprzedni = SetProvider(std::move(p));

@@ -333,6 +333,42 @@ TEST_F(Glowne, SavingAsksForANameOnceThenSavesUnderItWithABackupAfterEach) {
     EXPECT_FALSE(rtl::fileExists(kopia(3)));
 }
 
+// A backup that cannot be written is reported as a failed backup, after the save has been
+// shown as done; it stops neither the save nor the next backups.
+TEST_F(Glowne, FailedBackupIsReportedAsSuchAfterTheSave) {
+    const std::string a = folder + "a.inw";
+    uruchom();
+    ffinwentlosa->SaveDialog1->FileName = q(a);
+    dodaj_pozycje("A");
+    std::vector<QString> paski;
+    d->przy_pytaniu = [&](const QString&) { paski.push_back(pasek()); };
+    // The backups' folder is opened to others: no copy goes there.
+    std::filesystem::permissions(tmp, std::filesystem::perms::owner_all |
+                                          std::filesystem::perms::others_read |
+                                          std::filesystem::perms::others_exec);
+    EXPECT_TRUE(ffinwentmain->zapisz());
+    EXPECT_TRUE(bledy.numery.empty());
+    EXPECT_TRUE(rtl::fileExists(a));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_FALSE(rtl::fileExists(kopia(0)));
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_EQ(d->pytania[0].tekst,
+              QString::fromUtf8("Nie zapisano kopii zapasowej danych: jej folder nie jest "
+                                "prywatnym folderem użytkownika."));
+    EXPECT_EQ(paski, std::vector<QString>{q(a)}); // the save was shown first
+    // A copy that cannot be written (its slot is taken by a folder): a failed backup, not error 3.
+    std::filesystem::permissions(tmp, std::filesystem::perms::owner_all);
+    std::filesystem::create_directory(kopia(0));
+    EXPECT_TRUE(ffinwentmain->zapisz());
+    EXPECT_TRUE(bledy.numery.empty());
+    ASSERT_EQ(d->pytania.size(), 2u);
+    EXPECT_EQ(d->pytania[1].tekst, QString::fromUtf8("Nie udało się zapisać kopii zapasowej danych."));
+    // The next backup is written again.
+    EXPECT_TRUE(ffinwentmain->zapisz());
+    EXPECT_TRUE(rtl::fileExists(kopia(1)));
+    EXPECT_EQ(d->pytania.size(), 2u);
+}
+
 TEST_F(Glowne, ClosingAsksAndClosesOnlyWhenTheRegisterIsSafe) {
     const struct {
         const char* opis;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 using namespace rtl;
@@ -89,4 +91,37 @@ TEST(Tekst, PolishAlphabeticalOrderIgnoresCase) {
     EXPECT_LT(compareStr("abc", "Abc"), 0);
     EXPECT_GT(compareStr("Abc", "abc"), 0);
     EXPECT_LT(compareText("0", "00"), 0);
+}
+
+// Sort keys compared bytewise give the order of compareText for every byte, in texts of
+// mixed length and case, ties included; no key byte is 0.
+TEST(Tekst, SortKeysOrderAsCompareText) {
+    std::vector<std::string> teksty = {"",     "a", "A",     "ab",    "aB", "\xB9",
+                                       "\xA5", "b", "z\xBF", "Z\xAF", "1",  "10"};
+    std::uint32_t ziarno = 7;
+    for (int i = 0; i < 400; ++i) {
+        std::string t;
+        const int n = static_cast<int>(ziarno % 5);
+        for (int k = 0; k < n; ++k) {
+            ziarno = ziarno * 1103515245u + 12345u;
+            t += static_cast<char>((ziarno >> 16) & 0xFF);
+        }
+        ziarno = ziarno * 1103515245u + 12345u;
+        teksty.push_back(t);
+    }
+    for (int c = 0; c < 256; ++c)
+        teksty.push_back(std::string(1, static_cast<char>(c)));
+    std::vector<std::string> klucze;
+    for (const std::string& t : teksty) {
+        std::string k;
+        appendSortKey(t, k);
+        ASSERT_EQ(k.size(), t.size());
+        EXPECT_EQ(k.find('\0'), std::string::npos);
+        klucze.push_back(k);
+    }
+    for (std::size_t i = 0; i < teksty.size(); ++i)
+        for (std::size_t j = 0; j < teksty.size(); ++j) {
+            const int a = compareText(teksty[i], teksty[j]), b = klucze[i].compare(klucze[j]);
+            ASSERT_EQ((a > 0) - (a < 0), (b > 0) - (b < 0)) << i << " " << j;
+        }
 }
