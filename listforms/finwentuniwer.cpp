@@ -12,17 +12,15 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QStyle>
-
 namespace {
 
-// A flat 28 x 28 speed button with its hint and a picture from the desktop's icon set.
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
+// A flat 28 x 28 speed button with its hint and its action's picture.
+TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, TToolIcon obraz) {
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(lewo, 6, 28, 28);
     b->SetFlat(true);
     b->SetHint(QString::fromUtf8(podpowiedz));
-    b->setIcon(b->style()->standardIcon(obraz));
+    b->SetToolIcon(obraz);
     return b;
 }
 
@@ -44,14 +42,14 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
 
     Panel1 = panel_tytulu(this, 41);
 
-    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
-    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);
+    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", TToolIcon::Add);
+    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", TToolIcon::Delete);
     Shape1 = kwadrat(Panel1, 80, 28, Panel1->Color(), Panel1->Color());
-    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", QStyle::SP_FileDialogContentsView);
-    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", QStyle::SP_FileDialogInfoView);
+    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", TToolIcon::Search);
+    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", TToolIcon::Card);
     Shape2 = kwadrat(Panel1, 154, 28, 0xFFD5AA, 0xEC7600);
-    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", QStyle::SP_FileDialogDetailedView);
-    SpeedButton5 = przycisk(Panel1, 222, "Koniec", QStyle::SP_DialogCloseButton);
+    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", TToolIcon::Print);
+    SpeedButton5 = przycisk(Panel1, 222, "Koniec", TToolIcon::Close);
     Shape3 = kwadrat(Panel1, 600, 20, 0xFFD5AA, 0xEC7600);
     Shape4 = kwadrat(Panel1, 610, 20, 0xB3B3FF, 0x0000CC);
     Shape5 = kwadrat(Panel1, 620, 20, 0xAEFFAE, 0x00BB00);
@@ -249,6 +247,20 @@ void Tffinwentuniwer::SpeedButton5Click(TObject*) {
 
 bool Tffinwentuniwer::zapisz_rejestr() {
     return !tylko_odczyt && haki.zapisz_rejestr();
+}
+
+// ---- the tool panel -------------------------------------------------------------------------
+
+void Tffinwentuniwer::pokaz_filtr(bool aktywny) {
+    filtr_pokazany_ = aktywny;
+    Shape1->SetBrushColor(aktywny ? clRed : Panel1->Color());
+    Shape1->SetPenColor(Panel1->Color());
+}
+
+void Tffinwentuniwer::ustaw_kolor_panelu(TColor kolor) {
+    Panel1->SetColor(kolor);
+    pokaz_filtr(filtr_pokazany_);
+    Panel1->Invalidate();
 }
 
 // ---- keys -------------------------------------------------------------------------------

@@ -138,6 +138,14 @@ class Tffinwentuniwer : public TForm {
     // failed, was cancelled or no save is available).
     bool zapisz_rejestr();
 
+    // ---- the tool panel ------------------------------------------------------------------
+    // Shape1 shows whether a column filter text is set: red, else the panel's own colour
+    // (it cannot be seen then).
+    void pokaz_filtr(bool aktywny);
+    // Gives the tool panel a colour (a window's lock shows in it): the hidden filter square
+    // takes it too, and the panel repaints at once with everything on it.
+    void ustaw_kolor_panelu(TColor kolor);
+
   protected:
     // Shared steps of the derived windows. The attribute id of visible column i of a list
     // kind's view; false past the last.
@@ -149,6 +157,7 @@ class Tffinwentuniwer : public TForm {
     bool potwierdz(const std::string& pytanie);
 
   private:
+    bool filtr_pokazany_ = false;
     void buduj_liste();
     void sortuj();
     void ustaw_rozmiar();

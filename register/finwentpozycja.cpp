@@ -11,7 +11,6 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentile.h"
 #include "register/finwentmain.h"
-#include "register/ikony.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -70,8 +69,8 @@ Tffinwentpozycja::Tffinwentpozycja() {
     Label2->SetCaption("Skaner aktywny");
     SpeedButton3->BringToFront();
     // The base's buttons bring their pictures; these two are this window's own.
-    SpeedButton7->SetGlyph(ikona_przycisku(QStyle::SP_BrowserReload));
-    SpeedButton8->SetGlyph(ikona_przycisku(QStyle::SP_FileDialogListView));
+    SpeedButton7->SetToolIcon(TToolIcon::Depreciation);
+    SpeedButton8->SetToolIcon(TToolIcon::BarcodeLabels);
 
     CheckBox1 = new TCheckBox(Panel1);
     CheckBox1->SetBounds(248, 19, 74, 17);
@@ -116,7 +115,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Amortyzujbiecpozycj2, true);
     wlacz(Amortyzujzaznaczonepozycje2, true);
     wlacz_karte();
-    Panel1->SetColor(kolor_blokady);
+    ustaw_kolor_panelu(kolor_blokady);
 }
 
 Tffinwentpozycja::~Tffinwentpozycja() {
@@ -311,13 +310,13 @@ void Tffinwentpozycja::po_odswiezeniu() {
     if (filtr_aktywny()) {
         SpeedButton1->SetHint(QString::fromUtf8(podpowiedz_filtru));
         wlacz_dodawanie(false);
-        Shape1->SetBrushColor(clRed);
+        pokaz_filtr(true);
     } else {
         if (!CheckBox1->Checked()) {
             SpeedButton1->SetHint("Dodaj");
             wlacz_dodawanie(true);
         }
-        Shape1->SetBrushColor(Panel1->Color());
+        pokaz_filtr(false);
     }
     const bool skaner = aplikacja().opcje->skaner != 0;
     Shape3->SetWidth(skaner ? 120 : 20);
@@ -418,7 +417,7 @@ void Tffinwentpozycja::CheckBox1Click(TObject*) {
         wlacz(Usunpozycje1, false);
         wlacz(Usunpozycje2, false);
         wlacz_amortyzacje(false);
-        Panel1->SetColor(kolor_blokady);
+        ustaw_kolor_panelu(kolor_blokady);
     } else {
         wlacz_dodawanie(!filtr_aktywny());
         SpeedButton2->SetEnabled(true);
@@ -426,7 +425,7 @@ void Tffinwentpozycja::CheckBox1Click(TObject*) {
         wlacz(Usunpozycje1, true);
         wlacz(Usunpozycje2, true);
         wlacz_amortyzacje(true);
-        Panel1->SetColor(clBtnFace);
+        ustaw_kolor_panelu(clBtnFace);
     }
     if (Visible()) CellEdi1->SetFocus();
 }

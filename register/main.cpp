@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
+    Application()->Initialize();
     std::vector<std::string> argumenty;
     for (const QString& a : QApplication::arguments().mid(1))
         argumenty.push_back(a.toStdString());

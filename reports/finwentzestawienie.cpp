@@ -239,7 +239,7 @@ void Tffinwentzestawienie::po_odswiezeniu() {
     }
     Panel1->SetCaption(QString::number(ile_wierszy()) + " ");
     CellEdi1->SetIly(ile_wierszy() + 1);
-    Shape1->SetBrushColor(filtr_aktywny() ? clRed : Panel1->Color());
+    pokaz_filtr(filtr_aktywny());
 }
 
 // ---- handlers -------------------------------------------------------------------------------

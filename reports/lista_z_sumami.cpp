@@ -105,7 +105,7 @@ void TListaZSumami::przelicz_sumy() {
     }
     CellEdi1->SetIly(ile_wierszy() + 1);
     Panel1->SetCaption(QString::number(ile_wierszy()) + " ");
-    Shape1->SetBrushColor(filtr_aktywny() ? clRed : Panel1->Color());
+    pokaz_filtr(filtr_aktywny());
     const bool skaner = aplikacja().opcje->skaner != 0;
     Shape3->SetWidth(skaner ? 120 : 20);
     Label2->SetVisible(skaner);
