@@ -303,6 +303,7 @@ void Tffinwentmain::utworz_dane() {
     pozycje_ = std::make_unique<TPozycje>();
     a.pozycje = pozycje_.get();
     slowniki_ = utworz_slowniki(a);
+    a.zglos_zastapienie_pozycji();
 }
 
 void Tffinwentmain::usun_dane() {

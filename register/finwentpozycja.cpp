@@ -72,15 +72,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     SpeedButton7->SetToolIcon(TToolIcon::Depreciation);
     SpeedButton8->SetToolIcon(TToolIcon::BarcodeLabels);
 
-    CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(248, 19, 74, 17);
-    CheckBox1->SetCaption("Bez zmian");
-    CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
-    CheckBox1->Font()->SetName("MS Sans Serif");
-    CheckBox1->Font()->SetPixelHeight(11);
-    CheckBox1->Font()->SetStyle(0);
-    CheckBox1->Font()->SetColor(clMaroon);
-    CheckBox1->SetChecked(true);
+    CheckBox1 = pole_bez_zmian(248);
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
@@ -222,6 +214,16 @@ void Tffinwentpozycja::polacz_okna() {
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
             m->OnClick = [this](TObject* s) { dodaj_wiele(s); };
     mikrookienko = ffinwentmikrookienko;
+    // The depreciation table is a window of its own; with it, the button and the pop-up's
+    // entry start enabled and the main menu's entry follows the cursor row.
+    if (haki.pokaz_amortyzacje) {
+        const TNotifyEvent amortyzuj = [this](TObject* s) { Amortyzujbiecpozycj1Click(s); };
+        SpeedButton7->OnClick = amortyzuj;
+        Amortyzujbiecpozycj1->OnClick = amortyzuj;
+        Amortyzujbiecpozycj2->OnClick = amortyzuj;
+        SpeedButton7->SetEnabled(true);
+        wlacz(Amortyzujbiecpozycj2, true);
+    }
     wlacz_karte();
 }
 
@@ -448,6 +450,7 @@ void Tffinwentpozycja::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
         const TPoz& poz = *pp;
         Shape2->SetBrushColor(poz.kolor);
         wlacz_amortyzacje(poz.jest_srodkiem_trwalym() && !CheckBox1->Checked());
+        karta_za_kursorem();
     }
     Sender->OdswiezRow(oldy);
     Sender->OdswiezRow(y);
@@ -480,6 +483,12 @@ void Tffinwentpozycja::Mikrookienkoedycyjne1Click(TObject*) {
         mikrookienko->odswiez(this);
         mikrookienko->Show();
     }
+}
+
+void Tffinwentpozycja::Amortyzujbiecpozycj1Click(TObject*) {
+    const int y = CellEdi1->GetKury();
+    const TPoz* p = pozycja_wiersza(y);
+    if (p && p->jest_srodkiem_trwalym() && haki.pokaz_amortyzacje) haki.pokaz_amortyzacje(wiersz(y));
 }
 
 void Tffinwentpozycja::Zapiszwszystko1Click(TObject* Sender) {

@@ -1,66 +1,55 @@
 #include "reports/okna_raportow.h"
 
-#include "model/opcje.h"
+#include "listforms/finwentuniwer.h"
+#include "model/plik_danych.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
 #include "register/okna.h"
+#include "reports/finwentamort.h"
 #include "reports/finwentewidlikwid.h"
 #include "reports/finwentinwentaryzacja.h"
+#include "reports/finwentkarta.h"
+#include "reports/finwentraportnietrwale.h"
+#include "reports/finwentraportogolny.h"
+#include "reports/finwentraporttrwale.h"
 #include "reports/finwentzestawienie.h"
-
-#include <functional>
 
 namespace {
 
-// Gives a command of the main menu, found by its component name, its handler.
-void podlacz(const char* nazwa, std::function<void()> polecenie) {
+// A main menu entry that waits for its window gets its command and is enabled.
+void polacz_menu(const char* nazwa, std::function<void()> polecenie) {
     if (!ffinwentmain) return;
-    TMenuItem* m = ffinwentmain->pozycja_menu(nazwa);
-    if (!m) return;
-    m->OnClick = [polecenie = std::move(polecenie)](TObject*) { polecenie(); };
-    m->SetEnabled(true);
-}
-
-void podlacz_ewidencje(const char* nazwa, int rodzaj, TTrybEwidencji tryb) {
-    podlacz(nazwa, [rodzaj, tryb] {
-        if (ffinwentewidlikwid) ffinwentewidlikwid->pokaz(rodzaj, tryb);
-    });
-}
-
-void podlacz_zestawienie(const char* nazwa, int slownik, bool trwale) {
-    podlacz(nazwa, [slownik, trwale] {
-        if (ffinwentzestawienie) ffinwentzestawienie->pokaz_zestawienie(tab_zestawienie + slownik, trwale);
-    });
-}
-
-} // namespace
-
-void utworz_okna_raportow() {
-    TApplication* a = Application();
-    a->CreateForm(ffinwentewidlikwid);
-    a->CreateForm(ffinwentinwentaryzacja);
-    a->CreateForm(ffinwentzestawienie);
-
-    if (ffinwentlosa) {
-        ffinwentlosa->stany_okien.przejmij(blok_ewidencja, ffinwentewidlikwid->obsluga_bloku());
-        ffinwentlosa->stany_okien.przejmij(blok_inwentaryzacja, ffinwentinwentaryzacja->obsluga_bloku());
+    if (TMenuItem* m = ffinwentmain->pozycja_menu(nazwa)) {
+        m->OnClick = [polecenie = std::move(polecenie)](TObject*) { polecenie(); };
+        m->SetEnabled(true);
     }
+}
 
-    using T = TTrybEwidencji;
-    podlacz_ewidencje("KsiegaInwentarzowaWyposazenia", tab_ewidencja_wyposazenia, T::teraz);
-    podlacz_ewidencje("RejestrLikwidacjiWyposazenia", tab_likwidacja_wyposazenia, T::teraz);
-    podlacz_ewidencje("KsigaInwentarzowawyposaeniazdatwsteczn1", tab_ewidencja_wyposazenia, T::wstecz);
-    podlacz_ewidencje("RejestrLikwidacjiwyposaeniazdatwsteczn1", tab_likwidacja_wyposazenia, T::wstecz);
-    podlacz_ewidencje("KsiegaInwentarzowaTrwalych", tab_ewidencja_trwalych, T::teraz);
-    podlacz_ewidencje("RejestrLikwidacjiTrwalych", tab_likwidacja_trwalych, T::teraz);
-    podlacz_ewidencje("KsigaInwentarzowarodkwtrwaychzdatwsteczn1", tab_ewidencja_trwalych, T::wstecz);
-    podlacz_ewidencje("RejestrLikwidacjirodkwtrwaychzdatwsteczn1", tab_likwidacja_trwalych, T::wstecz);
+void polacz_ewidencje(const char* nazwa, int rodzaj, TTrybEwidencji tryb) {
+    polacz_menu(nazwa, [rodzaj, tryb] { ffinwentewidlikwid->pokaz(rodzaj, tryb); });
+}
 
-    podlacz("Inwentaryzacja1", [] {
-        if (ffinwentinwentaryzacja) ffinwentinwentaryzacja->pokaz();
+void polacz_zestawienie(const char* nazwa, int slownik, bool trwale) {
+    polacz_menu(nazwa, [slownik, trwale] {
+        ffinwentzestawienie->pokaz_zestawienie(tab_zestawienie + slownik, trwale);
     });
+}
+
+// The registers, stocktaking and the per-dictionary summaries of the "Informacje" and
+// "Dane" menus.
+void polacz_ewidencje_i_zestawienia() {
+    using T = TTrybEwidencji;
+    polacz_ewidencje("KsiegaInwentarzowaWyposazenia", tab_ewidencja_wyposazenia, T::teraz);
+    polacz_ewidencje("RejestrLikwidacjiWyposazenia", tab_likwidacja_wyposazenia, T::teraz);
+    polacz_ewidencje("KsigaInwentarzowawyposaeniazdatwsteczn1", tab_ewidencja_wyposazenia, T::wstecz);
+    polacz_ewidencje("RejestrLikwidacjiwyposaeniazdatwsteczn1", tab_likwidacja_wyposazenia, T::wstecz);
+    polacz_ewidencje("KsiegaInwentarzowaTrwalych", tab_ewidencja_trwalych, T::teraz);
+    polacz_ewidencje("RejestrLikwidacjiTrwalych", tab_likwidacja_trwalych, T::teraz);
+    polacz_ewidencje("KsigaInwentarzowarodkwtrwaychzdatwsteczn1", tab_ewidencja_trwalych, T::wstecz);
+    polacz_ewidencje("RejestrLikwidacjirodkwtrwaychzdatwsteczn1", tab_likwidacja_trwalych, T::wstecz);
+    polacz_menu("Inwentaryzacja1", [] { ffinwentinwentaryzacja->pokaz(); });
 
     const struct {
         const char* nazwa;
@@ -86,7 +75,50 @@ void utworz_okna_raportow() {
                   {"Rodzajeamortyzacji1", slo_typy_amort},
                   {"Okresyamortyzacji1", slo_okresy_amort}};
     for (const auto& z : wyposazenie)
-        podlacz_zestawienie(z.nazwa, z.slownik, false);
+        polacz_zestawienie(z.nazwa, z.slownik, false);
     for (const auto& z : trwale)
-        podlacz_zestawienie(z.nazwa, z.slownik, true);
+        polacz_zestawienie(z.nazwa, z.slownik, true);
+}
+
+} // namespace
+
+void utworz_okna_raportow() {
+    TApplication* a = Application();
+    a->CreateForm(ffinwentamort);
+    a->CreateForm(ffinwentraportogolny);
+    a->CreateForm(ffinwentraporttrwale);
+    a->CreateForm(ffinwentraportnietrwale);
+    a->CreateForm(ffinwentkarta);
+    a->CreateForm(ffinwentewidlikwid);
+    a->CreateForm(ffinwentinwentaryzacja);
+    a->CreateForm(ffinwentzestawienie);
+
+    // Every list window opens the card of its cursor item and keeps a shown card on it;
+    // the item lists open the depreciation table.
+    for (int i = 0; i < a->FormCount(); ++i) {
+        auto* lista = dynamic_cast<Tffinwentuniwer*>(a->Forms(i));
+        if (!lista) continue;
+        lista->haki.pokaz_karte = [](int r) {
+            if (ffinwentkarta) ffinwentkarta->pokaz(r);
+        };
+        lista->haki.odswiez_karte = [](int r) {
+            if (ffinwentkarta && ffinwentkarta->Visible()) ffinwentkarta->pokaz(r);
+        };
+        if (lista != ffinwentamort)
+            lista->haki.pokaz_amortyzacje = [](int r) {
+                if (ffinwentamort) ffinwentamort->pokaz(r);
+            };
+    }
+
+    polacz_menu("Raportoglny1", [] { ffinwentraportogolny->pokaz_raport(); });
+    polacz_menu("RaportWyposazenia", [] { ffinwentraportnietrwale->pokaz_raport(); });
+    polacz_menu("RaportTrwale", [] { ffinwentraporttrwale->pokaz_raport(); });
+    polacz_ewidencje_i_zestawienia();
+
+    if (ffinwentlosa) {
+        ffinwentlosa->stany_okien.przejmij(blok_amortyzacja, ffinwentamort->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_karta, ffinwentkarta->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_ewidencja, ffinwentewidlikwid->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_inwentaryzacja, ffinwentinwentaryzacja->obsluga_bloku());
+    }
 }

@@ -26,20 +26,21 @@ class Ewidencja : public OtoczenieRaportow {
     Tffinwentewidlikwid* e = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
+        uruchom_z_raportami();
         e = ffinwentewidlikwid;
     }
     // Equipment and fixed assets around the turn of 2020.
     void rejestr() {
-        const double stare = data(2019, 6, 1);
+        const double stare = dzien(2019, 6, 1);
         dodaj("w_stare", false, stare);
-        dodaj("w_1", false, data(2020, 1, 1));
-        dodaj("w_2", false, data(2020, 1, 2));
-        dodaj("w_lik1", false, stare).data_likwidacji = data(2020, 1, 1);
-        dodaj("w_lik2", false, stare).data_likwidacji = data(2020, 1, 2);
+        dodaj("w_1", false, dzien(2020, 1, 1));
+        dodaj("w_2", false, dzien(2020, 1, 2));
+        dodaj("w_lik1", false, stare).data_likwidacji = dzien(2020, 1, 1);
+        dodaj("w_lik2", false, stare).data_likwidacji = dzien(2020, 1, 2);
         dodaj("w_num", false, stare).numer_likwidacji = "12";
         dodaj("w_zero", false, stare).numer_likwidacji = "0";
-        dodaj("t_1", true, data(2020, 1, 1));
-        dodaj("t_lik", true, stare).data_likwidacji = data(2020, 1, 1);
+        dodaj("t_1", true, dzien(2020, 1, 1));
+        dodaj("t_lik", true, stare).data_likwidacji = dzien(2020, 1, 1);
         ogolne().zmodyfikowano = false;
     }
 };
@@ -58,19 +59,19 @@ TEST_F(Ewidencja, EachKindAndModeListsItsItems) {
         {4, T::teraz, 0, 0, {"t_lik"}},
         // As of a day: liquidated after it or by number alone is in use; acquired after it
         // is in neither register.
-        {1, T::wstecz, 0, data(2020, 1, 1), {"w_1", "w_lik2", "w_num", "w_stare", "w_zero"}},
-        {2, T::wstecz, 0, data(2020, 1, 1), {"w_lik1"}},
-        {3, T::wstecz, 0, data(2020, 1, 1), {"t_1"}},
-        {4, T::wstecz, 0, data(2020, 1, 1), {"t_lik"}},
-        {1, T::wstecz, 0, data(2019, 12, 31), {"w_lik1", "w_lik2", "w_num", "w_stare", "w_zero"}},
-        {2, T::wstecz, 0, data(2019, 12, 31), {}},
-        {3, T::wstecz, 0, data(2019, 12, 31), {"t_lik"}},
-        {2, T::wstecz, 0, data(2020, 1, 2), {"w_lik1", "w_lik2"}},
+        {1, T::wstecz, 0, dzien(2020, 1, 1), {"w_1", "w_lik2", "w_num", "w_stare", "w_zero"}},
+        {2, T::wstecz, 0, dzien(2020, 1, 1), {"w_lik1"}},
+        {3, T::wstecz, 0, dzien(2020, 1, 1), {"t_1"}},
+        {4, T::wstecz, 0, dzien(2020, 1, 1), {"t_lik"}},
+        {1, T::wstecz, 0, dzien(2019, 12, 31), {"w_lik1", "w_lik2", "w_num", "w_stare", "w_zero"}},
+        {2, T::wstecz, 0, dzien(2019, 12, 31), {}},
+        {3, T::wstecz, 0, dzien(2019, 12, 31), {"t_lik"}},
+        {2, T::wstecz, 0, dzien(2020, 1, 2), {"w_lik1", "w_lik2"}},
         // The period of the maintenance modes: from "Od" included to "Do" excluded.
-        {1, T::usuwanie, data(2020, 1, 1), data(2020, 1, 2), {"w_1"}},
-        {2, T::usuwanie, data(2019, 1, 1), data(2020, 1, 1), {"w_lik1", "w_lik2", "w_num"}},
-        {2, T::usuwanie, data(2019, 6, 2), data(2021, 1, 1), {}},
-        {3, T::przeszacowanie, data(2000, 1, 1), data(2030, 1, 1), {"t_1"}},
+        {1, T::usuwanie, dzien(2020, 1, 1), dzien(2020, 1, 2), {"w_1"}},
+        {2, T::usuwanie, dzien(2019, 1, 1), dzien(2020, 1, 1), {"w_lik1", "w_lik2", "w_num"}},
+        {2, T::usuwanie, dzien(2019, 6, 2), dzien(2021, 1, 1), {}},
+        {3, T::przeszacowanie, dzien(2000, 1, 1), dzien(2030, 1, 1), {"t_1"}},
     };
     for (const auto& p : przypadki) {
         if (p.od) e->DateTimePicker1->SetDate(p.od);
@@ -114,16 +115,16 @@ TEST_F(Ewidencja, SumsRowAddsMoneyAndCountsFoundItems) {
 
     for (int a : {21, 23, 24, 32})
         pokaz_atrybut(1, a);
-    TPoz& a = dodaj("a", false, data(2020, 1, 1));
+    TPoz& a = dodaj("a", false, dzien(2020, 1, 1));
     a.cena = 1234.5;
     a.wartosc = 2000;
     a.znacznik_inwentaryzacyjny = 1;
-    TPoz& b = dodaj("b", false, data(2020, 1, 1));
+    TPoz& b = dodaj("b", false, dzien(2020, 1, 1));
     b.cena = 10000; // before the denomination: 1,00
     b.przed_denominacja = true;
     b.wartosc = 0.25;
     b.znacznik_inwentaryzacyjny = 1;
-    dodaj("c", false, data(2020, 1, 1)).wartosc_koncowa = 3;
+    dodaj("c", false, dzien(2020, 1, 1)).wartosc_koncowa = 3;
     dodaj("lik", false, 0).numer_likwidacji = "5"; // another register
     e->przygotuj(1, T::teraz);
     ASSERT_EQ(e->ile_wierszy(), 3);
@@ -143,8 +144,8 @@ TEST_F(Ewidencja, SumsRowAddsMoneyAndCountsFoundItems) {
 
 TEST_F(Ewidencja, DeletingAsksFirstAndRemovesExactlyTheRowsOnScreen) {
     rejestr();
-    e->DateTimePicker1->SetDate(data(2019, 1, 1));
-    e->DateTimePicker2->SetDate(data(2020, 1, 2));
+    e->DateTimePicker1->SetDate(dzien(2019, 1, 1));
+    e->DateTimePicker2->SetDate(dzien(2020, 1, 2));
     e->przygotuj(2, T::usuwanie);
     ASSERT_EQ(e->ile_wierszy(), 3);
     // A column filter narrows what goes.
@@ -173,11 +174,11 @@ TEST_F(Ewidencja, DeletingAsksFirstAndRemovesExactlyTheRowsOnScreen) {
 }
 
 TEST_F(Ewidencja, RevaluingChangesTheValueOfTheRowsOnScreen) {
-    dodaj("a", false, data(2010, 1, 1)).wartosc = 100;
-    dodaj("b", false, data(2010, 1, 1)).wartosc = 100;
-    dodaj("nowy", false, data(2024, 1, 1)).wartosc = 100;
-    e->DateTimePicker1->SetDate(data(2000, 1, 1));
-    e->DateTimePicker2->SetDate(data(2020, 1, 1));
+    dodaj("a", false, dzien(2010, 1, 1)).wartosc = 100;
+    dodaj("b", false, dzien(2010, 1, 1)).wartosc = 100;
+    dodaj("nowy", false, dzien(2024, 1, 1)).wartosc = 100;
+    e->DateTimePicker1->SetDate(dzien(2000, 1, 1));
+    e->DateTimePicker2->SetDate(dzien(2020, 1, 1));
     e->pokaz(1, T::przeszacowanie); // shown and closed, as the maintenance wizard opens it
     EXPECT_EQ(e->ile_wierszy(), 2);
     const struct {

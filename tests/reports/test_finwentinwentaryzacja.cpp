@@ -23,11 +23,12 @@ class Inwentaryzacja : public OtoczenieRaportow {
     Tffinwentinwentaryzacja* w = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
+        uruchom_z_raportami();
         w = ffinwentinwentaryzacja;
         // Items of every class and state, numbered "1".."6"; "stol" is found already.
         const char* nazwy[] = {"krzeslo", "stol", "szafa", "komputer", "drukarka", "serwer"};
         for (int i = 0; i < 6; ++i) {
-            TPoz& p = dodaj(nazwy[i], i >= 3, data(2020, 1, 1));
+            TPoz& p = dodaj(nazwy[i], i >= 3, dzien(2020, 1, 1));
             p.numer_inwentarzowy = std::to_string(i + 1);
         }
         pozycje()[1].znacznik_inwentaryzacyjny = 1;

@@ -16,6 +16,7 @@ class Zestawienie : public OtoczenieRaportow {
     Tffinwentzestawienie* z = nullptr;
     void SetUp() override {
         OtoczenieRaportow::SetUp();
+        uruchom_z_raportami();
         z = ffinwentzestawienie;
         TStrItemy& rodzaje = *aplikacja().slowniki[slo_rodzaje];
         rodzaje.dodaj("meble", kolor_niewybrany);
@@ -24,7 +25,7 @@ class Zestawienie : public OtoczenieRaportow {
         rodzaje.wpisy.back().brzmienie.clear(); // an entry without text shows "???"
         auto dodaj_z = [&](const char* n, std::initializer_list<unsigned short> r, double cena,
                            double wartosc) {
-            TPoz& p = dodaj(n, false, data(2020, 1, 1));
+            TPoz& p = dodaj(n, false, dzien(2020, 1, 1));
             for (unsigned short i : r)
                 p.rodzaje.dodaj(i);
             p.cena = cena;

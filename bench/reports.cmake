@@ -1,0 +1,3 @@
+# The statistics reports over the 50,000-item register and the depreciation table of an
+# item with 600 instalments.
+inw_bench(bench_raporty GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_raporty.cpp LIBS inw_reports)
