@@ -3,6 +3,7 @@
 #include "components/CellEdi.h"
 
 #include "platform/rtl/strumien.h"
+#include "platform/ui/forms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,12 +111,12 @@ void TCellEdi::SetWysIo(int i, int h) {
 }
 
 void TCellEdi::SetDefaultSzerIo(int w) {
-    default_szer_io_ = w;
+    default_szer_io_ = Celledi::rozmiar_oczka(w);
     zainicjuj_grid_szer(false);
 }
 
 void TCellEdi::SetDefaultWysIo(int h) {
-    default_wys_io_ = h;
+    default_wys_io_ = Celledi::rozmiar_oczka(h);
     zainicjuj_grid_wys(false);
 }
 
@@ -272,13 +273,19 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
     if (opis.podoczka.size() < std::size_t(kol) * std::size_t(wie)) opis.ustaw_podzial(kol, wie);
     const int w = R.Width() / kol, h = R.Height() / wie;
     const bool kursor = c == Col() && r == Row();
+    // The text keeps one screen pixel off the cell's edges; on paper (and in the preview)
+    // that pixel is scaled like the cell itself, so that the text does not touch the line.
+    const int ekran_dpi = std::max(1, Screen()->PixelsPerInch());
+    const int margines =
+        drukowanie ? std::max(1, int(std::lround(skala_fontu * plotno->PixelsPerInchX() / ekran_dpi))) : 1;
 
     for (int j = 0; j < wie; ++j) {
         for (int i = 0; i < kol; ++i) {
             const TPodoczko& p = opis.podoczka[std::size_t(i + j * kol)];
             const TRect S{R.Left + i * w, R.Top + j * h, i == kol - 1 ? R.Right : R.Left + (i + 1) * w,
                           j == wie - 1 ? R.Bottom : R.Top + (j + 1) * h};
-            unsigned flagi = DT_NOPREFIX;
+            // A text cut by the cell's edge ends in "…", on screen and on paper alike.
+            unsigned flagi = DT_NOPREFIX | DT_END_ELLIPSIS;
             if (p.just_vert == 1)
                 flagi |= DT_VCENTER | DT_SINGLELINE;
             else if (p.just_vert == 2)
@@ -325,7 +332,7 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
                 plotno->GradientFill(S, rozjasnij(k, -d), rozjasnij(k, d), hor_grad_);
                 plotno->Brush()->SetStyle(bsClear);
             }
-            TRect T{S.Left + 1, S.Top + 1, S.Right - 1, S.Bottom - 1};
+            TRect T{S.Left + margines, S.Top + margines, S.Right - margines, S.Bottom - margines};
             if (!p.tekst.isEmpty()) plotno->DrawText(p.tekst, T, flagi);
         }
     }

@@ -1,5 +1,7 @@
 #include "components/CellEdi_siatka.h"
 
+#include "model/uklad_siatki.h"
+
 #include <QEvent>
 
 namespace {
@@ -133,20 +135,20 @@ void TCustomGrid::ustaw_stale(TOsSiatki& os, int n, int& kursor, int& kotwica) {
 
 void TCustomGrid::ustaw_rozmiar(TOsSiatki& os, int i, int rozmiar) {
     if (i < 0 || i >= os.ile()) return;
-    rozmiar = std::max(rozmiar, 0);
+    rozmiar = Celledi::rozmiar_oczka(rozmiar);
     if (os.rozmiary[std::size_t(i)] == rozmiar) return;
     os.rozmiary[std::size_t(i)] = rozmiar;
     popraw_przewijanie();
 }
 
 void TCustomGrid::SetDefaultColWidth(int w) {
-    default_szer_ = std::max(w, 0);
+    default_szer_ = Celledi::rozmiar_oczka(w);
     std::fill(kol_os_.rozmiary.begin(), kol_os_.rozmiary.end(), default_szer_);
     popraw_przewijanie();
 }
 
 void TCustomGrid::SetDefaultRowHeight(int h) {
-    default_wys_ = std::max(h, 0);
+    default_wys_ = Celledi::rozmiar_oczka(h);
     std::fill(wie_os_.rozmiary.begin(), wie_os_.rozmiary.end(), default_wys_);
     popraw_przewijanie();
 }

@@ -13,8 +13,11 @@ void TPrzycisk::Paint() {
     c.Brush()->SetColor(jasny ? tlo2_ : tlo1_);
     c.RoundRect(0, 0, Width(), Height(), rh_, rv_);
     c.Font()->Assign(*Font());
-    const QString t = qs(napis_);
-    c.TextOut((Width() - c.TextWidth(t)) / 2, (Height() - c.TextHeight(t)) / 2, t);
+    if (QPainter* p = c.painter()) {
+        p->setFont(c.Font()->toQFont());
+        p->setPen(toQColor(c.Font()->Color()));
+        p->drawText(QRect(0, 0, Width(), Height()), Qt::AlignCenter | Qt::TextShowMnemonic, qs(napis_));
+    }
 }
 
 void TPrzycisk::MouseMove(TShiftState s, int x, int y) {

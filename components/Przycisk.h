@@ -34,8 +34,9 @@ class TPrzycisk : public TGraphicControl {
         tlo2_ = c;
         update();
     }
-    // The caption, a Windows-1250 text.
+    // The caption, a Windows-1250 text; "&" marks the accelerator letter, drawn underlined.
     const std::string& Napis() const { return napis_; }
+    QString Caption() const override { return qs(napis_); }
     void SetNapis(const std::string& n) {
         napis_ = n;
         update();

@@ -37,9 +37,9 @@ Tffinwentpytanie::Tffinwentpytanie() {
         p->SetKolorTla2(0x393EEA);
         return p;
     };
-    Przycisk1 = przycisk(24, "Tak");
+    Przycisk1 = przycisk(24, "&Tak");
     Przycisk1->OnClick = [this](TObject* s) { Przycisk1Click(s); };
-    Przycisk2 = przycisk(216, "Nie");
+    Przycisk2 = przycisk(216, "&Nie");
     Przycisk2->OnClick = [this](TObject* s) { Przycisk2Click(s); };
 
     CheckBox1 = new TCheckBox(this);

@@ -11,17 +11,15 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QStyle>
-
 namespace {
 
-// A flat 28 x 28 speed button with its hint and a picture from the desktop's icon set.
-TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, QStyle::StandardPixmap obraz) {
+// A flat 28 x 28 speed button with its hint and its action's picture.
+TSpeedButton* przycisk(TControl* rodzic, int lewo, const char* podpowiedz, TToolIcon obraz) {
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(lewo, 6, 28, 28);
     b->SetFlat(true);
     b->SetHint(QString::fromUtf8(podpowiedz));
-    b->setIcon(b->style()->standardIcon(obraz));
+    b->SetToolIcon(obraz);
     return b;
 }
 
@@ -43,14 +41,14 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
 
     Panel1 = panel_tytulu(this, 41);
 
-    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", QStyle::SP_FileIcon);
-    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", QStyle::SP_TrashIcon);
+    SpeedButton1 = przycisk(Panel1, 5, "Dodaj", TToolIcon::Add);
+    SpeedButton2 = przycisk(Panel1, 40, "Skasuj", TToolIcon::Delete);
     Shape1 = kwadrat(Panel1, 80, 28, Panel1->Color(), Panel1->Color());
-    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", QStyle::SP_FileDialogContentsView);
-    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", QStyle::SP_FileDialogInfoView);
+    SpeedButton3 = przycisk(Panel1, 75, "Szukaj, filtruj, ukryj, ...", TToolIcon::Search);
+    SpeedButton6 = przycisk(Panel1, 114, "Karta przedmiotu", TToolIcon::Card);
     Shape2 = kwadrat(Panel1, 154, 28, 0xFFD5AA, 0xEC7600);
-    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", QStyle::SP_FileDialogDetailedView);
-    SpeedButton5 = przycisk(Panel1, 222, "Koniec", QStyle::SP_DialogCloseButton);
+    SpeedButton4 = przycisk(Panel1, 190, "Drukuj", TToolIcon::Print);
+    SpeedButton5 = przycisk(Panel1, 222, "Koniec", TToolIcon::Close);
     Shape3 = kwadrat(Panel1, 600, 20, 0xFFD5AA, 0xEC7600);
     Shape4 = kwadrat(Panel1, 610, 20, 0xB3B3FF, 0x0000CC);
     Shape5 = kwadrat(Panel1, 620, 20, 0xAEFFAE, 0x00BB00);
@@ -88,6 +86,10 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
         CellEdi1TopInfoAkcja(s, poz, b, sh);
     };
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& t) { CellEdi1Oczko(s, x, y, t); };
+    // Windows with cursor handling of their own call karta_za_kursorem from it.
+    CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int, int oldy) {
+        if (s->Kury() != oldy) karta_za_kursorem();
+    };
 
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -225,6 +227,29 @@ void Tffinwentuniwer::SpeedButton6Click(TObject*) {
     if (kury < ile_wierszy() && haki.pokaz_karte) haki.pokaz_karte(wiersz(kury));
 }
 
+void Tffinwentuniwer::karta_za_kursorem() {
+    const int kury = CellEdi1->Kury();
+    if (!haki.odswiez_karte || !SpeedButton6->Visible() || !lista_pozycji(rodzaj_listy)) return;
+    if (kury >= 0 && kury < ile_wierszy()) haki.odswiez_karte(wiersz(kury));
+}
+
+TSpeedButton* Tffinwentuniwer::przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz) {
+    return przycisk(Panel1, lewo, podpowiedz, obraz);
+}
+
+TCheckBox* Tffinwentuniwer::pole_bez_zmian(int lewo) {
+    auto* c = new TCheckBox(Panel1);
+    c->SetBounds(lewo, 19, 74, 17);
+    c->SetCaption("Bez zmian");
+    c->SetHint("Zablokuj zmiany w bazie danych");
+    c->Font()->SetName("MS Sans Serif");
+    c->Font()->SetPixelHeight(11);
+    c->Font()->SetStyle(0);
+    c->Font()->SetColor(clMaroon);
+    c->SetChecked(true);
+    return c;
+}
+
 void Tffinwentuniwer::SpeedButton4Click(TObject*) {
     tytul_wydruku = haki.drukuj_siatke(CellEdi1, tytul_wydruku);
     CellEdi1->SetFocus();
@@ -236,6 +261,20 @@ void Tffinwentuniwer::SpeedButton5Click(TObject*) {
 
 bool Tffinwentuniwer::zapisz_rejestr() {
     return !tylko_odczyt && haki.zapisz_rejestr();
+}
+
+// ---- the tool panel -------------------------------------------------------------------------
+
+void Tffinwentuniwer::pokaz_filtr(bool aktywny) {
+    filtr_pokazany_ = aktywny;
+    Shape1->SetBrushColor(aktywny ? clRed : Panel1->Color());
+    Shape1->SetPenColor(Panel1->Color());
+}
+
+void Tffinwentuniwer::ustaw_kolor_panelu(TColor kolor) {
+    Panel1->SetColor(kolor);
+    pokaz_filtr(filtr_pokazany_);
+    Panel1->Invalidate();
 }
 
 // ---- keys -------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QStyle>
 #include <cmath>
 #include <limits>
 
@@ -42,12 +41,12 @@ Tffinwentuniwerraport::Tffinwentuniwerraport(TControl* owner) : TForm(owner) {
     SpeedButton1->SetBounds(5, 5, 28, 28);
     SpeedButton1->SetFlat(true);
     SpeedButton1->SetHint("Drukuj");
-    SpeedButton1->setIcon(SpeedButton1->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    SpeedButton1->SetToolIcon(TToolIcon::Print);
     SpeedButton2 = new TSpeedButton(Panel1);
     SpeedButton2->SetBounds(45, 5, 28, 28);
     SpeedButton2->SetFlat(true);
     SpeedButton2->SetHint("Koniec");
-    SpeedButton2->setIcon(SpeedButton2->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton2->SetToolIcon(TToolIcon::Close);
     CheckBox1 = new TCheckBox(Panel1);
     CheckBox1->SetBounds(6, 35, 140, 17);
     CheckBox1->SetCaption("Zawsze na wierzchu");

@@ -311,6 +311,7 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     std::swap(*a.pozycje, r.pozycje);
     for (int kod = 0; kod < liczba_slownikow; ++kod)
         std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
+    a.zglos_zastapienie_pozycji();
     if (import) return true;
     std::swap(*a.opcje, *r.opcje);
     a.ogolne->wersja = r.wersja;

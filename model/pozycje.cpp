@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/aplikacja.h"
 #include "model/ogolne.h"
 #include "model/sortowanie_kluczami.h"
 
@@ -22,6 +23,7 @@ bool TPozycje::usun(int indeks) {
     if (indeks < 0 || indeks >= rozmiar()) return false;
     elementy.erase(elementy.begin() + indeks);
     oznacz_zmiane_rejestru();
+    if (aplikacja().pozycje == this) aplikacja().zglos_usuniecie_pozycji(indeks);
     return true;
 }
 

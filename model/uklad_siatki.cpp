@@ -14,16 +14,17 @@ bool zapisz_font(rtl::Stream& s, const TOpisFontu& f) {
 bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u) {
     bool ok = s.writeU8(znacznik) && zapisz_font(s, u.font) && zapisz_font(s, u.font_info) &&
               zapisz_font(s, u.font_kursor) && s.writeI32(u.just) && s.writeI32(u.just_vert) &&
-              s.writeI32(u.szer_io) && s.writeI32(u.wys_io) && s.writeU8(u.hor_grad) &&
-              s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) && s.writeU32(u.kursor_kolor) &&
-              s.writeU32(u.oczko_kolor) && s.writeU32(u.ruch_kolor) && s.writeU32(u.drag_kolor) &&
-              s.writeU8(u.turbo) && s.writeI32(u.fixed_cols) && s.writeI32(u.fixed_rows);
+              s.writeI32(rozmiar_oczka(u.szer_io)) && s.writeI32(rozmiar_oczka(u.wys_io)) &&
+              s.writeU8(u.hor_grad) && s.writeI32(u.kolor_zmiana) && s.writeU32(u.info_kolor) &&
+              s.writeU32(u.kursor_kolor) && s.writeU32(u.oczko_kolor) && s.writeU32(u.ruch_kolor) &&
+              s.writeU32(u.drag_kolor) && s.writeU8(u.turbo) && s.writeI32(u.fixed_cols) &&
+              s.writeI32(u.fixed_rows);
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.szerokosci.size()));
     for (std::int32_t w : u.szerokosci)
-        ok = ok && s.writeI32(w);
+        ok = ok && s.writeI32(rozmiar_oczka(w));
     ok = ok && s.writeI32(static_cast<std::int32_t>(u.wysokosci.size()));
     for (std::int32_t h : u.wysokosci)
-        ok = ok && s.writeI32(h);
+        ok = ok && s.writeI32(rozmiar_oczka(h));
     return ok;
 }
 
@@ -74,17 +75,22 @@ bool font_w_granicach(const TOpisFontu& f) {
            f.rozmiar <= max_punkty;
 }
 
-bool rozmiary_w_granicach(const std::vector<std::int32_t>& v) {
+// No size may be negative; a merely large one (a grid widened before sizes were limited)
+// is brought down to the limit rather than costing the block its fonts and colours.
+bool rozmiary_w_granicach(std::vector<std::int32_t>& v) {
     if (v.size() < 2 || v.size() > std::size_t(max_oczek)) return false;
-    for (std::int32_t w : v)
-        if (w < 0 || w > max_rozmiar) return false;
+    for (std::int32_t& w : v) {
+        if (w < 0) return false;
+        w = rozmiar_oczka(w);
+    }
     return true;
 }
 
-bool uklad_w_granicach(const TUklad2005& u) {
+bool uklad_w_granicach(TUklad2005& u) {
     // The default sizes become real sizes when the window later grows the grid.
-    const bool domyslne =
-        u.szer_io >= 0 && u.szer_io <= max_rozmiar && u.wys_io >= 0 && u.wys_io <= max_rozmiar;
+    const bool domyslne = u.szer_io >= 0 && u.wys_io >= 0;
+    u.szer_io = rozmiar_oczka(u.szer_io);
+    u.wys_io = rozmiar_oczka(u.wys_io);
     // The header column and row always stay fixed; at least one column and row scrolls.
     const bool stale = u.fixed_cols >= 1 && u.fixed_cols < std::int32_t(u.szerokosci.size()) &&
                        u.fixed_rows >= 1 && u.fixed_rows < std::int32_t(u.wysokosci.size());

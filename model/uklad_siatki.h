@@ -37,11 +37,18 @@ struct TUklad2005 {
     bool operator==(const TUklad2005&) const = default;
 };
 
-// Limits a reader accepts; anything outside makes the whole block bad.
+// Limits a reader accepts; anything outside makes the whole block bad, except a size above
+// max_rozmiar, which is merely large: it is read as max_rozmiar. The grid never makes a
+// column or row larger, so the writer never writes one.
 constexpr std::uint32_t max_nazwa_fontu = 105;
 constexpr std::int32_t max_oczek = 50000;   // grid columns or rows, header included
 constexpr std::int32_t max_rozmiar = 10000; // pixels of one column or row
 constexpr std::int32_t max_punkty = 1000;   // font size in points, either sign, not 0
+
+// A column width or row height as the grid keeps it: 0 to max_rozmiar pixels.
+constexpr std::int32_t rozmiar_oczka(std::int64_t piksele) {
+    return piksele < 0 ? 0 : piksele > max_rozmiar ? max_rozmiar : static_cast<std::int32_t>(piksele);
+}
 
 bool zapisz_font(rtl::Stream& s, const TOpisFontu& f);
 bool odczytaj_font(rtl::Stream& s, TOpisFontu& f);
@@ -51,7 +58,8 @@ bool zapisz_uklad2005(rtl::Stream& s, std::uint8_t znacznik, const TUklad2005& u
 enum class TWynikUkladu { brak, dobry, zly };
 // Reads a whole block before anyone applies it. `brak`: the stream was at its end (no
 // block); `zly`: the block is cut short or holds counts, sizes or name lengths out of
-// range, and the stream is put back where it was. `u` is filled only when `dobry`.
+// range (a size above max_rozmiar is only clamped), and the stream is put back where it
+// was. `u` is filled only when `dobry`.
 TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& u);
 
 // Passes over one block as a file holds it, checking only that every name and count fits

@@ -21,7 +21,6 @@
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 #include "register/forvan.h"
-#include "register/ikony.h"
 #include "register/okna.h"
 
 Tffinwentmain* ffinwentmain = nullptr;
@@ -34,12 +33,12 @@ QString tytul_pytania() {
     return QString("Inwentarz ") + rok_programu;
 }
 
-// A tool bar button with a picture from the desktop's icon set.
-TSpeedButton* przycisk(TControl* rodzic, int left, QStyle::StandardPixmap ikona, const char* podpowiedz) {
+// A tool bar button with its action's picture.
+TSpeedButton* przycisk(TControl* rodzic, int left, TToolIcon ikona, const char* podpowiedz) {
     auto* b = new TSpeedButton(rodzic);
     b->SetBounds(left, 6, 30, 30);
     b->SetFlat(true);
-    b->SetGlyph(ikona_przycisku(ikona));
+    b->SetToolIcon(ikona);
     b->SetHint(QString::fromUtf8(podpowiedz));
     return b;
 }
@@ -115,12 +114,11 @@ void Tffinwentmain::buduj_pasek() {
     Panel1 = new TPanel(this);
     Panel1->SetAlign(alTop);
     Panel1->SetHeight(43);
-    SpeedButton1 = przycisk(Panel1, 7, QStyle::SP_DialogSaveButton, "Zapisz");
-    SpeedButton5 = przycisk(Panel1, 166, QStyle::SP_ArrowDown, "Import danych z innego Krezika");
-    SpeedButton2 =
-        przycisk(Panel1, 46, QStyle::SP_FileDialogDetailedView, "Baza wyposażenia i środków trwałych");
-    SpeedButton3 = przycisk(Panel1, 86, QStyle::SP_FileDialogInfoView, "Opcje");
-    SpeedButton4 = przycisk(Panel1, 126, QStyle::SP_DialogCloseButton, "Koniec");
+    SpeedButton1 = przycisk(Panel1, 7, TToolIcon::Save, "Zapisz");
+    SpeedButton5 = przycisk(Panel1, 166, TToolIcon::Import, "Import danych z innego Krezika");
+    SpeedButton2 = przycisk(Panel1, 46, TToolIcon::Database, "Baza wyposażenia i środków trwałych");
+    SpeedButton3 = przycisk(Panel1, 86, TToolIcon::Options, "Opcje");
+    SpeedButton4 = przycisk(Panel1, 126, TToolIcon::Quit, "Koniec");
     SpeedButton1->OnClick = [this](TObject* s) { Zapisz1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { BazadanychClick(s); };
     SpeedButton4->OnClick = [this](TObject* s) { Koniec1Click(s); };
@@ -305,6 +303,7 @@ void Tffinwentmain::utworz_dane() {
     pozycje_ = std::make_unique<TPozycje>();
     a.pozycje = pozycje_.get();
     slowniki_ = utworz_slowniki(a);
+    a.zglos_zastapienie_pozycji();
 }
 
 void Tffinwentmain::usun_dane() {

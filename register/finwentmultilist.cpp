@@ -11,7 +11,6 @@
 #include "platform/ui/stdctrls.h"
 #include "register/okna.h"
 
-#include <QStyle>
 #include <algorithm>
 
 Tffinwentmultilist* ffinwentmultilist = nullptr;
@@ -79,7 +78,7 @@ Tffinwentmultilist::Tffinwentmultilist() {
     SpeedButton1->SetBounds(420, 8, 28, 28);
     SpeedButton1->SetFlat(true);
     SpeedButton1->SetHint("Zamknij");
-    SpeedButton1->setIcon(SpeedButton1->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    SpeedButton1->SetToolIcon(TToolIcon::Close);
     Label1 = new TLabel(Panel1);
     Label1->SetBounds(66, 36, 270, 16);
     Label1->SetCaption(QString::fromUtf8("Nie ma w słowniku"));

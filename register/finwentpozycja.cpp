@@ -11,7 +11,6 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentile.h"
 #include "register/finwentmain.h"
-#include "register/ikony.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -70,18 +69,10 @@ Tffinwentpozycja::Tffinwentpozycja() {
     Label2->SetCaption("Skaner aktywny");
     SpeedButton3->BringToFront();
     // The base's buttons bring their pictures; these two are this window's own.
-    SpeedButton7->SetGlyph(ikona_przycisku(QStyle::SP_BrowserReload));
-    SpeedButton8->SetGlyph(ikona_przycisku(QStyle::SP_FileDialogListView));
+    SpeedButton7->SetToolIcon(TToolIcon::Depreciation);
+    SpeedButton8->SetToolIcon(TToolIcon::BarcodeLabels);
 
-    CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(248, 19, 74, 17);
-    CheckBox1->SetCaption("Bez zmian");
-    CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
-    CheckBox1->Font()->SetName("MS Sans Serif");
-    CheckBox1->Font()->SetPixelHeight(11);
-    CheckBox1->Font()->SetStyle(0);
-    CheckBox1->Font()->SetColor(clMaroon);
-    CheckBox1->SetChecked(true);
+    CheckBox1 = pole_bez_zmian(248);
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
@@ -116,7 +107,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     wlacz(Amortyzujbiecpozycj2, true);
     wlacz(Amortyzujzaznaczonepozycje2, true);
     wlacz_karte();
-    Panel1->SetColor(kolor_blokady);
+    ustaw_kolor_panelu(kolor_blokady);
 }
 
 Tffinwentpozycja::~Tffinwentpozycja() {
@@ -223,6 +214,16 @@ void Tffinwentpozycja::polacz_okna() {
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
             m->OnClick = [this](TObject* s) { dodaj_wiele(s); };
     mikrookienko = ffinwentmikrookienko;
+    // The depreciation table is a window of its own; with it, the button and the pop-up's
+    // entry start enabled and the main menu's entry follows the cursor row.
+    if (haki.pokaz_amortyzacje) {
+        const TNotifyEvent amortyzuj = [this](TObject* s) { Amortyzujbiecpozycj1Click(s); };
+        SpeedButton7->OnClick = amortyzuj;
+        Amortyzujbiecpozycj1->OnClick = amortyzuj;
+        Amortyzujbiecpozycj2->OnClick = amortyzuj;
+        SpeedButton7->SetEnabled(true);
+        wlacz(Amortyzujbiecpozycj2, true);
+    }
     wlacz_karte();
 }
 
@@ -318,13 +319,13 @@ void Tffinwentpozycja::po_odswiezeniu() {
     if (filtr_aktywny()) {
         SpeedButton1->SetHint(QString::fromUtf8(podpowiedz_filtru));
         wlacz_dodawanie(false);
-        Shape1->SetBrushColor(clRed);
+        pokaz_filtr(true);
     } else {
         if (!CheckBox1->Checked()) {
             SpeedButton1->SetHint("Dodaj");
             wlacz_dodawanie(true);
         }
-        Shape1->SetBrushColor(Panel1->Color());
+        pokaz_filtr(false);
     }
     const bool skaner = aplikacja().opcje->skaner != 0;
     Shape3->SetWidth(skaner ? 120 : 20);
@@ -425,7 +426,7 @@ void Tffinwentpozycja::CheckBox1Click(TObject*) {
         wlacz(Usunpozycje1, false);
         wlacz(Usunpozycje2, false);
         wlacz_amortyzacje(false);
-        Panel1->SetColor(kolor_blokady);
+        ustaw_kolor_panelu(kolor_blokady);
     } else {
         wlacz_dodawanie(!filtr_aktywny());
         SpeedButton2->SetEnabled(true);
@@ -433,7 +434,7 @@ void Tffinwentpozycja::CheckBox1Click(TObject*) {
         wlacz(Usunpozycje1, true);
         wlacz(Usunpozycje2, true);
         wlacz_amortyzacje(true);
-        Panel1->SetColor(clBtnFace);
+        ustaw_kolor_panelu(clBtnFace);
     }
     if (Visible()) CellEdi1->SetFocus();
 }
@@ -456,6 +457,7 @@ void Tffinwentpozycja::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
         const TPoz& poz = *pp;
         Shape2->SetBrushColor(poz.kolor);
         wlacz_amortyzacje(poz.jest_srodkiem_trwalym() && !CheckBox1->Checked());
+        karta_za_kursorem();
     }
     Sender->OdswiezRow(oldy);
     Sender->OdswiezRow(y);
@@ -488,6 +490,12 @@ void Tffinwentpozycja::Mikrookienkoedycyjne1Click(TObject*) {
         mikrookienko->odswiez(this);
         mikrookienko->Show();
     }
+}
+
+void Tffinwentpozycja::Amortyzujbiecpozycj1Click(TObject*) {
+    const int y = CellEdi1->GetKury();
+    const TPoz* p = pozycja_wiersza(y);
+    if (p && p->jest_srodkiem_trwalym() && haki.pokaz_amortyzacje) haki.pokaz_amortyzacje(wiersz(y));
 }
 
 void Tffinwentpozycja::Zapiszwszystko1Click(TObject* Sender) {

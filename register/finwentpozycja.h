@@ -85,11 +85,10 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     std::int32_t ostatni_numer_inwentarzowy = 0;
     std::int32_t ostatni_numer_likwidacji = 0;
     bool mysz_aktywna = true;
-    // Windows the field editor opens that belong to other parts of the program; empty
-    // while the program has none. The dictionary editor of a list kind (10 + dictionary
-    // code) and the depreciation table of a record.
+    // The dictionary editor of a list kind (10 + dictionary code), which the field editor
+    // opens; empty while the program has none. (The depreciation table of a record is the
+    // base's hook, haki.pokaz_amortyzacje.)
     std::function<void(int rodzaj)> edytuj_slownik;
-    std::function<void(int rekord)> pokaz_amortyzacje;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -121,6 +120,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void CellEdi1ZmianaKomorki(TCellEdi* Sender, int oldx, int oldy);
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Mikrookienkoedycyjne1Click(TObject* Sender);
+    // The depreciation table of the cursor item, when it is a fixed asset.
+    void Amortyzujbiecpozycj1Click(TObject* Sender);
     void Zapiszwszystko1Click(TObject* Sender);
     void Kopiuj1Click(TObject* Sender);
     // The field editor (finwentpozycja_edycja.cpp): a key typed into the cursor cell or a

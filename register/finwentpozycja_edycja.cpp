@@ -341,7 +341,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
     case 38:
     case 39:
     case 40:
-        if (Button == 1 && trwaly && pokaz_amortyzacje) pokaz_amortyzacje(wiersz(y));
+        if (Button == 1 && trwaly && haki.pokaz_amortyzacje) haki.pokaz_amortyzacje(wiersz(y));
         return false;
     default:
         if (kolumna_slownikowa(c)) return edytuj_slownik_pozycji(c, kursor, klawisz, Button);

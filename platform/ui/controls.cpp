@@ -587,3 +587,12 @@ void TButton::Click() {
         if (TForm* f = ParentForm()) f->SetModalResult(modalResult_);
     TControl::Click();
 }
+
+QChar accelerator(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return {};
+}

@@ -436,3 +436,6 @@ void applyScrollStyle(QAbstractScrollArea& area, TScrollStyle s, Qt::ScrollBarPo
 
 // Finds the control that a widget belongs to (the widget itself or its nearest ancestor).
 TControl* controlOf(QWidget* w);
+// The accelerator a caption marks with "&" (upper case), or a null character: "&Tak" marks
+// T, "&&" is a plain "&".
+QChar accelerator(const QString& caption);

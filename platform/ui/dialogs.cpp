@@ -19,13 +19,27 @@
 #include <QPushButton>
 #include <QUrl>
 
+// A description that already ends with its patterns in brackets ("Pliki inwentarzowe
+// (*.inw)", as the programs write them) is shown as it stands; any other gets them added
+// once, which is how Qt's dialog learns what to list.
 QString TOpenDialog::qtFilter() const {
     const QStringList parts = Filter.split('|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString pat = parts[i + 1];
         pat.replace(';', ' ');
-        out << parts[i] + " (" + pat + ")";
+        pat = pat.simplified();
+        const QString desc = parts[i].trimmed();
+        const qsizetype open = desc.lastIndexOf('(');
+        if (open >= 0 && desc.endsWith(')')) {
+            QString inner = desc.mid(open + 1, desc.size() - open - 2);
+            inner.replace(';', ' ');
+            if (inner.simplified() == pat) {
+                out << desc.left(open) + '(' + pat + ')';
+                continue;
+            }
+        }
+        out << desc + " (" + pat + ")";
     }
     return out.join(";;");
 }
@@ -56,14 +70,45 @@ QString startPath(const TOpenDialog& d) {
     return QDir(d.InitialDir).filePath(d.FileName);
 }
 
-QString selectedFilter(const TOpenDialog& d) {
-    return d.qtFilter().split(";;").value(d.FilterIndex - 1);
+// The window a platform dialog opens over (and is centred on): the modal form or the
+// active one, else the main window.
+QWidget* dialogParent() {
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    if (QWidget* a = QApplication::activeWindow()) return a;
+    TForm* f = Application()->MainForm();
+    return f && f->isVisible() ? f : nullptr;
+}
+
+// Qt's own file dialog rather than the desktop's, so that it speaks the programs' Polish.
+bool runFileDialog(TOpenDialog& d, bool save) {
+    QFileDialog dlg(dialogParent(), d.Title);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = d.qtFilter().split(";;", Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dlg.setNameFilters(filters);
+        dlg.selectNameFilter(filters.value(d.FilterIndex - 1, filters.front()));
+    }
+    const QString start = startPath(d);
+    if (QFileInfo(start).isDir())
+        dlg.setDirectory(start);
+    else if (!start.isEmpty())
+        dlg.selectFile(start);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    QString f = dlg.selectedFiles().front();
+    if (f.isEmpty()) return false;
+    if (save && !d.DefaultExt.isEmpty() && QFileInfo(f).suffix().isEmpty()) f += '.' + d.DefaultExt;
+    d.FileName = f;
+    const qsizetype chosen = filters.indexOf(dlg.selectedNameFilter());
+    if (chosen >= 0) d.FilterIndex = int(chosen) + 1;
+    return true;
 }
 
 } // namespace
 
 int TUiProvider::MessageBox(const QString& text, const QString& caption, unsigned flags) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogParent());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
@@ -90,27 +135,27 @@ int TUiProvider::MessageBox(const QString& text, const QString& caption, unsigne
     std::vector<B> buttons;
     switch (flags & 0x0F) {
     case MB_OKCANCEL:
-        buttons = {{IDOK, "OK", QMessageBox::AcceptRole}, {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        buttons = {{IDOK, "&OK", QMessageBox::AcceptRole}, {IDCANCEL, "&Anuluj", QMessageBox::RejectRole}};
         break;
     case MB_ABORTRETRYIGNORE:
-        buttons = {{IDABORT, "Przerwij", QMessageBox::RejectRole},
-                   {IDRETRY, "Ponów", QMessageBox::AcceptRole},
-                   {IDIGNORE, "Ignoruj", QMessageBox::AcceptRole}};
+        buttons = {{IDABORT, "&Przerwij", QMessageBox::RejectRole},
+                   {IDRETRY, "P&onów", QMessageBox::AcceptRole},
+                   {IDIGNORE, "&Ignoruj", QMessageBox::AcceptRole}};
         break;
     case MB_YESNOCANCEL:
-        buttons = {{IDYES, "Tak", QMessageBox::YesRole},
-                   {IDNO, "Nie", QMessageBox::NoRole},
-                   {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        buttons = {{IDYES, "&Tak", QMessageBox::YesRole},
+                   {IDNO, "&Nie", QMessageBox::NoRole},
+                   {IDCANCEL, "&Anuluj", QMessageBox::RejectRole}};
         break;
     case MB_YESNO:
-        buttons = {{IDYES, "Tak", QMessageBox::YesRole}, {IDNO, "Nie", QMessageBox::NoRole}};
+        buttons = {{IDYES, "&Tak", QMessageBox::YesRole}, {IDNO, "&Nie", QMessageBox::NoRole}};
         break;
     case MB_RETRYCANCEL:
-        buttons = {{IDRETRY, "Ponów", QMessageBox::AcceptRole},
-                   {IDCANCEL, "Anuluj", QMessageBox::RejectRole}};
+        buttons = {{IDRETRY, "&Ponów", QMessageBox::AcceptRole},
+                   {IDCANCEL, "&Anuluj", QMessageBox::RejectRole}};
         break;
     default:
-        buttons = {{IDOK, "OK", QMessageBox::AcceptRole}};
+        buttons = {{IDOK, "&OK", QMessageBox::AcceptRole}};
         break;
     }
     std::vector<QPushButton*> made;
@@ -126,26 +171,16 @@ int TUiProvider::MessageBox(const QString& text, const QString& caption, unsigne
 }
 
 bool TUiProvider::OpenFile(TOpenDialog& d) {
-    QString sel = selectedFilter(d);
-    const QString f =
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
-    if (f.isEmpty()) return false;
-    d.FileName = f;
-    return true;
+    return runFileDialog(d, false);
 }
 
 bool TUiProvider::SaveFile(TSaveDialog& d) {
-    QString sel = selectedFilter(d);
-    QString f =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), d.Title, startPath(d), d.qtFilter(), &sel);
-    if (f.isEmpty()) return false;
-    if (!d.DefaultExt.isEmpty() && QFileInfo(f).suffix().isEmpty()) f += '.' + d.DefaultExt;
-    d.FileName = f;
-    return true;
+    return runFileDialog(d, true);
 }
 
 bool TUiProvider::ChooseColor(TColorDialog& d) {
-    const QColor c = QColorDialog::getColor(toQColor(d.Color), QApplication::activeWindow());
+    const QColor c = QColorDialog::getColor(toQColor(d.Color), dialogParent(), QString(),
+                                            QColorDialog::DontUseNativeDialog);
     if (!c.isValid()) return false;
     d.Color = fromQColor(c);
     return true;
@@ -153,13 +188,14 @@ bool TUiProvider::ChooseColor(TColorDialog& d) {
 
 bool TUiProvider::ChooseFont(TFontDialog& d) {
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, d.Font.toQFont(), QApplication::activeWindow());
+    const QFont f = QFontDialog::getFont(&ok, d.Font.toQFont(), dialogParent(), QString(),
+                                         QFontDialog::DontUseNativeDialog);
     if (ok) d.Font.fromQFont(f);
     return ok;
 }
 
 bool TUiProvider::PrinterSetup(TPrinter& p) {
-    QPrintDialog dlg(p.qprinter(), QApplication::activeWindow());
+    QPrintDialog dlg(p.qprinter(), dialogParent());
     if (dlg.exec() != QDialog::Accepted) return false;
     p.syncFromQPrinter();
     return true;
@@ -177,7 +213,7 @@ bool TUiProvider::Help(const QString& file, int) {
 }
 
 void TUiProvider::ShowException(const QString& message) {
-    QMessageBox::critical(QApplication::activeWindow(), Application()->Title(), message);
+    QMessageBox::critical(dialogParent(), Application()->Title(), message);
 }
 
 void TUiProvider::ModalStarted(TForm*) {}

@@ -3,17 +3,24 @@
 
 #include "platform/rtl/pliki.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/printers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -40,6 +47,9 @@ class KeyRouter : public QObject {
   public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || e == bypass) return false;
+        // An open menu or other pop-up owns the keyboard: a key it does not use (Qt passes
+        // some on to the menu bar that opened it) must not reach a form's handlers.
+        if (QApplication::activePopupWidget()) return false;
         auto* w = qobject_cast<QWidget*>(o);
         if (!w) return false;
         auto* f = dynamic_cast<TForm*>(w->window());
@@ -91,6 +101,40 @@ TButton* findButton(QWidget* form, bool (TButton::*property)() const) {
     return nullptr;
 }
 
+// The control of a form whose caption marks this accelerator letter ("&Tak" marks T).
+TControl* findAccelerated(QWidget* form, QChar letter) {
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        auto* c = dynamic_cast<TControl*>(w);
+        if (!c || w->window() != form || !w->isVisibleTo(form) || !w->isEnabled()) continue;
+        if (!qobject_cast<QAbstractButton*>(w) && !c->OnClick) continue; // a label names, it does not act
+        if (accelerator(c->Caption()) == letter) return c;
+    }
+    return nullptr;
+}
+
+// A key nobody consumed that names an accelerator clicks its control: Alt+letter always,
+// the bare letter unless the focus is on a control that takes typed text.
+bool clickAccelerated(TForm* form, QWidget* target, const TKlawisz& k) {
+    QChar letter;
+    if ((k.shift & ssAlt) && !(k.shift & ssCtrl) &&
+        ((k.vk >= 'A' && k.vk <= 'Z') || (k.vk >= '0' && k.vk <= '9')))
+        letter = QChar(k.vk);
+    else if (static_cast<unsigned char>(k.znak) > ' ' && !(k.shift & (ssAlt | ssCtrl)) &&
+             (target == form || !controlOf(target) || controlOf(target) == form ||
+              qobject_cast<QAbstractButton*>(target)))
+        letter = qchar(static_cast<unsigned char>(k.znak)).toUpper();
+    if (letter.isNull()) return false;
+    TControl* c = findAccelerated(form, letter);
+    if (!c) return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(c->widget())) {
+        b->setFocus(Qt::ShortcutFocusReason);
+        b->click();
+    } else {
+        c->Click();
+    }
+    return true;
+}
+
 } // namespace
 
 void uiSafely(const std::function<void()>& f) {
@@ -107,6 +151,7 @@ void uiSafely(const std::function<void()>& f) {
 
 TForm::TForm(TControl* owner) : TWidget<QWidget>(nullptr) {
     (void)owner;
+    Application()->Initialize();
     setWindowFlag(Qt::Window);
     client_ = new FormClient(this, this);
     keyRouter();
@@ -183,6 +228,8 @@ void TForm::SetBounds(int l, int t, int w, int h) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    // A form given a place of its own (its saved bounds) opens there, not centred.
+    if (l != Left() || t != Top()) placed_ = true;
     TControl::SetBounds(l, t, w, h);
     if (fixedSize(borderStyle_)) setFixedSize(size());
 }
@@ -266,14 +313,19 @@ void TForm::applyFlags() {
         f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
     if (windowFlags() == f) return;
+    // Position and size are kept as move() and resize() count them: the position is the
+    // frame's, so a window made anew with a caption bar does not put that bar above where
+    // the window stood (setGeometry would place the client area there instead).
     const bool vis = isVisible();
-    const QRect g = geometry();
+    const QPoint at = pos();
+    const QSize size = this->size();
     reflagging_ = true;
     setWindowFlags(f);
-    setGeometry(g);
+    move(at);
+    resize(size);
     if (vis) {
         show();
-        setGeometry(g); // a window made anew may be placed by its new frame
+        move(at); // a window made anew may be placed by its new frame
     }
     reflagging_ = false;
 }
@@ -309,18 +361,49 @@ void TForm::SetWindowState(TWindowState s) {
                                       : Qt::WindowNoState);
 }
 
-// A centred form is centred again each time it is shown: the main window it is centred on
-// may have moved since, and a dialog shown many times must not stay where it first stood.
+TForm* TForm::ownerForm() const {
+    auto usable = [this](QWidget* w) {
+        auto* f = dynamic_cast<TForm*>(w);
+        return f && f != this && f->isVisible() && !(f->windowState() & Qt::WindowMinimized) ? f : nullptr;
+    };
+    if (TForm* f = usable(QApplication::activeWindow())) return f;
+    return usable(Application()->MainForm());
+}
+
+// Where a form opens:
+// - centred on the screen (poScreenCenter, poDesktopCenter), again at every showing;
+// - centred on the main window (poMainFormCenter) or on the form it opens over
+//   (poOwnerFormCenter), again at every showing, as the main window may have moved since;
+// - with no place of its own (no saved bounds, never shown), centred on the form it opens
+//   over, or on the screen when there is none; afterwards it stays where the user left it.
+// In every case its frame's top-left corner is kept inside the screen's work area, so that
+// the caption bar can be reached.
 void TForm::placeOnShow() {
     if (isVisible()) return;
-    TRect area = Screen()->WorkAreaRect();
-    if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
-        TForm* m = Application()->MainForm();
-        if (m && m != this && m->isVisible()) area = fromQRect(m->geometry());
-    } else if (position_ != poScreenCenter && position_ != poDesktopCenter) {
-        return;
+    QScreen* scr = qApp ? QGuiApplication::primaryScreen() : nullptr;
+    const QRect work = scr ? scr->availableGeometry() : QRect(0, 0, 1024, 768);
+    QRect area = work;
+    bool centre = false;
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+        centre = true;
+    } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter || !placed_) {
+        TForm* m = position_ == poMainFormCenter ? Application()->MainForm() : ownerForm();
+        if (m && m != this && m->isVisible()) area = m->frameGeometry();
+        centre = true;
     }
-    move(area.Left + (area.Width() - width()) / 2, area.Top + (area.Height() - height()) / 2);
+    QPoint at = pos();
+    if (centre) {
+        const QSize outer = frameGeometry().size();
+        at = QPoint(area.left() + (area.width() - outer.width()) / 2,
+                    area.top() + (area.height() - outer.height()) / 2);
+    }
+    // Kept on the screen the form lands on, or on the primary one when it lands on none.
+    QScreen* on = QGuiApplication::screenAt(at + QPoint(width() / 2, 0));
+    const QRect keep = on ? on->availableGeometry() : work;
+    at.setX(std::max(at.x(), keep.left()));
+    at.setY(std::max(at.y(), keep.top()));
+    if (at != pos()) move(at);
+    placed_ = true;
 }
 
 void TForm::SetVisible(bool v) {
@@ -536,8 +619,10 @@ bool TForm::routeKey(QWidget* target, QKeyEvent* e) {
                                QString(qchar(static_cast<unsigned char>(ch))));
                 keyRouter()->deliver(target, &repl);
                 consumed = true;
+                return;
             }
         }
+        if (guard && clickAccelerated(this, target, k)) consumed = true;
     });
     if (!consumed && guard) keyRouter()->deliver(target, e);
     return true;
@@ -644,7 +729,29 @@ void TApplication::ShowException(const QString& message) {
 bool TApplication::HelpContext(int context) {
     const QString path = HelpFilePath();
     if (path.isEmpty()) return false;
-    return Provider().Help(path, context);
+    if (Provider().Help(path, context)) return true;
+    const QString text =
+        QFileInfo::exists(path)
+            ? QString("Nie można wyświetlić pliku pomocy \"%1\": w systemie nie ma programu, "
+                      "który go otwiera.")
+            : QString("Nie znaleziono pliku pomocy \"%1\".");
+    Provider().MessageBox(text.arg(QDir::toNativeSeparators(path)), title_, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+void TApplication::Initialize() {
+    if (initialized_ || !qApp) return;
+    initialized_ = true;
+    // Qt's dialogs (file, printer, colour, font) and its standard buttons in Polish, and
+    // dates and numbers in them written the Polish way, whatever LANG says.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    auto* qt = new QTranslator(qApp);
+    if (qt->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    prepareToolIcons();
 }
 
 int MessageBox(const QString& text, const QString& caption, unsigned flags) {

@@ -125,6 +125,8 @@ class TForm : public TWidget<QWidget> {
     void placeOnShow();
     void layoutClient();
     void applyFlags();
+    // The visible form this one opens over: the active form, else the main form.
+    TForm* ownerForm() const;
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
@@ -138,6 +140,8 @@ class TForm : public TWidget<QWidget> {
     int helpContext_ = 0;
     bool created_ = false, destroyed_ = false, active_ = false;
     bool modalDone_ = false, reflagging_ = false;
+    // The form was given a place (saved bounds, or it has been shown and placed once).
+    bool placed_ = false;
     QPointer<QWidget> activeControl_;
     TMainMenu* menu_ = nullptr;
     std::vector<TPopupMenu*> popups_;
@@ -148,6 +152,10 @@ class TApplication {
   public:
     TApplication();
     ~TApplication();
+    // Starts the platform's side of the program once Qt's application exists: Qt's own
+    // dialogs and buttons speak Polish whatever the locale, and tool buttons find their
+    // themed icons. Every form calls it as it is made; a program's main calls it first.
+    void Initialize();
     QString Title() const { return title_; }
     void SetTitle(const QString& t);
     QString HelpFile() const { return helpFile_; }
@@ -176,10 +184,12 @@ class TApplication {
     int MessageBox(const QString& text, const QString& caption, unsigned flags);
     void ShowException(const std::exception& e);
     void ShowException(const QString& message);
-    // Opens the help file at a help context; false when there is no help file.
+    // Opens the help file at a help context. When there is a help file but it cannot be
+    // shown, a message box names it; false then and when the program has no help file.
     bool HelpContext(int context);
 
   private:
+    bool initialized_ = false;
     QString title_, helpFile_;
     TForm* mainForm_ = nullptr;
     std::vector<TForm*> forms_;

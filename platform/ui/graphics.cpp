@@ -404,7 +404,9 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
             y = r.Bottom - lh;
     }
     const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
-    for (const QString& l : lines) {
+    for (QString l : lines) {
+        if ((flags & DT_END_ELLIPSIS) && fm.horizontalAdvance(l) > r.Width())
+            l = fm.elidedText(l, Qt::ElideRight, std::max(0, r.Width()));
         const int w = fm.horizontalAdvance(l);
         int x = r.Left;
         if (flags & DT_CENTER)

@@ -110,7 +110,7 @@ class TPen {
 // Text drawing flags.
 constexpr unsigned DT_LEFT = 0, DT_TOP = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8,
                    DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400,
-                   DT_NOPREFIX = 0x800;
+                   DT_NOPREFIX = 0x800, DT_END_ELLIPSIS = 0x8000;
 
 class TBitmap;
 
@@ -145,8 +145,9 @@ class TCanvas {
     // Text at (x, y) clipped to r; a solid brush fills r first.
     void TextRect(const TRect& r, int x, int y, const QString& text);
     // Text in r by DT_ flags; CR, LF and CR LF break lines unless DT_SINGLELINE. With
-    // DT_CALCRECT nothing is drawn and r receives the size the text needs. Returns the
-    // height of the text.
+    // DT_CALCRECT nothing is drawn and r receives the size the text needs. With
+    // DT_END_ELLIPSIS a line wider than r ends in "…" where it is cut. Returns the height
+    // of the text.
     int DrawText(const QString& text, TRect& r, unsigned flags);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);

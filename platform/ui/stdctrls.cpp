@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QDate>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <algorithm>
 
@@ -25,6 +26,40 @@ TRadioButton::TRadioButton(TControl* parent) : TWidget<QRadioButton>(parent) {
 
 TGroupBox::TGroupBox(TControl* parent) : TWidget<QGroupBox>(parent) {
     resize(185, 105);
+}
+
+namespace {
+
+// The frame's top line runs through the middle of the title.
+int groupTitleHeight(const QWidget& w) {
+    return w.fontMetrics().height();
+}
+
+// An etched frame (a shadow line with a highlight line inside it) whose top runs through
+// the title, and the title on the box's colour over it.
+void paintGroupFrame(QGroupBox& w) {
+    QPainter p(&w);
+    const int th = groupTitleHeight(w);
+    const QRect r = w.rect().adjusted(0, th / 2, -1, -1);
+    p.setPen(toQColor(clBtnShadow));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(toQColor(clBtnHighlight));
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    if (w.title().isEmpty()) return;
+    const QString shown = QString(w.title()).remove(QRegularExpression("&(?!&)"));
+    const QRect t(8, 0, w.fontMetrics().horizontalAdvance(shown) + 4, th);
+    p.fillRect(t, w.palette().color(QPalette::Window));
+    p.setPen(w.palette().color(w.isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(t, Qt::AlignCenter | Qt::TextShowMnemonic, w.title());
+}
+
+} // namespace
+
+void TGroupBox::paintEvent(QPaintEvent*) {
+    paintGroupFrame(*this);
 }
 
 // ---- radio group ------------------------------------------------------------------------
@@ -66,17 +101,28 @@ void TRadioGroup::SetColumns(int c) {
     layoutButtons();
 }
 
+QRect TRadioGroup::contentsArea() const {
+    const int th = groupTitleHeight(*this);
+    return QRect(2, th, std::max(0, width() - 4), std::max(0, height() - th - 2));
+}
+
+void TRadioGroup::paintEvent(QPaintEvent*) {
+    paintGroupFrame(*this);
+}
+
+// The buttons share the inside of the frame (below its title, inside its lines) in columns
+// of equal rows, each button centred in its row.
 void TRadioGroup::layoutButtons() {
     if (buttons_.empty()) return;
     const int n = int(buttons_.size());
     const int rows = (n + columns_ - 1) / columns_;
-    const int top = fontMetrics().height() + 2, left = 8;
-    const int w = (width() - 2 * left) / columns_;
-    const int h = std::max(1, (height() - top - 4) / rows);
+    const QRect in = contentsArea().adjusted(6, 0, -2, 0);
+    const int w = std::max(1, in.width() / columns_);
+    const int h = std::max(1, in.height() / rows);
+    const int bh = std::min(h, buttons_.front()->sizeHint().height());
     for (int i = 0; i < n; ++i) {
         const int col = i / rows, row = i % rows;
-        buttons_[size_t(i)]->setGeometry(left + col * w, top + row * h, w,
-                                         std::min(h, fontMetrics().height() + 6));
+        buttons_[size_t(i)]->setGeometry(in.left() + col * w, in.top() + row * h + (h - bh) / 2, w, bh);
     }
 }
 
@@ -202,6 +248,15 @@ void TSpeedButton::SetGlyph(const QImage& img) {
     setIconSize(img.size());
 }
 
+void TSpeedButton::SetToolIcon(TToolIcon icon) {
+    toolIcon_ = icon;
+    setIcon(toolIcon(icon));
+    // The freedesktop sizes: 22 pixels on the programs' 28- and 30-pixel buttons, 16 on
+    // smaller ones.
+    const int side = std::min(Width(), Height()) >= 28 ? 22 : 16;
+    setIconSize(QSize(side, side));
+}
+
 // ---- shapes and bevels -----------------------------------------------------------------
 
 TShape::TShape(TControl* parent) : TGraphicControl(parent) {
@@ -311,7 +366,7 @@ void TStatusBar::SetPanelText(int i, const QString& t) {
 
 void TStatusBar::Paint() {
     TCanvas& c = canvas_;
-    c.Brush()->SetColor(clBtnFace);
+    c.Brush()->SetColor(Color());
     c.FillRect(ClientRect());
     c.Brush()->SetStyle(bsClear);
     if (simple_ || panels_.empty()) {

@@ -6,6 +6,7 @@
 // from code raises its OnClick, and setting an edit's text raises its OnChange.
 #pragma once
 #include "platform/ui/controls.h"
+#include "platform/ui/icons.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -38,11 +39,17 @@ class TRadioButton : public TWidget<QRadioButton> {
     void SetChecked(bool c) { setChecked(c); }
 };
 
+// Group boxes are framed as the windows' descriptions expect: the title sits on the
+// frame's top line, and the inside (where the children are placed, counted from the box's
+// top-left corner) starts below the title.
 class TGroupBox : public TWidget<QGroupBox> {
   public:
     explicit TGroupBox(TControl* parent);
     QString Caption() const override { return title(); }
     void SetCaption(const QString& c) override { setTitle(c); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A group box with a column grid of radio buttons; ItemIndex -1 = none chosen.
@@ -58,6 +65,12 @@ class TRadioGroup : public TWidget<QGroupBox> {
     int Columns() const { return columns_; }
     void SetColumns(int c);
     QRadioButton* button(int i) const { return buttons_[size_t(i)]; }
+    // The inside of the frame: below the title, within the frame's lines.
+    QRect contentsArea() const;
+
+  protected:
+    void FontChanged() override { layoutButtons(); }
+    void paintEvent(QPaintEvent*) override;
 
   private:
     void layoutButtons();
@@ -160,11 +173,17 @@ class TSpeedButton : public TWidget<QToolButton> {
     void SetCaption(const QString& c) override { setText(c); }
     void SetFlat(bool f) { setAutoRaise(f); }
     void SetGlyph(const QImage& img);
+    // The picture of a tool button: the action's icon from the one table (icons.h).
+    void SetToolIcon(TToolIcon icon);
+    TToolIcon ToolIcon() const { return toolIcon_; }
     bool Down() const { return isChecked(); }
     void SetDown(bool d) {
         setCheckable(true);
         setChecked(d);
     }
+
+  private:
+    TToolIcon toolIcon_ = TToolIcon::Save;
 };
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };

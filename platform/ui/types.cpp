@@ -227,6 +227,9 @@ TKlawisz translateKey(const QKeyEvent& e) {
         return k;
     }
     const QString t = e.text();
-    if (!t.isEmpty() && t[0].unicode() >= 0x20 && t[0].unicode() != 0x7F) k.znak = char(cpchar(t[0]));
+    if (!t.isEmpty() && t[0].unicode() >= 0x20 && t[0].unicode() != 0x7F) {
+        k.znak = char(cpchar(t[0]));
+        if (!k.vk) k.vk = VK_PACKET;
+    }
     return k;
 }

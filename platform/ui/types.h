@@ -123,7 +123,12 @@ enum : WORD {
     VK_F10,
     VK_F11,
     VK_F12,
-    VK_APPS = 93
+    VK_APPS = 93,
+    // A key that types a character but has no code of its own here: Polish letters, the
+    // shifted marks ("!", "?", ...), composed characters. It still goes through the key-down
+    // step, so that whatever a previous key left for the next character (a grid's "swallow
+    // the next character" after Ctrl+C) is cleared before this character arrives.
+    VK_PACKET = 0xE7
 };
 
 // Shift state: a bit set.

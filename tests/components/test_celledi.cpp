@@ -58,6 +58,28 @@ struct Kreslarz : ::testing::Test {
         bmp.Canvas()->FillRect({0, 0, 120, 40});
         g.SetEkstraKolorZmiana(0);
     }
+    // Prints one cell holding `tekst` in black 11-pixel letters on a white 600-dpi sheet
+    // of w x h device pixels; the box around the printed letters (null when none).
+    QRect na_kartce(const QString& tekst, int w, int h) {
+        QImage kartka(w, h, QImage::Format_RGB32);
+        kartka.setDotsPerMeterX(23622);
+        kartka.setDotsPerMeterY(23622);
+        kartka.fill(Qt::white);
+        TCanvas plotno(&kartka);
+        g.Font()->SetPixelHeight(11);
+        g.Font()->SetColor(clBlack);
+        g.OnOczko = [tekst](TCellEdi*, int, int, TTekstOczka& o) {
+            o.ustaw_kolor(clWhite);
+            o.ustaw_tekst(0, tekst);
+        };
+        g.kresl_oczko(&plotno, true, 1, 1, {0, 0, w, h}, 0, 0, 1.0);
+        plotno.Flush();
+        QRect pudelko;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (GetRValue(px(kartka, x, y)) < 100) pudelko |= QRect(x, y, 1, 1);
+        return pudelko;
+    }
     QImage kresl(int c, int r, TRect R, TGridDrawState st = 0, int tryb = 1, bool druk = false,
                  double skala = 1.0) {
         g.kresl_oczko(bmp.Canvas(), druk, c, r, R, st, tryb, skala);
@@ -337,32 +359,49 @@ TEST_F(Kreslarz, PrintingWithColouredTextAndScaledFont) {
 TEST_F(Kreslarz, PrintedTextFollowsThePrintersResolution) {
     // A grid font given in screen pixels is printed by its size in points: at 600 dpi and
     // zoom 1.0 an 11-pixel (8-point) "H" stands about 45 device pixels tall, not 8.
-    QImage kartka(300, 150, QImage::Format_RGB32);
-    kartka.setDotsPerMeterX(23622);
-    kartka.setDotsPerMeterY(23622);
-    kartka.fill(Qt::white);
-    TCanvas plotno(&kartka);
-    g.Font()->SetPixelHeight(11);
-    g.Font()->SetColor(clBlack);
-    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
-        o.ustaw_kolor(clWhite);
-        o.ustaw_tekst(0, "H");
-    };
-    g.kresl_oczko(&plotno, true, 1, 1, {0, 0, 300, 150}, 0, 0, 1.0);
-    plotno.Flush();
-    int gora = 999, dol = -1;
-    for (int y = 0; y < 150; ++y)
-        for (int x = 0; x < 300; ++x)
-            if (GetRValue(px(kartka, x, y)) < 100) {
-                gora = std::min(gora, y);
-                dol = std::max(dol, y);
-            }
-    ASSERT_GE(dol, 0) << "no text printed";
-    EXPECT_GT(dol - gora, 30);
+    const QRect tekst = na_kartce("H", 300, 150);
+    ASSERT_FALSE(tekst.isNull()) << "no text printed";
+    EXPECT_GT(tekst.height(), 30);
     // The smallest size is 2 points, also at scale 1.0 on screen.
     g.Font()->SetSize(1);
     kresl(1, 1, {0, 0, 50, 20});
     EXPECT_EQ(bmp.Canvas()->Font()->Size(), 2);
+}
+
+TEST_F(Kreslarz, PrintedTextKeepsTheScreensMarginOffTheCellLine) {
+    // On screen the text stands one pixel inside the cell; on paper that pixel is scaled
+    // like the cell, so at 600 dpi a text starting with a full block stands six device
+    // pixels off the line instead of touching it.
+    const QRect tekst = na_kartce(QString::fromUtf8("█IT/173"), 400, 150);
+    ASSERT_FALSE(tekst.isNull()) << "no text printed";
+    EXPECT_GE(tekst.left(), 5);
+    EXPECT_GE(tekst.top(), 5);
+    // On screen the margin stays one pixel.
+    g.OnOczko = [](TCellEdi*, int, int, TTekstOczka& o) {
+        o.ustaw_kolor(clWhite);
+        o.ustaw_tekst(0, QString::fromUtf8("█"));
+    };
+    kresl(1, 1, {0, 0, 50, 20});
+    bmp.Canvas()->Flush();
+    const QImage ekran = bmp.image();
+    EXPECT_EQ(px(ekran, 0, 10), clWhite);
+    EXPECT_NE(px(ekran, 1, 10), clWhite);
+}
+
+TEST(CellEdiTekst, ACutTextEndsInAnEllipsisOnScreenAndOnPaper) {
+    QImage a(60, 20, QImage::Format_RGB32), b(60, 20, QImage::Format_RGB32);
+    const QString dlugi = QString::fromUtf8("Komputer przenośny z torbą");
+    for (QImage* img : {&a, &b}) {
+        img->fill(Qt::white);
+        TCanvas c(img);
+        c.Brush()->SetStyle(bsClear);
+        TRect r{0, 0, 60, 20};
+        c.DrawText(img == &a ? dlugi
+                             : QFontMetrics(c.Font()->toQFont()).elidedText(dlugi, Qt::ElideRight, 60),
+                   r, DT_SINGLELINE | DT_VCENTER | (img == &a ? DT_END_ELLIPSIS : 0));
+        c.Flush();
+    }
+    EXPECT_EQ(a, b);
 }
 
 TEST_F(Kreslarz, GrafOczkoOnlyOnScreenWithDataCoordinates) {
@@ -1003,18 +1042,25 @@ TEST_F(Siatka, QtMouseEventsReachTheGrid) {
     EXPECT_EQ(zmiany, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
-TEST(CellEdiNaFormie, KeysThroughTheWindowsKeyRouting) {
+// A focused grid on a shown form, keys reaching it through the form's key routing; the
+// characters that reach the edit handler are kept, and copying gives "t".
+struct CellEdiNaFormie : ::testing::Test {
+    TForm f;
+    TCellEdi* g = new TCellEdi(&f);
+    std::vector<int> edit;
+    void SetUp() override {
+        g->SetBounds(0, 0, 300, 150);
+        f.Show();
+        g->SetFocus();
+        QApplication::processEvents();
+        g->OnAkcjaEdit = [this](TCellEdi*, int, int, WORD& k, int) { edit.push_back(k); };
+        g->OnOczkoToClipboard = [](TCellEdi*, int, int, std::string& t, rtl::Stream*) { t = "t"; };
+    }
+};
+
+TEST_F(CellEdiNaFormie, KeysThroughTheWindowsKeyRouting) {
     // Real key events on a form: F5 exports, Delete edits, the next typed letters arrive.
     QTemporaryDir dir;
-    TForm f;
-    auto* g = new TCellEdi(&f);
-    g->SetBounds(0, 0, 300, 150);
-    f.Show();
-    g->SetFocus();
-    QApplication::processEvents();
-    std::vector<int> edit;
-    g->OnAkcjaEdit = [&](TCellEdi*, int, int, WORD& k, int) { edit.push_back(k); };
-    g->OnOczkoToClipboard = [](TCellEdi*, int, int, std::string& t, rtl::Stream*) { t = "t"; };
     std::string plik = dir.filePath("f5.txt").toStdString();
     g->OnToTxtFile = [&](TCellEdi*, std::string& p, int&, int&, int&, int&) { p = plik; };
     QWidget* cel = g->widget();
@@ -1024,4 +1070,36 @@ TEST(CellEdiNaFormie, KeysThroughTheWindowsKeyRouting) {
     QTest::keyClick(cel, Qt::Key_AsciiTilde, Qt::ShiftModifier);
     EXPECT_TRUE(rtl::fileExists(plik));
     EXPECT_EQ(edit, (std::vector<int>{'a', klawisz_usun, '~'}));
+}
+
+TEST_F(CellEdiNaFormie, EveryTypedCharacterArrivesOnceWhateverCameBefore) {
+    // A Polish letter or a shifted mark typed right after a copy, a paste or a key the grid
+    // consumed reaches the edit handler like a plain letter does.
+    g->OnClipboardToOczko = [](TCellEdi*, int, int, std::string&, rtl::Stream*) {};
+    g->OnAkcja = [](TCellEdi*, int, int, WORD& k, int, TShiftState s) {
+        if (k == VK_INSERT && !s) k = 0; // the window adds a row
+    };
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* typed; // UTF-8
+        int code;          // Windows-1250
+    } cases[] = {
+        {Qt::Key_C, Qt::ControlModifier, "ż", 0xBF},      {Qt::Key_V, Qt::ControlModifier, "ą", 0xB9},
+        {Qt::Key_Insert, Qt::ControlModifier, "ł", 0xB3}, {Qt::Key_Insert, Qt::ShiftModifier, "Ź", 0x8F},
+        {Qt::Key_Insert, Qt::NoModifier, "!", '!'},       {Qt::Key_C, Qt::ControlModifier, "?", '?'},
+        {Qt::Key_V, Qt::ControlModifier, "Ś", 0x8C},      {Qt::Key_F5, Qt::NoModifier, "ę", 0xEA},
+    };
+    QWidget* cel = g->widget();
+    for (const Case& c : cases) {
+        Clipboard()->SetAsText("x");
+        edit.clear();
+        QTest::keyClick(cel, c.key, c.mods);
+        const QString t = QString::fromUtf8(c.typed);
+        const Qt::KeyboardModifiers shift =
+            t[0].isUpper() || t == "!" || t == "?" ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Press, cel, Qt::Key_unknown, t, shift);
+        QTest::sendKeyEvent(QTest::Release, cel, Qt::Key_unknown, t, shift);
+        EXPECT_EQ(edit, std::vector<int>{c.code}) << c.typed << " after key " << c.key;
+    }
 }

@@ -123,6 +123,24 @@ TEST_F(Fdruk, ListPrintedToPdf) {
     EXPECT_GT(tytul_gora, tabela - 10 / 25.4 * 72);
 }
 
+TEST_F(Fdruk, CutCellTextsEndInAnEllipsisOnPaper) {
+    OknoZSiatka o(2, 3);
+    o.siatka->SetSzerIo(0, 60);
+    o.siatka->OnOczko = [](TCellEdi*, int x, int y, TTekstOczka& t) {
+        t.ustaw_tekst(0, x == 0 && y == 0 ? QString::fromUtf8("Komputer przenośny z torbą i zasilaczem")
+                                          : QString("IT/173"));
+    };
+    drukuj(o.siatka, "Spis", [](Tffdruk& d) {
+        d.Button1->Click();
+        d.Button2->Click();
+    });
+    const std::string t = pdf.tekst(1);
+    EXPECT_NE(t.find("Komputer"), std::string::npos);
+    EXPECT_NE(t.find("…"), std::string::npos) << t;
+    EXPECT_EQ(t.find("zasilaczem"), std::string::npos);
+    EXPECT_NE(t.find("IT/173"), std::string::npos); // a text that fits is printed whole
+}
+
 TEST_F(Fdruk, PrinterNameStaysClearOfThePageArrows) {
     OknoZSiatka o(2, 3);
     drukuj(o.siatka, "Nazwa", [&](Tffdruk& d) {

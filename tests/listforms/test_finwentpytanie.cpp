@@ -40,9 +40,17 @@ TEST_F(PytanieTest, AnswersByButtonsKeysAndClosing) {
         {"Nie", [](Tffinwentpytanie& d) { QTest::mouseClick(d.Przycisk2, Qt::LeftButton); }, false},
         {"Enter", [](Tffinwentpytanie& d) { key(&d, Qt::Key_Return, "\r"); }, true},
         {"Esc", [](Tffinwentpytanie& d) { key(&d, Qt::Key_Escape, "\x1b"); }, false},
+        // "&Tak" and "&Nie": the bare letter answers, as Alt with it does.
+        {"t", [](Tffinwentpytanie& d) { key(&d, Qt::Key_T, "t"); }, true},
+        {"n", [](Tffinwentpytanie& d) { key(&d, Qt::Key_N, "n"); }, false},
+        {"Alt+N",
+         [](Tffinwentpytanie& d) {
+             QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_N, QString(), Qt::AltModifier);
+         },
+         false},
         {"other keys, then Enter",
          [](Tffinwentpytanie& d) {
-             key(&d, Qt::Key_T, "t");
+             key(&d, Qt::Key_X, "x");
              key(&d, Qt::Key_Down, "");
              EXPECT_TRUE(d.isVisible());
              key(&d, Qt::Key_Return, "\r");
@@ -71,7 +79,8 @@ TEST_F(PytanieTest, ShowsTheQuestionOnItsBorderlessForm) {
         EXPECT_TRUE(d.KeyPreview());
         EXPECT_EQ(d.Przycisk1->BoundsRect(), Rect(24, 56, 105, 89));
         EXPECT_EQ(d.Przycisk2->BoundsRect(), Rect(216, 56, 297, 89));
-        EXPECT_EQ(d.Przycisk1->Napis(), "Tak");
+        EXPECT_EQ(d.Przycisk1->Napis(), "&Tak");
+        EXPECT_EQ(d.Przycisk2->Napis(), "&Nie");
         EXPECT_EQ(d.CheckBox1->Caption(), QString::fromUtf8("Więcej nie pytaj ..."));
         const QImage img = d.grab().toImage();
         EXPECT_EQ(fromQColor(img.pixelColor(200, 130)), 0xEDC67Cu);

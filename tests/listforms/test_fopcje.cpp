@@ -6,6 +6,7 @@
 
 #include "components/CellEdi.h"
 #include "dostawca_testowy.h"
+#include "platform/rtl/strumien.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stdctrls.h"
 
@@ -54,6 +55,33 @@ TEST_F(Fopcje, CellSizesPerColumnAsPercentages) {
         EXPECT_EQ(siatka->GetWysIo(0), 30);
     }));
     EXPECT_TRUE(dialog.szerokosci.empty()); // released when the dialog closed
+}
+
+TEST_F(Fopcje, RepeatedTriplingKeepsSizesAReaderTakesBack) {
+    // 300 % four times over: every size stops at the limit, and the saved layout reads back
+    // whole, its fonts and colours with it.
+    siatka->SetIlx(2);
+    siatka->SetSzerIo(0, 200);
+    siatka->SetWysIo(0, 150);
+    siatka->Font()->SetName("Arial");
+    siatka->SetInfoKolor(0x123456);
+    for (int raz = 0; raz < 4; ++raz)
+        wykonaj(true, true, true, false, [&](Tffopcje& d) {
+            d.UpDown3->SetPosition(299);
+            d.UpDown3->Step(btNext);
+            d.UpDown4->SetPosition(299);
+            d.UpDown4->Step(btNext);
+        });
+    EXPECT_EQ(siatka->GetSzerIo(0), Celledi::max_rozmiar);
+    EXPECT_EQ(siatka->GetWysIo(0), Celledi::max_rozmiar);
+    rtl::MemoryStream blok;
+    ASSERT_TRUE(siatka->zapisz2005(blok, 103));
+    blok.seek(0);
+    TCellEdi inna(nullptr);
+    ASSERT_TRUE(inna.odczytaj2005(blok));
+    EXPECT_EQ(inna.GetSzerIo(0), Celledi::max_rozmiar);
+    EXPECT_EQ(inna.Font()->Name(), "Arial");
+    EXPECT_EQ(inna.InfoKolor(), 0x123456u);
 }
 
 TEST_F(Fopcje, DefaultSizesMarginsAndShading) {

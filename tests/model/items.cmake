@@ -12,4 +12,5 @@ inw_test(test_model_rejestr_generowany
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_sortowanie_kluczami.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_filtr_kolumny.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_plan_rejestru.cpp
   LIBS inw_bench_generator)

@@ -84,6 +84,34 @@ TEST(Uklad2005, StreamAtItsEndIsNoBlock) {
     EXPECT_EQ(r, przed);
 }
 
+TEST(Uklad2005, MerelyLargeSizesAreBroughtToTheLimitNotRefused) {
+    TUklad2005 u = przykladowy(3, 3);
+    u.szerokosci[1] = 30000; // written by an older build
+    u.wysokosci[2] = 10001;
+    u.szer_io = 20000;
+    rtl::MemoryStream s;
+    ASSERT_TRUE(zapisz_uklad2005(s, 103, u));
+    // The writer keeps every size within what a reader takes.
+    TUklad2005 zapisany;
+    s.seek(0);
+    ASSERT_EQ(odczytaj_uklad2005(s, zapisany), TWynikUkladu::dobry);
+    EXPECT_EQ(zapisany.szerokosci[1], max_rozmiar);
+    EXPECT_EQ(zapisany.wysokosci[2], max_rozmiar);
+    EXPECT_EQ(zapisany.szer_io, max_rozmiar);
+    EXPECT_EQ(zapisany.font, u.font);
+    EXPECT_EQ(zapisany.info_kolor, u.info_kolor);
+    // A block that does hold such sizes keeps everything else and the clamped sizes.
+    const std::size_t p = 1 + 30 + 22 + 22; // offset of DefaultJust
+    std::string bajty = s.data();
+    bajty.replace(p + 54 + 4, 4, le32(30000));
+    rtl::MemoryStream duzy(bajty);
+    TUklad2005 r;
+    ASSERT_EQ(odczytaj_uklad2005(duzy, r), TWynikUkladu::dobry);
+    EXPECT_EQ(r.szerokosci[1], max_rozmiar);
+    EXPECT_EQ(r.font_info, u.font_info);
+    EXPECT_EQ(r.fixed_cols, u.fixed_cols);
+}
+
 TEST(Uklad2005, BadBlocksAreRefusedWholeAndTheStreamPutBack) {
     TUklad2005 dobry = przykladowy(3, 4);
     rtl::MemoryStream wzor;

@@ -418,3 +418,41 @@ TEST_F(Siatka, RowMasksStayInStepWithTheCollection) {
 }
 
 } // namespace
+
+TEST_F(Siatka, UnlockingRepaintsTheToolPanelAtOnce) {
+    otworz();
+    const QImage zablokowany = s->Panel1->grab().toImage();
+    // The filter square peeks out right of the search button.
+    EXPECT_EQ(fromQColor(zablokowany.pixelColor(97, 20)), 0xB09FF4u);
+    odblokuj();
+    const QImage odblokowany = s->Panel1->grab().toImage();
+    EXPECT_EQ(fromQColor(odblokowany.pixelColor(97, 20)), ColorToRGB(clBtnFace));
+    EXPECT_EQ(s->Shape1->Brush()->Color(), s->Panel1->Color());
+}
+
+TEST_F(Siatka, ToolButtonsShowTheirOwnActionsAndTheWindowOpensOverTheMainOne) {
+    otworz();
+    const Tffinwentmain& m = *ffinwentmain;
+    // Each action one picture: the main window's "Baza" is not the grid's "Drukuj", its
+    // "Opcje" not the grid's item card.
+    auto obraz = [](const TSpeedButton* b) { return b->icon().pixmap(22, 22).toImage(); };
+    EXPECT_EQ(m.SpeedButton2->ToolIcon(), TToolIcon::Database);
+    EXPECT_EQ(s->SpeedButton4->ToolIcon(), TToolIcon::Print);
+    EXPECT_NE(obraz(m.SpeedButton2), obraz(s->SpeedButton4));
+    EXPECT_NE(obraz(m.SpeedButton3), obraz(s->SpeedButton6));
+    std::vector<const TSpeedButton*> przyciski = {
+        m.SpeedButton1,  m.SpeedButton2,  m.SpeedButton3,  m.SpeedButton4,  m.SpeedButton5,
+        s->SpeedButton1, s->SpeedButton2, s->SpeedButton3, s->SpeedButton4, s->SpeedButton5,
+        s->SpeedButton6, s->SpeedButton7, s->SpeedButton8};
+    for (std::size_t i = 0; i < przyciski.size(); ++i)
+        for (std::size_t j = i + 1; j < przyciski.size(); ++j)
+            EXPECT_NE(przyciski[i]->ToolIcon(), przyciski[j]->ToolIcon()) << i << " " << j;
+    // With no saved bounds the grid opens centred on the main window, not in a corner.
+    const QPoint od = s->frameGeometry().center() - m.frameGeometry().center();
+    const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+    if (s->frameGeometry().top() > ekran.top() && s->frameGeometry().left() > ekran.left()) {
+        EXPECT_LE(od.manhattanLength(), 6); // a frame and odd sizes round by a few pixels
+    }
+    EXPECT_GE(s->frameGeometry().top(), ekran.top());
+    EXPECT_FALSE(s->Left() == 0 && s->Top() == 0);
+}

@@ -160,7 +160,8 @@ TEST_F(FormTest, KeysArriveAsVirtualKeysAndWindows1250Characters) {
     key(w, Qt::Key_F12);
     key(w, Qt::Key_C, Qt::ControlModifier, "\x03");
     EXPECT_EQ(d.probe->chars, std::string("\xB9\xAF\x03"));
-    EXPECT_EQ(d.probe->keys, (std::vector<WORD>{VK_DELETE, VK_F12, 'C'}));
+    // A character with no key code of its own still has its key-down step.
+    EXPECT_EQ(d.probe->keys, (std::vector<WORD>{VK_PACKET, VK_PACKET, VK_DELETE, VK_F12, 'C'}));
 }
 
 TEST_F(FormTest, MenuShortcutFiresBeforeKeyPreview) {
