@@ -50,7 +50,8 @@ int TUkladArkusza::koniec(int strona) const {
 }
 
 TMiejsceEtykiety TUkladArkusza::miejsce(int k) const {
-    return {margines_lewy + (k % kolumny) * szerokosc_etykiety, margines_gorny + (k / kolumny) * wysokosc_etykiety};
+    return {margines_lewy + (k % kolumny) * szerokosc_etykiety,
+            margines_gorny + (k / kolumny) * wysokosc_etykiety};
 }
 
 TUkladArkusza uloz_etykiety(const TUstawieniaArkusza& u, const TStronaDrukarki& s, int ile_etykiet) {
@@ -68,10 +69,8 @@ TUkladArkusza uloz_etykiety(const TUstawieniaArkusza& u, const TStronaDrukarki& 
     // leave count + 1 pixels.
     przytnij_pare(w.margines_lewy, w.margines_prawy, s.szerokosc - 1 - w.kolumny);
     przytnij_pare(w.margines_gorny, w.margines_dolny, s.wysokosc - 1 - w.wiersze);
-    w.szerokosc_etykiety =
-        std::max(1, (s.szerokosc - w.margines_lewy - w.margines_prawy - 1) / w.kolumny);
-    w.wysokosc_etykiety =
-        std::max(1, (s.wysokosc - w.margines_gorny - w.margines_dolny - 1) / w.wiersze);
+    w.szerokosc_etykiety = std::max(1, (s.szerokosc - w.margines_lewy - w.margines_prawy - 1) / w.kolumny);
+    w.wysokosc_etykiety = std::max(1, (s.wysokosc - w.margines_gorny - w.margines_dolny - 1) / w.wiersze);
     w.wciecie = mm_na_piksele(s.dpi_y, 0.25);
     const int na_stronie = w.na_stronie();
     w.ile_stron = w.ile_etykiet / na_stronie + (w.ile_etykiet % na_stronie ? 1 : 0);

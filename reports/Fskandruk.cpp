@@ -20,8 +20,8 @@ constexpr int podglad_x = 346, podglad_y = 40;
 constexpr TColor kolor_etykiety = 0x808080, kolor_obszaru = 0xC0C0C0, kolor_kartki = 0xFF0000;
 
 // A label, an edit and its arrows for a number.
-TUpDown* pole_liczby(TControl* rodzic, const char* etykieta, int x, int y, int szer_etykiety, int min, int max,
-                     int krok, int poz, TEdit*& edit) {
+TUpDown* pole_liczby(TControl* rodzic, const char* etykieta, int x, int y, int szer_etykiety, int min,
+                     int max, int krok, int poz, TEdit*& edit) {
     auto* l = new TLabel(rodzic);
     l->SetCaption(QString::fromUtf8(etykieta));
     l->SetBounds(x, y + 3, szer_etykiety, 15);

@@ -66,28 +66,32 @@ Tffinwentemisjartf::Tffinwentemisjartf() {
                         "dokumentu.",
                         8, 32);
     Label4->Font()->SetStyle(fsBold);
-    Label5 = podpowiedz(this,
-                        "Jeśli w dokumencie ma być lista przedmiotów, zaznacz z prawej strony, które atrybuty "
-                        "mają wejść do zestawienia. W dokumencie umieść znacznik $DANE$ i ew. znaczniki  "
-                        "$DATA$, $IL_DANYCH$, $CENA_RAZEM$, $WARTOSC_RAZEM$.",
-                        48, 66);
-    Label7 = podpowiedz(this,
-                        "Jeśli w dokumencie ma być pojedynczy przedmiot, w dokumencie umieść znaczniki $NAZWA$, "
-                        "gdzie napis NAZWA jest brzmieniem widocznym z prawej strony tego okienka.",
-                        120, 50);
-    Label2 = podpowiedz(this,
-                        "W katalogu roboczym musi znajdować się wzorzec dokumentu w standardzie RTF (czytanym "
-                        "przez Worda).",
-                        176, 34);
+    Label5 =
+        podpowiedz(this,
+                   "Jeśli w dokumencie ma być lista przedmiotów, zaznacz z prawej strony, które atrybuty "
+                   "mają wejść do zestawienia. W dokumencie umieść znacznik $DANE$ i ew. znaczniki  "
+                   "$DATA$, $IL_DANYCH$, $CENA_RAZEM$, $WARTOSC_RAZEM$.",
+                   48, 66);
+    Label7 =
+        podpowiedz(this,
+                   "Jeśli w dokumencie ma być pojedynczy przedmiot, w dokumencie umieść znaczniki $NAZWA$, "
+                   "gdzie napis NAZWA jest brzmieniem widocznym z prawej strony tego okienka.",
+                   120, 50);
+    Label2 =
+        podpowiedz(this,
+                   "W katalogu roboczym musi znajdować się wzorzec dokumentu w standardzie RTF (czytanym "
+                   "przez Worda).",
+                   176, 34);
     Label2->Font()->SetColor(clMaroon);
     Bevel1 = linia(this, 10, 218, 384, 2);
-    Label1 = podpowiedz(this, "Wybierz dokument albo wpisz nazwę pliku znajdującego się w katalogu roboczym:",
-                        228, 34);
+    Label1 = podpowiedz(
+        this, "Wybierz dokument albo wpisz nazwę pliku znajdującego się w katalogu roboczym:", 228, 34);
 
     RadioGroup1 = new TRadioGroup(this);
     RadioGroup1->SetCaption("Utwórz dokument RTF");
     RadioGroup1->SetBounds(10, 266, 384, 116);
-    RadioGroup1->SetItems({QString::fromUtf8("Protokół likwidacji"), QString::fromUtf8("Protokół przekazania"),
+    RadioGroup1->SetItems({QString::fromUtf8("Protokół likwidacji"),
+                           QString::fromUtf8("Protokół przekazania"),
                            QString::fromUtf8("Przyjęcie Śr. Trwałego"), "Inny dokument"});
     RadioGroup1->SetItemIndex(0);
     Edit1 = new TEdit(this);
@@ -181,7 +185,8 @@ std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
         for (int j = 0; j < kolumn; ++j) {
             const int d = atrybuty[std::size_t(j)];
             if (!o || d < 0 || std::size_t(d) >= o->kolumny[tab_baza].size()) continue;
-            z.push_back({nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_rtf(tekst_komorki(j, 0))});
+            z.push_back(
+                {nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_rtf(tekst_komorki(j, 0))});
         }
 
     std::string lista;
@@ -213,8 +218,9 @@ void Tffinwentemisjartf::Button1Click(TObject*) {
     const QByteArray inna = Edit1->Text().trimmed().toUtf8();
     TPlikiDokumentu pliki;
     if (!pliki_dokumentu(rodzaj, std::string_view(inna.constData(), std::size_t(inna.size())), pliki)) {
-        komunikat(QString::fromUtf8("Wpisz samą nazwę pliku wzorca z katalogu roboczego, zakończoną na \".rtf\" "
-                                    "(bez nazwy katalogu)."));
+        komunikat(
+            QString::fromUtf8("Wpisz samą nazwę pliku wzorca z katalogu roboczego, zakończoną na \".rtf\" "
+                              "(bez nazwy katalogu)."));
         return;
     }
     const QString wzorzec_q = QString::fromUtf8(pliki.wzorzec.c_str());

@@ -29,10 +29,10 @@ TEST(DokumentRtf, OnlyBareRtfFileNamesAreTemplates) {
         const char* nazwa;
         bool dobra;
     } przypadki[] = {
-        {"umowa.rtf", true},      {"Umowa 2025.RTF", true},  {"x.Rtf", true},         {".rtf", false},
-        {"umowa.doc", false},     {"umowa.rtf.exe", false},  {"../x.rtf", false},     {"/tmp/x.rtf", false},
-        {"sub/x.rtf", false},     {"..\\x.rtf", false},      {"a\nb.rtf", false},     {"", false},
-        {"umowa.rtf ", false},    {"nazwa.rtf", true},
+        {"umowa.rtf", true},   {"Umowa 2025.RTF", true}, {"x.Rtf", true},     {".rtf", false},
+        {"umowa.doc", false},  {"umowa.rtf.exe", false}, {"../x.rtf", false}, {"/tmp/x.rtf", false},
+        {"sub/x.rtf", false},  {"..\\x.rtf", false},     {"a\nb.rtf", false}, {"", false},
+        {"umowa.rtf ", false}, {"nazwa.rtf", true},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(nazwa_pliku_rtf(p.nazwa), p.dobra) << p.nazwa;
@@ -66,7 +66,8 @@ TEST(DokumentRtf, PlaceholdersAreFilledInOnePass) {
         const char* wzorzec;
         const char* dokument;
     } przypadki[] = {
-        {"{\\rtf1 $NAZWA$ z $DATA$\\par $DANE$}", "{\\rtf1 Krzes\\'b3o $DATA$ z 2025-03-01\\par 1. a, \\par 2. b, \\par }"},
+        {"{\\rtf1 $NAZWA$ z $DATA$\\par $DANE$}",
+         "{\\rtf1 Krzes\\'b3o $DATA$ z 2025-03-01\\par 1. a, \\par 2. b, \\par }"},
         {"$data$ $DATA $DATA$$DATA$", "$data$ $DATA 2025-03-012025-03-01"},
         {"$$NAZWA$$", "$Krzes\\'b3o $DATA$$"},
         {"bez znacznikow", "bez znacznikow"},

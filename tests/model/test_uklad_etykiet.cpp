@@ -19,10 +19,11 @@ TEST(UkladEtykiet, CountTextFollowsTheNumbers) {
         int strony, etykiety;
         const char* tekst;
     } przypadki[] = {
-        {1, 45, "1 strona, 45 etykiet."},  {2, 61, "2 strony, 61 etykiet."},   {1, 0, "1 strona, 0 etykiet."},
-        {1, 1, "1 strona, 1 etykieta."},   {1, 2, "1 strona, 2 etykiety."},    {1, 4, "1 strona, 4 etykiety."},
-        {4, 5, "4 strony, 5 etykiet."},    {22, 22, "22 stron, 22 etykiet."}, {5, 250, "5 stron, 250 etykiet."},
-        {12, 12, "12 stron, 12 etykiet."},
+        {1, 45, "1 strona, 45 etykiet."},  {2, 61, "2 strony, 61 etykiet."},
+        {1, 0, "1 strona, 0 etykiet."},    {1, 1, "1 strona, 1 etykieta."},
+        {1, 2, "1 strona, 2 etykiety."},   {1, 4, "1 strona, 4 etykiety."},
+        {4, 5, "4 strony, 5 etykiet."},    {22, 22, "22 stron, 22 etykiet."},
+        {5, 250, "5 stron, 250 etykiet."}, {12, 12, "12 stron, 12 etykiet."},
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(opis_stron(p.strony, p.etykiety), p.tekst);
@@ -155,8 +156,8 @@ TEST(UkladEtykiet, CodeFitsInsideItsLabel) {
         k = dopasuj_kod(w, 332, 5, 60, 60, 6, 7, 189);
         ASSERT_TRUE(k.jest) << w;
         EXPECT_LE(k.waski, 7);
-        EXPECT_GE(k.x - 1, 10 * k.waski) << w;                      // white inside the left edge
-        EXPECT_GE(w - (k.x + k.szerokosc), 10 * k.waski) << w;      // and before the right edge
+        EXPECT_GE(k.x - 1, 10 * k.waski) << w;                 // white inside the left edge
+        EXPECT_GE(w - (k.x + k.szerokosc), 10 * k.waski) << w; // and before the right edge
         EXPECT_TRUE(k.waski == 7 || (w - 1) / (8 * 16 + 20) == k.waski) << w;
     }
     // Short labels: the bars shorten so that they and their text end an inset above the bottom.

@@ -99,7 +99,8 @@ class Fskandruk : public ::testing::Test {
     // The labels the preview shows: the slots whose rectangle's bottom right corner is grey.
     int prostokaty_podgladu(Tffskandruk& o) {
         const QImage obraz = o.PaintBox1->widget()->grab().toImage();
-        const int kw = o.podglad.szerokosc_komorki(o.uklad.kolumny), kh = o.podglad.wysokosc_komorki(o.uklad.wiersze);
+        const int kw = o.podglad.szerokosc_komorki(o.uklad.kolumny),
+                  kh = o.podglad.wysokosc_komorki(o.uklad.wiersze);
         int n = 0;
         for (int r = 0; r < o.uklad.wiersze; ++r)
             for (int c = 0; c < o.uklad.kolumny; ++c) {
@@ -114,7 +115,7 @@ class Fskandruk : public ::testing::Test {
         wyjscie_programu("pdftoppm", {"-r", "300", "-png", pdf, katalog.filePath("s")});
         for (int s = 1; s <= strony; ++s) {
             const QString plik = katalog.filePath(strony >= 10 ? QString("s-%1.png").arg(s, 2, 10, QChar('0'))
-                                                                : QString("s-%1.png").arg(s));
+                                                               : QString("s-%1.png").arg(s));
             const std::vector<std::string> k = odczytaj_kody(plik);
             kody.insert(kody.end(), k.begin(), k.end());
         }
@@ -272,8 +273,10 @@ TEST(FskandrukStrona, OutlinesAndCodesAtThreeResolutions) {
         for (int k = 0; k < 6; ++k) {
             const TMiejsceEtykiety m = w.miejsce(k);
             EXPECT_TRUE(s.czarny(m.x, m.y)) << dpi << " " << k;
-            EXPECT_TRUE(s.czarny(m.x + w.szerokosc_etykiety, m.y + w.wysokosc_etykiety - 1)) << dpi << " " << k;
-            EXPECT_TRUE(s.czarny(m.x + w.szerokosc_etykiety / 2, m.y + w.wysokosc_etykiety)) << dpi << " " << k;
+            EXPECT_TRUE(s.czarny(m.x + w.szerokosc_etykiety, m.y + w.wysokosc_etykiety - 1))
+                << dpi << " " << k;
+            EXPECT_TRUE(s.czarny(m.x + w.szerokosc_etykiety / 2, m.y + w.wysokosc_etykiety))
+                << dpi << " " << k;
         }
         EXPECT_FALSE(s.czarny(w.margines_lewy - 1, w.margines_gorny + 3)) << dpi;
         EXPECT_EQ(s.kody(katalog), kody_listy(l, 0, 6)) << dpi;
@@ -300,8 +303,9 @@ TEST(FskandrukStrona, CodesShrinkIntoSmallLabels) {
     TCanvas& c = *s.bmp.Canvas();
     const int t = c.TextHeight("Ay");
     TC39Druk nominalny(c, 6, 9, true, 2, false);
-    const TKodWEtykiecie k = dopasuj_kod(w.szerokosc_etykiety, w.wysokosc_etykiety, w.wciecie, t,
-                                         nominalny.wysokosc_tekstu, 5, nominalny.waski, nominalny.wysokosc_kresek);
+    const TKodWEtykiecie k =
+        dopasuj_kod(w.szerokosc_etykiety, w.wysokosc_etykiety, w.wciecie, t, nominalny.wysokosc_tekstu, 5,
+                    nominalny.waski, nominalny.wysokosc_kresek);
     ASSERT_TRUE(k.jest);
     EXPECT_LT(k.waski, nominalny.waski);
     EXPECT_LT(k.kreski, nominalny.wysokosc_kresek);
