@@ -3,6 +3,7 @@
 #include <QPainter> // graphics.h keeps a QPainter in a unique_ptr
 
 #include "listforms/klepsydra.h"
+#include "listforms/kontrolki.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printers.h"
 #include "platform/ui/stdctrls.h"
@@ -18,30 +19,6 @@ namespace {
 
 constexpr int podglad_x = 346, podglad_y = 40;
 constexpr TColor kolor_etykiety = 0x808080, kolor_obszaru = 0xC0C0C0, kolor_kartki = 0xFF0000;
-
-// A label, an edit and its arrows for a number.
-TUpDown* pole_liczby(TControl* rodzic, const char* etykieta, int x, int y, int szer_etykiety, int min,
-                     int max, int krok, int poz, TEdit*& edit) {
-    auto* l = new TLabel(rodzic);
-    l->SetCaption(QString::fromUtf8(etykieta));
-    l->SetBounds(x, y + 3, szer_etykiety, 15);
-    edit = new TEdit(rodzic);
-    edit->SetBounds(x + szer_etykiety, y, 44, 21);
-    auto* ud = new TUpDown(rodzic);
-    ud->SetMin(min);
-    ud->SetMax(max);
-    ud->SetIncrement(krok);
-    ud->SetAssociate(edit);
-    ud->SetPosition(poz);
-    return ud;
-}
-
-TButton* przycisk(TControl* rodzic, const char* napis, int x, int y) {
-    auto* b = new TButton(rodzic);
-    b->SetCaption(napis);
-    b->SetBounds(x, y, 96, 26);
-    return b;
-}
 
 // Brings a number typed into the edit of `ud` into the arrows' range. A text that is no
 // number yet (an emptied edit) is left for the user to finish.
@@ -124,9 +101,9 @@ Tffskandruk::Tffskandruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(
     PaintBox1 = new TPaintBox(this);
     PaintBox1->SetBounds(podglad_x, podglad_y, 200, 200);
 
-    Button3 = przycisk(this, "Opcje", 8, 362);
-    Button1 = przycisk(this, "Drukuj", podglad_x + 86, 362);
-    Button2 = przycisk(this, "Zamknij", podglad_x + 188, 362);
+    Button3 = przycisk(this, "Opcje", 8, 362, 96);
+    Button1 = przycisk(this, "Drukuj", podglad_x + 86, 362, 96);
+    Button2 = przycisk(this, "Zamknij", podglad_x + 188, 362, 96);
     PrinterSetupDialog1 = new TPrinterSetupDialog(this);
 
     for (TEdit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6})
@@ -141,12 +118,7 @@ Tffskandruk::Tffskandruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
     // Enter and Esc act wherever the focus is, before a focused button could take Enter.
-    OnKeyDown = [this](TObject*, WORD& k, TShiftState) {
-        char z = k == VK_RETURN ? 13 : k == VK_ESCAPE ? 27 : 0;
-        if (z == 0) return;
-        k = 0;
-        FormKeyPress(this, z);
-    };
+    enter_i_esc(*this, [this](char& z) { FormKeyPress(this, z); });
     ustawianie_ = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "listforms/finwentuniwer.h"
 #include "listforms/klepsydra.h"
+#include "listforms/kontrolki.h"
 #include "model/aplikacja.h"
 #include "model/dokument_rtf.h"
 #include "model/liczba.h"
@@ -37,13 +38,6 @@ TBevel* linia(TControl* rodzic, int x, int y, int w, int h) {
     auto* b = new TBevel(rodzic);
     b->SetShape(w > h ? bsTopLine : bsLeftLine);
     b->SetBounds(x, y, w, h);
-    return b;
-}
-
-TButton* przycisk(TControl* rodzic, const char* napis, int x, int y, int w) {
-    auto* b = new TButton(rodzic);
-    b->SetCaption(QString::fromUtf8(napis));
-    b->SetBounds(x, y, w, 26);
     return b;
 }
 

@@ -37,19 +37,26 @@ TEST(DokumentRtf, OnlyBareRtfFileNamesAreTemplates) {
     for (const auto& p : przypadki)
         EXPECT_EQ(nazwa_pliku_rtf(p.nazwa), p.dobra) << p.nazwa;
 
+    const struct {
+        TRodzajDokumentu rodzaj;
+        const char *wzorzec, *dokument;
+    } rodzaje[] = {
+        {TRodzajDokumentu::protokol_likwidacji, "wzorzec_protokolu_likwidacji.rtf",
+         "protokol_likwidacji.rtf"},
+        {TRodzajDokumentu::protokol_przekazania, "wzorzec_protokolu_przekazania.rtf",
+         "protokol_przekazania.rtf"},
+        {TRodzajDokumentu::przyjecie_sr_trwalego, "wzorzec_przyjecia_sr_trwalego.rtf",
+         "przyjecie_sr_trwalego.rtf"},
+        {TRodzajDokumentu::inny, "umowa.rtf", "Gotowyumowa.rtf"},
+    };
     TPlikiDokumentu f;
-    ASSERT_TRUE(pliki_dokumentu(TRodzajDokumentu::protokol_likwidacji, "../zle", f));
-    EXPECT_EQ(f.wzorzec, "wzorzec_protokolu_likwidacji.rtf");
-    EXPECT_EQ(f.dokument, "protokol_likwidacji.rtf");
-    ASSERT_TRUE(pliki_dokumentu(TRodzajDokumentu::protokol_przekazania, "", f));
-    EXPECT_EQ(f.wzorzec, "wzorzec_protokolu_przekazania.rtf");
-    EXPECT_EQ(f.dokument, "protokol_przekazania.rtf");
-    ASSERT_TRUE(pliki_dokumentu(TRodzajDokumentu::przyjecie_sr_trwalego, "", f));
-    EXPECT_EQ(f.wzorzec, "wzorzec_przyjecia_sr_trwalego.rtf");
-    EXPECT_EQ(f.dokument, "przyjecie_sr_trwalego.rtf");
-    ASSERT_TRUE(pliki_dokumentu(TRodzajDokumentu::inny, "umowa.rtf", f));
-    EXPECT_EQ(f.wzorzec, "umowa.rtf");
-    EXPECT_EQ(f.dokument, "Gotowyumowa.rtf");
+    for (const auto& r : rodzaje) {
+        // The typed name counts for the other kind alone.
+        ASSERT_TRUE(
+            pliki_dokumentu(r.rodzaj, r.rodzaj == TRodzajDokumentu::inny ? "umowa.rtf" : "../zle", f));
+        EXPECT_EQ(f.wzorzec, r.wzorzec);
+        EXPECT_EQ(f.dokument, r.dokument);
+    }
     f = {};
     EXPECT_FALSE(pliki_dokumentu(TRodzajDokumentu::inny, "../umowa.rtf", f));
     EXPECT_TRUE(f.dokument.empty());
