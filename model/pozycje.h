@@ -37,6 +37,10 @@ class TPozycje {
     // The data check of every item; the total of repairs. The message ends up holding the
     // last repair's text (untouched when nothing was repaired).
     int kontrola(std::string& komunikat);
+    // Brings every item's references to dictionary `kod` in line after its entry `usuniety`
+    // was removed: a reference to it becomes none (a list of kinds or keys drops every copy
+    // of it) and every later index moves down by one. One pass over the items.
+    void po_usunieciu_wpisu(int kod, unsigned short usuniety);
 
   private:
     mutable TPamiecPozycji pamiec_;

@@ -11,6 +11,7 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentile.h"
 #include "register/finwentmain.h"
+#include "register/finwentstringedit.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -213,6 +214,13 @@ void Tffinwentpozycja::polacz_okna() {
     if (haki.zapytaj_ile)
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
             m->OnClick = [this](TObject* s) { dodaj_wiele(s); };
+    // The right click in a dictionary cell opens that dictionary's editor.
+    if (ffinwentstringedit && !edytuj_slownik)
+        edytuj_slownik = [this](int rodzaj) {
+            ffinwentstringedit->edytuj_slownik(rodzaj);
+            // Entries may have been renamed or deleted: the grid shows their texts anew.
+            CellEdi1->OdswiezAll();
+        };
     mikrookienko = ffinwentmikrookienko;
     // The depreciation table is a window of its own; with it, the button and the pop-up's
     // entry start enabled and the main menu's entry follows the cursor row.
@@ -487,8 +495,9 @@ void Tffinwentpozycja::Mikrookienkoedycyjne1Click(TObject*) {
     if (mikrookienko->Visible()) {
         mikrookienko->Hide();
     } else {
-        mikrookienko->odswiez(this);
+        // Shown first: the photo column loads its picture only into a visible window.
         mikrookienko->Show();
+        mikrookienko->odswiez(this);
     }
 }
 

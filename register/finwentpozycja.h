@@ -118,6 +118,11 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool podaj_kolumne(std::int32_t i, std::int32_t& id) override;
     bool podaj_wiersz(std::int32_t i, bool& ukryty) override;
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato) override;
+    // The floating cell window's operations (finwentpozycja_mikro.cpp).
+    bool moze_edytowac() override;
+    std::string tekst_biezacy() override;
+    void filtruj_klawisz(char& klawisz) override;
+    bool zapisz_tekst(std::string& tekst) override;
 
     // ---- handlers ------------------------------------------------------------------------
     void CheckBox1Click(TObject* Sender);
@@ -147,6 +152,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void wlacz_amortyzacje(bool e);
     void wlacz_karte();
     void odswiez_mikrookienko();
+    // The attribute of the cursor column; -1 when the cursor lies outside the shown cells.
+    int atrybut_kursora() const;
     // The item of a shown row; null for a row that is not shown or lies past the collection.
     TPoz* pozycja_wiersza(int y);
 
@@ -159,6 +166,13 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klawisz, int Button);
+    // Offers a quantity to every selected row through the quantity dialog (without it the
+    // quantity is stored and the value recomputed), until a partial liquidation adds an
+    // item; true when any row took it.
+    bool wpisz_ilosc(double v);
+    // The text and date attributes of an item; null for any other attribute.
+    static std::string* pole_tekstu(TPoz& p, int c);
+    static double* pole_daty(TPoz& p, int c);
     // Writes a date into every selected row (the acquisition date moves the start too).
     void wpisz_date(int c, int x, double nowa);
     // The right click in the current cell does not open the pop-up menu.

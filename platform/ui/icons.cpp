@@ -28,6 +28,8 @@ const TToolIconEntry table[] = {
     {TToolIcon::BarcodeLabels, "printer", QStyle::SP_FileDialogListView},
     {TToolIcon::Recompute, "view-refresh", QStyle::SP_DialogResetButton},
     {TToolIcon::RecomputeBelow, "go-bottom", QStyle::SP_ArrowDown},
+    {TToolIcon::ExportList, "document-save-as", QStyle::SP_DialogApplyButton},
+    {TToolIcon::ImportList, "edit-paste", QStyle::SP_DialogYesButton},
 };
 
 } // namespace

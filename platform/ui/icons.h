@@ -24,6 +24,8 @@ enum class TToolIcon {
     BarcodeLabels,  // print labels with bar codes
     Recompute,      // plan a depreciation schedule anew
     RecomputeBelow, // plan anew the part of a schedule below the cursor
+    ExportList,     // write a list out to an exchange file
+    ImportList,     // take a list in from an exchange file
 };
 
 struct TToolIconEntry {
