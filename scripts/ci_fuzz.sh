@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DBUILD_FUZZ=ON -DBUILD_BENCH=OFF "$@"
-targets=(plik_danych konfiguracja slo)
+targets=(plik_danych konfiguracja slo skany)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
