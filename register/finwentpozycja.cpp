@@ -105,7 +105,8 @@ Tffinwentpozycja::Tffinwentpozycja() {
     SpeedButton2->SetEnabled(false);
     SpeedButton7->SetEnabled(bool(SpeedButton7->OnClick));
     // Without the label sheets the button shows with the scanner option, disabled.
-    SpeedButton8->SetEnabled(bool(SpeedButton8->OnClick));
+    SpeedButton8->OnClick = [this](TObject* s) { SpeedButton8Click(s); };
+    SpeedButton8->SetEnabled(false);
     wlacz(Amortyzujbiecpozycj1, false);
     wlacz(Amortyzujzaznaczonepozycje1, false);
     wlacz(Amortyzujbiecpozycj2, true);
@@ -236,6 +237,7 @@ void Tffinwentpozycja::polacz_okna() {
             CellEdi1->OdswiezAll();
         };
     mikrookienko = ffinwentmikrookienko;
+    SpeedButton8->SetEnabled(bool(drukuj_etykiety));
     // The depreciation table is a window of its own; with it, the button and the pop-up's
     // entry start enabled and the main menu's entry follows the cursor row.
     if (haki.pokaz_amortyzacje) {
@@ -320,16 +322,9 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // Each compound query is parsed once here, not again for every row the filter tests.
-    if (o.pytania_zlozone)
-        for (std::size_t i = 0; i < filtry.size(); ++i)
-            parsery[i] = TFiltrParser(filtry[i]);
     // The filters of the visible columns, prepared for the pass over the items.
-    filtry_kolumn.clear();
-    const int tryb = tryb_szukania();
-    for (int i = 0; i < std::min(o.liczba_widocznych(tab_baza), liczba_filtrow); ++i)
-        filtry_kolumn.emplace_back(o.widoczny(tab_baza, i), filtry[std::size_t(i)], parsery[std::size_t(i)],
-                                   o.pytania_zlozone != 0, tryb);
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();

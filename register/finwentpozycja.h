@@ -9,6 +9,7 @@
 #include "model/aplikacja.h"
 #include "model/filtr.h"
 #include "model/slowniki.h"
+#include "model/uklad_etykiet.h"
 #include "model/wektor.h"
 
 #include <array>
@@ -101,6 +102,9 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     std::function<void(int rodzaj)> edytuj_slownik;
     // Closes the depreciation table when it is shown (its schedule may have been replaced).
     std::function<void()> zamknij_amortyzacje;
+    // The label sheets: prints the labels of a list (caption and code each) under a title;
+    // empty while the program has none.
+    std::function<void(const std::string& tytul, const TListaEtykiet& etykiety)> drukuj_etykiety;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -128,6 +132,14 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     void Pokazdublowanenumeryubytkw1Click(TObject* Sender);
     // Replans the schedule of every selected fixed asset from its current instalment.
     void Amortyzujzaznaczonepozycje1Click(TObject* Sender);
+    // The labels of the shown items, in display order: caption "Nazwa", code "$" followed
+    // by the inventory number; none for an item without a number. With the option to print
+    // more labels for a quantity above 1 and "Ilość" shown, as many as the whole quantity,
+    // at most maks_etykiet_pozycji; `obcieta` tells whether an item was cut to that.
+    static constexpr int maks_etykiet_pozycji = 1000;
+    TListaEtykiet lista_etykiet(bool& obcieta);
+    // "Drukuj kody kreskowe dla widocznych zasobów": the label list to the label sheets.
+    void SpeedButton8Click(TObject* Sender);
     // With the scanner option: a code "$" + number moves the cursor to the first shown row
     // of the item with that inventory number; other keys go on to the base.
     void FormKeyPress(TObject* Sender, char& Key);

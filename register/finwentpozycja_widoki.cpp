@@ -1,6 +1,7 @@
 // The item grid's three views (items due for depreciation, duplicate inventory numbers,
-// duplicate liquidation numbers), its barcode scanner input, the bulk replanning of the
-// selected fixed assets, and the masks' upkeep when the collection changes elsewhere.
+// duplicate liquidation numbers), its barcode scanner input, the label list for the label
+// sheets, the bulk replanning of the selected fixed assets, and the masks' upkeep when the
+// collection changes elsewhere.
 #include "components/CellEdi.h"
 #include "listforms/klepsydra.h"
 #include "model/Barcodec39_logika.h"
@@ -10,11 +11,13 @@
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "platform/rtl/tekst.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentpozycja.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -167,6 +170,55 @@ void Tffinwentpozycja::FormKeyPress(TObject* Sender, char& Key) {
         if (Key == 0) return;
     }
     Tffinwentuniwer::FormKeyPress(Sender, Key);
+}
+
+// ---- labels ---------------------------------------------------------------------------------
+
+TListaEtykiet Tffinwentpozycja::lista_etykiet(bool& obcieta) {
+    obcieta = false;
+    const TPozycje& p = *aplikacja().pozycje;
+    const TOpcje& o = *aplikacja().opcje;
+    const bool wg_ilosci =
+        o.etykiety_wg_ilosci && std::find(kolumny.begin(), kolumny.end(), 3) != kolumny.end();
+    TListaEtykiet lista;
+    for (int j = 0; j < ile_wierszy(); ++j) {
+        const int r = wiersz(j);
+        if (r < 0 || r >= p.rozmiar() || p[r].numer_inwentarzowy.empty()) continue;
+        const TPoz& poz = p[r];
+        long long n = 1;
+        if (wg_ilosci) {
+            // The whole quantity, toward zero: a quantity below 1 gives no label.
+            const double ilosc = std::trunc(poz.ilosc);
+            if (!(ilosc >= 1)) {
+                n = 0;
+            } else if (ilosc > maks_etykiet_pozycji) {
+                n = maks_etykiet_pozycji;
+                obcieta = true;
+            } else {
+                n = static_cast<long long>(ilosc);
+            }
+        }
+        const TEtykieta e{poz.nazwa, "$" + poz.numer_inwentarzowy};
+        lista.insert(lista.end(), std::size_t(n), e);
+    }
+    return lista;
+}
+
+void Tffinwentpozycja::SpeedButton8Click(TObject*) {
+    if (!drukuj_etykiety) return;
+    bool obcieta = false;
+    TListaEtykiet lista;
+    {
+        KlepsydrKursor klepsydra;
+        lista = lista_etykiet(obcieta);
+    }
+    if (obcieta)
+        Application()->MessageBox(
+            QString::fromUtf8("Lista etykiet została skrócona: pozycja o większej ilości "
+                              "dostaje najwyżej %1 etykiet.")
+                .arg(maks_etykiet_pozycji),
+            Caption(), MB_OK | MB_ICONINFORMATION);
+    drukuj_etykiety(rtl::pl("Wydruk etykiet widocznych zasobów"), lista);
 }
 
 // ---- bulk depreciation ----------------------------------------------------------------------

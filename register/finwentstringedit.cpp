@@ -15,6 +15,7 @@
 #include "register/finwentlosa.h"
 #include "register/okna.h"
 
+#include <QWindow>
 #include <algorithm>
 
 Tffinwentstringedit* ffinwentstringedit = nullptr;
@@ -313,12 +314,16 @@ void Tffinwentstringedit::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     if (mikrookienko->Visible()) {
         mikrookienko->Hide();
     } else {
-        // Shown first: the photo column loads its picture only into a visible window.
         mikrookienko->Show();
+        // This window is modal: the floating window takes input only as a window of its own.
+        if (QWindow* w = mikrookienko->windowHandle()) w->setTransientParent(windowHandle());
         mikrookienko->odswiez(this);
     }
 }
 
 void Tffinwentstringedit::FormClose(TObject*, TCloseAction&) {
-    if (mikrookienko && mikrookienko->Visible()) mikrookienko->Hide();
+    if (!mikrookienko) return;
+    if (mikrookienko->Visible()) mikrookienko->Hide();
+    if (QWindow* w = mikrookienko->windowHandle())
+        if (w->transientParent() == windowHandle()) w->setTransientParent(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "otoczenie_dumvel.h"
 
 #include <QTest>
+#include <QTextCursor>
 
 #include "listforms/finwentmikrookienko.h"
 #include "model/opcje.h"
@@ -324,6 +325,42 @@ TEST_F(Slownik, RightClickInAnItemsDictionaryCellOpensItsEditor) {
     g->CellEdi1AkcjaEdit(g->CellEdi1, x, 0, k, 2);
     d->w_oknie = nullptr;
     EXPECT_TRUE(otwarty);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Slownik, TheFloatingWindowTakesKeysWhileTheEditorIsOpen) {
+    slownik(slo_lokalizacje).dodaj("Sala", kolor_niewybrany);
+    otworz("Lokalizacje1", [&] {
+        Tffinwentmikrookienko* m = ffinwentmikrookienko;
+        s->CellEdi1->UstawKursor(0, 0);
+        WORD f2 = VK_F2;
+        s->FormKeyDown(s, f2, 0);
+        ASSERT_TRUE(m->Visible());
+        m->activateWindow();
+        m->Memo1->setFocus();
+        m->Memo1->moveCursor(QTextCursor::End);
+        QTest::keyClick(m->windowHandle(), Qt::Key_X);
+        EXPECT_EQ(m->Memo1->Text(), "Salax");
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The data check's repairs change the register: they are saved like any other edit.
+TEST_F(Slownik, TheDataChecksRepairsMarkTheRegisterChanged) {
+    dodaj_pozycje("p");
+    ogolne().zmodyfikowano = false;
+    ffinwentmain->Kontroladanych1->Click();
+    EXPECT_FALSE(ogolne().zmodyfikowano) << "nothing to repair";
+    pozycje()[0].jednostka_miary = 77; // no such entry
+    ffinwentmain->Kontroladanych1->Click();
+    EXPECT_EQ(pozycje()[0].jednostka_miary, brak_indeksu);
+    EXPECT_TRUE(ogolne().zmodyfikowano);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "components/CellEdi.h"
 #include "model/amort.h"
 #include "model/asundo.h"
+#include "platform/rtl/tekst.h"
 #include "register/finwentlosa.h"
 
 #include <QTest>
@@ -225,6 +226,54 @@ TEST_F(Widoki, BulkReplanningStopsAtTheFirstItemThePlannerRefuses) {
         EXPECT_EQ(pozycje()[i].raty.rozmiar(), pozycje()[0].raty.rozmiar()) << i;
     EXPECT_TRUE(pozycje()[3].raty.pusty());
     EXPECT_TRUE(zamknieto);
+}
+
+TEST_F(Widoki, TheLabelListRepeatsAnItemByItsQuantityUpToAThousand) {
+    otworz({"7", "", "12", "13"});
+    TListaEtykiet podane;
+    int wywolania = 0;
+    s->drukuj_etykiety = [&](const std::string& tytul, const TListaEtykiet& l) {
+        EXPECT_EQ(tytul, rtl::pl("Wydruk etykiet widocznych zasobów"));
+        podane = l;
+        ++wywolania;
+    };
+    pozycje()[0].ilosc = 3;
+    pozycje()[2].ilosc = 0.5;
+    pozycje()[3].ilosc = 2.9;
+    pozycje()[0].nazwa = rtl::pl("Krzesło");
+    const TEtykieta krzeslo{rtl::pl("Krzesło"), "$7"}, p2{"p2", "$12"}, p3{"p3", "$13"};
+    // One label per numbered item, in display order, while the option is off.
+    s->SpeedButton8Click(nullptr);
+    EXPECT_EQ(podane, (TListaEtykiet{krzeslo, p2, p3}));
+
+    // With the option on and "Ilość" shown: the whole quantity each.
+    aplikacja().opcje->etykiety_wg_ilosci = 1;
+    s->SpeedButton8Click(nullptr);
+    EXPECT_EQ(podane, (TListaEtykiet{krzeslo, krzeslo, krzeslo, p3, p3}));
+    EXPECT_TRUE(d->pytania.empty());
+
+    // A quantity of a million gives a thousand labels, and the user is told.
+    pozycje()[3].ilosc = 1e6;
+    s->SpeedButton8Click(nullptr);
+    EXPECT_EQ(podane.size(), 3u + 1000u);
+    EXPECT_EQ(podane.back(), p3);
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains("1000"));
+
+    // "Ilość" hidden: one label each again.
+    TOpcje& o = *aplikacja().opcje;
+    o.kolumny[tab_baza][3].pozycja = 0;
+    o.ustaw_kolejnosc();
+    s->odswiez_liste(true, true, true);
+    s->SpeedButton8Click(nullptr);
+    EXPECT_EQ(podane, (TListaEtykiet{krzeslo, p2, p3}));
+
+    // No shown item with a number: the sheets still open, with no label.
+    s->filtry[0] = "p1";
+    s->odswiez_liste(true, true, true);
+    s->SpeedButton8Click(nullptr);
+    EXPECT_TRUE(podane.empty());
+    EXPECT_EQ(wywolania, 5);
 }
 
 TEST_F(Widoki, CtrlSSavesWithABackupCopy) {
