@@ -14,13 +14,7 @@ TPrzycisk* przycisk(TForm* f, int l, const char* napis, TColor tlo1, TColor tlo2
     auto* p = new TPrzycisk(f);
     p->SetBounds(l, 252, 130, 33);
     p->SetNapis(rtl::pl(napis));
-    p->SetGruboscLinii(1);
-    p->SetKolorLinii1(clGray);
-    p->SetKolorLinii2(clGray);
-    p->SetKolorTla1(tlo1);
-    p->SetKolorTla2(tlo2);
-    p->SetRh(20);
-    p->SetRv(20);
+    p->ustaw_wyglad(clGray, tlo1, tlo2);
     return p;
 }
 
