@@ -3,6 +3,7 @@
 #include "listforms/finwentuniwer.h"
 
 #include "components/RysunekOczka.h"
+#include "listforms/finwentfiltr.h"
 #include "listforms/finwentpytanie.h"
 #include "listforms/stan_okna.h"
 #include "model/aplikacja.h"
@@ -210,6 +211,18 @@ void Tffinwentuniwer::SpeedButton2Click(TObject*) {
         }
     }
     CellEdi1->SetFocus();
+}
+
+bool Tffinwentuniwer::kolumna_widoku(int rodzaj, std::int32_t i, std::int32_t& id) {
+    const TOpcje* o = aplikacja().opcje;
+    if (!o || i >= o->liczba_widocznych(rodzaj)) return false;
+    id = o->widoczny(rodzaj, i);
+    return true;
+}
+
+bool Tffinwentuniwer::filtruj(int rodzaj, std::string* teksty, TFiltrParser* parsery) {
+    Tffinwentfiltr* f = filtr_list();
+    return f && f->pokaz(rodzaj, teksty, parsery, this, true);
 }
 
 bool Tffinwentuniwer::potwierdz(const std::string& pytanie) {

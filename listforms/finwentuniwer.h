@@ -29,6 +29,7 @@ struct TObslugaBloku;
 class TPanel;
 class TSpeedButton;
 class TShape;
+class TFiltrParser;
 class TCheckBox;
 
 // Records a list may list: indexes 0 .. maks_rekordow_listy - 1.
@@ -154,15 +155,21 @@ class Tffinwentuniwer : public TForm {
     void ustaw_kolor_panelu(TColor kolor);
 
   protected:
+    // Shared steps of the derived windows. The attribute id of visible column i of a list
+    // kind's view; false past the last.
+    static bool kolumna_widoku(int rodzaj, std::int32_t i, std::int32_t& id);
+    // The filter dialog over this window's filter texts (one per visible column of kind
+    // `rodzaj`); true when the list is to be rebuilt, sorted and resized.
+    bool filtruj(int rodzaj, std::string* teksty, TFiltrParser* parsery);
     // A flat 28 x 28 button on the tool panel, with its hint and its action's picture.
     TSpeedButton* przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz);
     // The "Bez zmian" lock box of the windows that edit in place, ticked as they open.
     TCheckBox* pole_bez_zmian(int lewo);
+    // The delete question: the hook, else the program's yes/no dialog; no answer is no.
+    bool potwierdz(const std::string& pytanie);
 
   private:
     bool filtr_pokazany_ = false;
-    // The delete question: the hook, else the program's yes/no dialog; no answer is no.
-    bool potwierdz(const std::string& pytanie);
     void buduj_liste();
     void sortuj();
     void ustaw_rozmiar();

@@ -22,6 +22,10 @@ class TPozycje {
     // Removes the item at the index; later items move one place forward. Sets the
     // data-modified flag. False, with nothing removed, for an index out of range.
     bool usun(int indeks);
+    // Removes the items at the given indexes (any order, repeats and indexes out of range
+    // ignored) in one pass; the others keep their order. Sets the data-modified flag when
+    // anything was removed. Returns how many items were removed.
+    int usun_wiele(const std::vector<int>& indeksy);
     // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
     // any other: liquidation numbers).
     int nastepny_numer(int rodzaj, int ostatni) const;

@@ -306,16 +306,9 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // Each compound query is parsed once here, not again for every row the filter tests.
-    if (o.pytania_zlozone)
-        for (std::size_t i = 0; i < filtry.size(); ++i)
-            parsery[i] = TFiltrParser(filtry[i]);
     // The filters of the visible columns, prepared for the pass over the items.
-    filtry_kolumn.clear();
-    const int tryb = tryb_szukania();
-    for (int i = 0; i < std::min(o.liczba_widocznych(tab_baza), liczba_filtrow); ++i)
-        filtry_kolumn.emplace_back(o.widoczny(tab_baza, i), filtry[std::size_t(i)], parsery[std::size_t(i)],
-                                   o.pytania_zlozone != 0, tryb);
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
