@@ -171,4 +171,40 @@ void BM_FiltrujNazwePoZmianie(benchmark::State& state) {
 }
 BENCHMARK(BM_FiltrujNazwePoZmianie)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
+// Deleting a dictionary entry brings every item's references in line in one pass: the
+// kinds (a list per item) and the locations (one index per item), on a copy of the items
+// each time, beside a plain pass that only adds up the same indexes.
+void usun_wpis(benchmark::State& state, const char* co, int kod) {
+    GenerowanyRejestr& r = rejestr();
+    const std::vector<TPoz> oryginal = r.pozycje.elementy;
+    kotwica::mierz(
+        state, co, "a plain pass over the same indexes", "one pass",
+        [&] {
+            r.pozycje.elementy = oryginal;
+            return kotwica::czas([&] { r.pozycje.po_usunieciu_wpisu(kod, 1); });
+        },
+        [&] {
+            return kotwica::czas([&] {
+                std::size_t suma = 0;
+                for (const TPoz& p : r.pozycje.elementy) {
+                    if (kod == slo_rodzaje)
+                        for (unsigned short i : p.rodzaje)
+                            suma += i;
+                    else
+                        suma += p.lokalizacja;
+                }
+                benchmark::DoNotOptimize(suma);
+            });
+        });
+    r.pozycje.elementy = oryginal;
+}
+void BM_UsunRodzaj(benchmark::State& state) {
+    usun_wpis(state, "delete a kind", slo_rodzaje);
+}
+void BM_UsunLokalizacje(benchmark::State& state) {
+    usun_wpis(state, "delete a location", slo_lokalizacje);
+}
+BENCHMARK(BM_UsunRodzaj)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsunLokalizacje)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 } // namespace

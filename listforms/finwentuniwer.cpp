@@ -3,6 +3,7 @@
 #include "listforms/finwentuniwer.h"
 
 #include "components/RysunekOczka.h"
+#include "listforms/finwentfiltr.h"
 #include "listforms/finwentpytanie.h"
 #include "listforms/stan_okna.h"
 #include "model/aplikacja.h"
@@ -86,6 +87,10 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
         CellEdi1TopInfoAkcja(s, poz, b, sh);
     };
     CellEdi1->OnOczko = [this](TCellEdi* s, int x, int y, TTekstOczka& t) { CellEdi1Oczko(s, x, y, t); };
+    // Windows with cursor handling of their own call karta_za_kursorem from it.
+    CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int, int oldy) {
+        if (s->Kury() != oldy) karta_za_kursorem();
+    };
 
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
@@ -208,6 +213,18 @@ void Tffinwentuniwer::SpeedButton2Click(TObject*) {
     CellEdi1->SetFocus();
 }
 
+bool Tffinwentuniwer::kolumna_widoku(int rodzaj, std::int32_t i, std::int32_t& id) {
+    const TOpcje* o = aplikacja().opcje;
+    if (!o || i >= o->liczba_widocznych(rodzaj)) return false;
+    id = o->widoczny(rodzaj, i);
+    return true;
+}
+
+bool Tffinwentuniwer::filtruj(int rodzaj, std::string* teksty, TFiltrParser* parsery) {
+    Tffinwentfiltr* f = filtr_list();
+    return f && f->pokaz(rodzaj, teksty, parsery, this, true);
+}
+
 bool Tffinwentuniwer::potwierdz(const std::string& pytanie) {
     if (haki.pytaj) return haki.pytaj(pytanie);
     if (ffinwentpytanie) return ffinwentpytanie->pytaj(pytanie);
@@ -221,6 +238,29 @@ void Tffinwentuniwer::SpeedButton3Click(TObject*) {
 void Tffinwentuniwer::SpeedButton6Click(TObject*) {
     const int kury = CellEdi1->Kury();
     if (kury < ile_wierszy() && haki.pokaz_karte) haki.pokaz_karte(wiersz(kury));
+}
+
+void Tffinwentuniwer::karta_za_kursorem() {
+    const int kury = CellEdi1->Kury();
+    if (!haki.odswiez_karte || !SpeedButton6->Visible() || !lista_pozycji(rodzaj_listy)) return;
+    if (kury >= 0 && kury < ile_wierszy()) haki.odswiez_karte(wiersz(kury));
+}
+
+TSpeedButton* Tffinwentuniwer::przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz) {
+    return przycisk(Panel1, lewo, podpowiedz, obraz);
+}
+
+TCheckBox* Tffinwentuniwer::pole_bez_zmian(int lewo) {
+    auto* c = new TCheckBox(Panel1);
+    c->SetBounds(lewo, 19, 74, 17);
+    c->SetCaption("Bez zmian");
+    c->SetHint("Zablokuj zmiany w bazie danych");
+    c->Font()->SetName("MS Sans Serif");
+    c->Font()->SetPixelHeight(11);
+    c->Font()->SetStyle(0);
+    c->Font()->SetColor(clMaroon);
+    c->SetChecked(true);
+    return c;
 }
 
 void Tffinwentuniwer::SpeedButton4Click(TObject*) {

@@ -15,6 +15,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/icons.h"
 
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,8 @@ struct TObslugaBloku;
 class TPanel;
 class TSpeedButton;
 class TShape;
+class TFiltrParser;
+class TCheckBox;
 
 // Records a list may list: indexes 0 .. maks_rekordow_listy - 1.
 inline constexpr std::int32_t maks_rekordow_listy = 50000;
@@ -101,6 +104,9 @@ class Tffinwentuniwer : public TForm {
     std::int32_t wiersz(int j) const { return wiersze[static_cast<std::size_t>(j)]; }
     // Less-than of two records by the sort parameters in TOgolne.
     static bool porownaj_wiersze(std::int32_t a, std::int32_t b);
+    // Whether a list kind lists items (all items, the four registers, the catalogue,
+    // stocktaking), so that its records are item indexes.
+    static bool lista_pozycji(int rodzaj);
 
     // ---- row upkeep after adding or deleting by hand ------------------------------------
     // Inserts a row for record `rekord`, just appended (or inserted) into the collection,
@@ -128,6 +134,9 @@ class Tffinwentuniwer : public TForm {
     void SpeedButton2Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
+    // While the item card is shown it follows the cursor: refilled with the item of the
+    // cursor row of an item list that has a card button. Run when the cursor changes row.
+    void karta_za_kursorem();
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);
@@ -145,10 +154,22 @@ class Tffinwentuniwer : public TForm {
     // takes it too, and the panel repaints at once with everything on it.
     void ustaw_kolor_panelu(TColor kolor);
 
-  private:
-    bool filtr_pokazany_ = false;
+  protected:
+    // Shared steps of the derived windows. The attribute id of visible column i of a list
+    // kind's view; false past the last.
+    static bool kolumna_widoku(int rodzaj, std::int32_t i, std::int32_t& id);
+    // The filter dialog over this window's filter texts (one per visible column of kind
+    // `rodzaj`); true when the list is to be rebuilt, sorted and resized.
+    bool filtruj(int rodzaj, std::string* teksty, TFiltrParser* parsery);
+    // A flat 28 x 28 button on the tool panel, with its hint and its action's picture.
+    TSpeedButton* przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz);
+    // The "Bez zmian" lock box of the windows that edit in place, ticked as they open.
+    TCheckBox* pole_bez_zmian(int lewo);
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
+
+  private:
+    bool filtr_pokazany_ = false;
     void buduj_liste();
     void sortuj();
     void ustaw_rozmiar();

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool lista_pozycji(int rodzaj) {
-    return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
-           rodzaj == tab_inwentaryzacja;
-}
-
 // The dictionary a list kind sorts (editor 10..20, summary 21..31), or null.
 const TStrItemy* slownik_listy(int rodzaj) {
     const int kod = kod_slownika_listy(rodzaj);
@@ -37,6 +32,11 @@ bool w_zakresie(std::int32_t a, std::int32_t b, std::int32_t ile, Porownaj porow
 }
 
 } // namespace
+
+bool Tffinwentuniwer::lista_pozycji(int rodzaj) {
+    return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
+           rodzaj == tab_inwentaryzacja;
+}
 
 void Tffinwentuniwer::odswiez_liste(bool przebuduj, bool sortuj_, bool rozmiar) {
     przed_odswiezeniem();

@@ -29,6 +29,10 @@ struct THakiOkien {
     std::function<int(bool& kopiuj)> zapytaj_ile;
     // The item card of a record.
     std::function<void(int rekord)> pokaz_karte;
+    // Refills the item card with a record when the card is shown; nothing while it is hidden.
+    std::function<void(int rekord)> odswiez_karte;
+    // The depreciation table of a record.
+    std::function<void(int rekord)> pokaz_amortyzacje;
     // The print dialog: prints the grid, returns the title as the user left it.
     std::function<QString(TCellEdi* siatka, const QString& tytul)> drukuj;
     // The grid appearance dialog: true when something was changed.

@@ -2,6 +2,7 @@
 // owns them and registers them here; code that needs "the options" or "the collection"
 // reaches them through aplikacja(). Tests fill the pointers with objects of their own.
 #pragma once
+#include <vector>
 
 class TOpcje;
 class TOgolne;
@@ -10,6 +11,20 @@ class TPozycje;
 class TStrItemy;
 class TRaportBledow;
 
+// A window that keeps the index of an item of the program's collection (the modeless
+// depreciation table): it hears when an item is deleted or the collection replaced, so
+// that it follows its item or lets it go instead of reading another item or past the end.
+class TSledzacyPozycje {
+  public:
+    // The item at `indeks` was deleted; the later items moved one place forward.
+    virtual void pozycja_usunieta(int indeks) = 0;
+    // The collection was replaced as a whole (a new register, a file read or merged).
+    virtual void pozycje_zastapione() = 0;
+
+  protected:
+    ~TSledzacyPozycje() = default;
+};
+
 struct Aplikacja {
     TOpcje* opcje = nullptr;
     TOgolne* ogolne = nullptr;
@@ -17,6 +32,12 @@ struct Aplikacja {
     TPozycje* pozycje = nullptr;
     TStrItemy* slowniki[11] = {};
     TRaportBledow* raport_bledow = nullptr; // shows numbered errors (the error window; tests record them)
+    std::vector<TSledzacyPozycje*> sledzacy_pozycje; // not owned; each removes itself
+
+    void dodaj_sledzacego(TSledzacyPozycje* s);
+    void usun_sledzacego(TSledzacyPozycje* s);
+    void zglos_usuniecie_pozycji(int indeks);
+    void zglos_zastapienie_pozycji();
 };
 
 Aplikacja& aplikacja();

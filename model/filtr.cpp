@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/opcje.h"
 #include "model/pozycje.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/tekst.h"
@@ -154,4 +155,16 @@ bool TFiltrKolumny::przepuszcza(const TPozycje& p, int r) const {
     }
     if (wzorzec_.daty()) return wzorzec_.pasuje(p[r].tekst(atrybut_));
     return wzorzec_.pasuje_wielkie(p.tekst_wielki(atrybut_, r));
+}
+
+std::vector<TFiltrKolumny> filtry_kolumn_listy(const TOpcje& o, int rodzaj, const std::string* filtry,
+                                               TFiltrParser* parsery, int ile_filtrow, int tryb) {
+    std::vector<TFiltrKolumny> wynik;
+    const int ile = std::min(o.liczba_widocznych(rodzaj), ile_filtrow);
+    for (int i = 0; i < ile; ++i) {
+        // Each compound query is parsed once here, not again for every row it tests.
+        if (o.pytania_zlozone) parsery[i] = TFiltrParser(filtry[i]);
+        wynik.emplace_back(o.widoczny(rodzaj, i), filtry[i], parsery[i], o.pytania_zlozone != 0, tryb);
+    }
+    return wynik;
 }

@@ -9,6 +9,7 @@
 
 #include "model/wektor.h"
 
+class TOpcje;
 class TPozycje;
 
 // One word of a query with the conjunction that stands before it.
@@ -76,3 +77,9 @@ class TFiltrKolumny {
     TWzorzecFiltra wzorzec_;
     TZapytanieFiltra zapytanie_;
 };
+
+// The column filters of an item list of kind `rodzaj` (one text and one parser per visible
+// column position), prepared for one pass over the items. With compound queries on, each
+// text is first parsed anew into its parser. tryb: the filter dialog's match mode.
+std::vector<TFiltrKolumny> filtry_kolumn_listy(const TOpcje& o, int rodzaj, const std::string* filtry,
+                                               TFiltrParser* parsery, int ile_filtrow, int tryb);

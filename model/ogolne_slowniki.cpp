@@ -1,5 +1,6 @@
 // The members of the general state that belong to the item model: the usage statistics
-// of the dictionaries and the text match of every filter.
+// of the dictionaries and the text match of every filter; and the items' references kept in
+// line when a dictionary entry is removed.
 #include <algorithm>
 
 #include "model/aplikacja.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const unsigned short TPoz::*const indeks_atrybutu[liczba_slownikow] = {
+unsigned short TPoz::*const indeks_atrybutu[liczba_slownikow] = {
     nullptr,
     nullptr,
     &TPoz::jednostka_miary,
@@ -25,6 +26,25 @@ const unsigned short TPoz::*const indeks_atrybutu[liczba_slownikow] = {
 };
 
 } // namespace
+
+void TPozycje::po_usunieciu_wpisu(int kod, unsigned short usuniety) {
+    if (kod < 0 || kod >= liczba_slownikow || usuniety == brak_indeksu) return;
+    for (TPoz& p : elementy) {
+        if (kod == slo_rodzaje || kod == slo_klucze) {
+            TWektor<unsigned short>& lista = kod == slo_rodzaje ? p.rodzaje : p.klucze;
+            // Lists read from old files may hold an id twice: every copy goes.
+            lista.usun_wartosc(usuniety);
+            for (unsigned short& i : lista)
+                if (i > usuniety && i != brak_indeksu) --i;
+        } else {
+            unsigned short& i = p.*indeks_atrybutu[kod];
+            if (i == usuniety)
+                i = brak_indeksu;
+            else if (i != brak_indeksu && i > usuniety)
+                --i;
+        }
+    }
+}
 
 void TOgolne::licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_uzyciu,
                               bool zlikwidowane) const {

@@ -168,6 +168,14 @@ struct Plan {
         }
     }
 
+    // The date of the instalment after one dated `data`: the end of the next period; for a
+    // yearly schedule 31 December of the following year, so that a first instalment dated
+    // before December does not charge its year a second time on that year's 31 December.
+    Dzien nastepna_rata(const Dzien& data) {
+        if (p.okres_amortyzacji == ok_roczny && data.w_kal) return ostatni_dzien({data.rok + 1, 12});
+        return koniec_okresu(data, true);
+    }
+
     double odpis_roczny(double podstawa, double pozostalo) {
         double x = 0;
         switch (p.rodzaj_amortyzacji) {
@@ -274,7 +282,7 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
     Dzien poprzedni_dzien = s > 0 ? rozloz(raty[static_cast<std::size_t>(s) - 1].data) : Dzien();
     for (std::size_t i = static_cast<std::size_t>(s); znany; ++i) {
         const TAmort* poprzednia = i > 0 ? &raty[i - 1] : nullptr;
-        Dzien data = poprzednia ? plan.koniec_okresu(poprzedni_dzien, true) : rozloz(poczatek_amortyzacji);
+        Dzien data = poprzednia ? plan.nastepna_rata(poprzedni_dzien) : rozloz(poczatek_amortyzacji);
         // A quarter with no month left after the acquisition month is no period of
         // depreciation: the instalment moves to the end of the next quarter.
         if (okres_amortyzacji == ok_kwartalny && rodzaj_amortyzacji != am_jednorazowa &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/aplikacja.h"
 #include "model/ogolne.h"
 #include "model/sortowanie_kluczami.h"
 
@@ -22,7 +23,30 @@ bool TPozycje::usun(int indeks) {
     if (indeks < 0 || indeks >= rozmiar()) return false;
     elementy.erase(elementy.begin() + indeks);
     oznacz_zmiane_rejestru();
+    if (aplikacja().pozycje == this) aplikacja().zglos_usuniecie_pozycji(indeks);
     return true;
+}
+
+int TPozycje::usun_wiele(const std::vector<int>& indeksy) {
+    // One mark per item, then one compaction: removing k items from n costs O(n + k),
+    // where removing them one by one would move the tail k times.
+    std::vector<char> usunac(elementy.size(), 0);
+    int ile = 0;
+    for (int i : indeksy) {
+        if (i < 0 || i >= rozmiar() || usunac[static_cast<std::size_t>(i)]) continue;
+        usunac[static_cast<std::size_t>(i)] = 1;
+        ++ile;
+    }
+    if (ile == 0) return 0;
+    std::size_t cel = 0;
+    for (std::size_t i = 0; i < elementy.size(); ++i) {
+        if (usunac[i]) continue;
+        if (cel != i) elementy[cel] = std::move(elementy[i]);
+        ++cel;
+    }
+    elementy.resize(cel);
+    oznacz_zmiane_rejestru();
+    return ile;
 }
 
 int TPozycje::nastepny_numer(int rodzaj, int ostatni) const {

@@ -22,6 +22,10 @@ class TPozycje {
     // Removes the item at the index; later items move one place forward. Sets the
     // data-modified flag. False, with nothing removed, for an index out of range.
     bool usun(int indeks);
+    // Removes the items at the given indexes (any order, repeats and indexes out of range
+    // ignored) in one pass; the others keep their order. Sets the data-modified flag when
+    // anything was removed. Returns how many items were removed.
+    int usun_wiele(const std::vector<int>& indeksy);
     // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
     // any other: liquidation numbers).
     int nastepny_numer(int rodzaj, int ostatni) const;
@@ -37,6 +41,10 @@ class TPozycje {
     // The data check of every item; the total of repairs. The message ends up holding the
     // last repair's text (untouched when nothing was repaired).
     int kontrola(std::string& komunikat);
+    // Brings every item's references to dictionary `kod` in line after its entry `usuniety`
+    // was removed: a reference to it becomes none (a list of kinds or keys drops every copy
+    // of it) and every later index moves down by one. One pass over the items.
+    void po_usunieciu_wpisu(int kod, unsigned short usuniety);
 
   private:
     mutable TPamiecPozycji pamiec_;

@@ -19,7 +19,9 @@
 #include "register/finwentimport.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"
+#include "register/finwentopcje.h"
 #include "register/finwentpozycja.h"
+#include "register/finwentstringedit.h"
 #include "register/forvan.h"
 #include "register/okna.h"
 
@@ -121,9 +123,9 @@ void Tffinwentmain::buduj_pasek() {
     SpeedButton4 = przycisk(Panel1, 126, TToolIcon::Quit, "Koniec");
     SpeedButton1->OnClick = [this](TObject* s) { Zapisz1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { BazadanychClick(s); };
+    SpeedButton3->OnClick = [this](TObject* s) { Opcje1Click(s); };
     SpeedButton4->OnClick = [this](TObject* s) { Koniec1Click(s); };
-    // Their windows are not part of the program yet.
-    SpeedButton3->SetEnabled(false);
+    // Its window is not part of the program yet.
     SpeedButton5->SetEnabled(false);
 
     Shape1 = ksztalt(Panel1, stCircle, 220, 14, 0xFFD5AA);
@@ -186,19 +188,30 @@ void Tffinwentmain::buduj_menu() {
     kreska(Dane1);
     TMenuItem* uzup = Dane1->Add("Dane uzupełniające");
     uzup->Name = "Daneuzupeniajce1";
-    dodaj_liste(uzup, {
-                          {"&Rodzaje", "Rodzaje1"},
-                          {"Klucze własne", "Kluczewasne1"},
-                          {"&Jednostki miary", "JednostkiMiary1"},
-                          {"&Placówki", "Placowki1"},
-                          {"&Lokalizacje", "Lokalizacje1"},
-                          {"&Osoby odpowiedzialne materialnie", "OsobyOdpowiedzialne1"},
-                          {"&Działy", "Dziay1"},
-                          {"&Formy nabycia", "NabyciaFormy1"},
-                          {"&Powody likwidacji", "PowodyLikwidacji1"},
-                          {"Typy amortyzacji", "AmortTypy1"},
-                          {"&Okresy amortyzacji", "AmortOkresy1"},
-                      });
+    // Each opens the dictionary editor on its dictionary (list kind 10 + dictionary code).
+    const struct {
+        const char* podpis;
+        const char* nazwa;
+        int kod;
+    } slowniki[] = {
+        {"&Rodzaje", "Rodzaje1", slo_rodzaje},
+        {"Klucze własne", "Kluczewasne1", slo_klucze},
+        {"&Jednostki miary", "JednostkiMiary1", slo_jedn_miary},
+        {"&Placówki", "Placowki1", slo_placowki},
+        {"&Lokalizacje", "Lokalizacje1", slo_lokalizacje},
+        {"&Osoby odpowiedzialne materialnie", "OsobyOdpowiedzialne1", slo_odpowiedzialni},
+        {"&Działy", "Dziay1", slo_dzialy},
+        {"&Formy nabycia", "NabyciaFormy1", slo_formy_nabycia},
+        {"&Powody likwidacji", "PowodyLikwidacji1", slo_powody_likwid},
+        {"Typy amortyzacji", "AmortTypy1", slo_typy_amort},
+        {"&Okresy amortyzacji", "AmortOkresy1", slo_okresy_amort},
+    };
+    for (const auto& sl : slowniki) {
+        const int rodzaj = tab_slownik + sl.kod;
+        dodaj(uzup, sl.podpis, sl.nazwa, [rodzaj](TObject*) {
+            if (ffinwentstringedit) ffinwentstringedit->edytuj_slownik(rodzaj);
+        });
+    }
     kreska(Dane1);
     dodaj(Dane1, "&Inwentaryzacja", "Inwentaryzacja1");
     kreska(Dane1);
@@ -273,7 +286,7 @@ void Tffinwentmain::buduj_menu() {
     dodaj(wyk_t, "Wiek", "Wiek1");
     dodaj(wyk_t, "Wartość", "Warto1");
 
-    Opcje1 = dodaj(menu, "&Opcje", "Opcje1");
+    Opcje1 = dodaj(menu, "&Opcje", "Opcje1", h(&Tffinwentmain::Opcje1Click));
 
     Pomoc1 = menu->Add("Po&moc");
     Pomoc1->Name = "Pomoc1";
@@ -303,6 +316,7 @@ void Tffinwentmain::utworz_dane() {
     pozycje_ = std::make_unique<TPozycje>();
     a.pozycje = pozycje_.get();
     slowniki_ = utworz_slowniki(a);
+    a.zglos_zastapienie_pozycji();
 }
 
 void Tffinwentmain::usun_dane() {
@@ -354,6 +368,8 @@ void Tffinwentmain::polacz_okna() {
                                                          [this](rtl::Stream& s) { odczytaj_polozenie(s); }});
         if (ffinwentpozycja)
             ffinwentlosa->stany_okien.przejmij(blok_pozycje, ffinwentpozycja->obsluga_bloku());
+        if (ffinwentstringedit)
+            ffinwentlosa->stany_okien.przejmij(blok_slowniki, ffinwentstringedit->obsluga_bloku());
         if (ffinwentmultilist)
             ffinwentlosa->stany_okien.przejmij(
                 blok_wybor, TObslugaBloku{[](rtl::Stream& s) { ffinwentmultilist->zapisz_stan(s); },
@@ -554,8 +570,16 @@ void Tffinwentmain::Button1Click(TObject*) {
 void Tffinwentmain::Kontroladanych1Click(TObject*) {
     std::string komunikat;
     const int n = aplikacja().pozycje->kontrola(komunikat);
+    // The repairs are changes of the register: they must be saved like any other edit.
+    if (n > 0) oznacz_zmiane_rejestru();
     MessageBox("Liczba błędów w słownikach: " + QString::number(n), "Kontrola danych",
                MB_OK | MB_ICONINFORMATION);
+}
+
+void Tffinwentmain::Opcje1Click(TObject*) {
+    if (!ffinwentopcje || !ffinwentopcje->edytuj()) return;
+    pokaz_amortyzacje_na_dzis();
+    zamknij_okna();
 }
 
 void Tffinwentmain::Info1Click(TObject*) {

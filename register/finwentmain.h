@@ -110,6 +110,7 @@ class Tffinwentmain : public TForm {
     void Koniec1Click(TObject* Sender);
     void BazadanychClick(TObject* Sender);
     void Kontroladanych1Click(TObject* Sender);
+    void Opcje1Click(TObject* Sender);
     void Info1Click(TObject* Sender);
     void Spistreci1Click(TObject* Sender);
     void Cennik1Click(TObject* Sender);

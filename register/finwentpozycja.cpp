@@ -11,6 +11,7 @@
 #include "platform/ui/stdctrls.h"
 #include "register/finwentile.h"
 #include "register/finwentmain.h"
+#include "register/finwentstringedit.h"
 #include "register/okna.h"
 
 #include <algorithm>
@@ -72,15 +73,7 @@ Tffinwentpozycja::Tffinwentpozycja() {
     SpeedButton7->SetToolIcon(TToolIcon::Depreciation);
     SpeedButton8->SetToolIcon(TToolIcon::BarcodeLabels);
 
-    CheckBox1 = new TCheckBox(Panel1);
-    CheckBox1->SetBounds(248, 19, 74, 17);
-    CheckBox1->SetCaption("Bez zmian");
-    CheckBox1->SetHint("Zablokuj zmiany w bazie danych");
-    CheckBox1->Font()->SetName("MS Sans Serif");
-    CheckBox1->Font()->SetPixelHeight(11);
-    CheckBox1->Font()->SetStyle(0);
-    CheckBox1->Font()->SetColor(clMaroon);
-    CheckBox1->SetChecked(true);
+    CheckBox1 = pole_bez_zmian(248);
     CheckBox1->OnClick = [this](TObject* s) { CheckBox1Click(s); };
 
     CellEdi1->OnZmianaKomorki = [this](TCellEdi* s, int x, int y) { CellEdi1ZmianaKomorki(s, x, y); };
@@ -221,7 +214,24 @@ void Tffinwentpozycja::polacz_okna() {
     if (haki.zapytaj_ile)
         for (TMenuItem* m : {Dodajwielepozycji1, Dodajwielepozycji2})
             m->OnClick = [this](TObject* s) { dodaj_wiele(s); };
+    // The right click in a dictionary cell opens that dictionary's editor.
+    if (ffinwentstringedit && !edytuj_slownik)
+        edytuj_slownik = [this](int rodzaj) {
+            ffinwentstringedit->edytuj_slownik(rodzaj);
+            // Entries may have been renamed or deleted: the grid shows their texts anew.
+            CellEdi1->OdswiezAll();
+        };
     mikrookienko = ffinwentmikrookienko;
+    // The depreciation table is a window of its own; with it, the button and the pop-up's
+    // entry start enabled and the main menu's entry follows the cursor row.
+    if (haki.pokaz_amortyzacje) {
+        const TNotifyEvent amortyzuj = [this](TObject* s) { Amortyzujbiecpozycj1Click(s); };
+        SpeedButton7->OnClick = amortyzuj;
+        Amortyzujbiecpozycj1->OnClick = amortyzuj;
+        Amortyzujbiecpozycj2->OnClick = amortyzuj;
+        SpeedButton7->SetEnabled(true);
+        wlacz(Amortyzujbiecpozycj2, true);
+    }
     wlacz_karte();
 }
 
@@ -296,16 +306,9 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // Each compound query is parsed once here, not again for every row the filter tests.
-    if (o.pytania_zlozone)
-        for (std::size_t i = 0; i < filtry.size(); ++i)
-            parsery[i] = TFiltrParser(filtry[i]);
     // The filters of the visible columns, prepared for the pass over the items.
-    filtry_kolumn.clear();
-    const int tryb = tryb_szukania();
-    for (int i = 0; i < std::min(o.liczba_widocznych(tab_baza), liczba_filtrow); ++i)
-        filtry_kolumn.emplace_back(o.widoczny(tab_baza, i), filtry[std::size_t(i)], parsery[std::size_t(i)],
-                                   o.pytania_zlozone != 0, tryb);
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -455,6 +458,7 @@ void Tffinwentpozycja::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
         const TPoz& poz = *pp;
         Shape2->SetBrushColor(poz.kolor);
         wlacz_amortyzacje(poz.jest_srodkiem_trwalym() && !CheckBox1->Checked());
+        karta_za_kursorem();
     }
     Sender->OdswiezRow(oldy);
     Sender->OdswiezRow(y);
@@ -484,9 +488,16 @@ void Tffinwentpozycja::Mikrookienkoedycyjne1Click(TObject*) {
     if (mikrookienko->Visible()) {
         mikrookienko->Hide();
     } else {
-        mikrookienko->odswiez(this);
+        // Shown first: the photo column loads its picture only into a visible window.
         mikrookienko->Show();
+        mikrookienko->odswiez(this);
     }
+}
+
+void Tffinwentpozycja::Amortyzujbiecpozycj1Click(TObject*) {
+    const int y = CellEdi1->GetKury();
+    const TPoz* p = pozycja_wiersza(y);
+    if (p && p->jest_srodkiem_trwalym() && haki.pokaz_amortyzacje) haki.pokaz_amortyzacje(wiersz(y));
 }
 
 void Tffinwentpozycja::Zapiszwszystko1Click(TObject* Sender) {

@@ -7,6 +7,7 @@
 #pragma once
 #include "listforms/finwentuniwer.h"
 #include "model/filtr.h"
+#include "model/uklad_etykiet.h"
 #include "model/wektor.h"
 
 #include <array>
@@ -85,11 +86,13 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     std::int32_t ostatni_numer_inwentarzowy = 0;
     std::int32_t ostatni_numer_likwidacji = 0;
     bool mysz_aktywna = true;
-    // Windows the field editor opens that belong to other parts of the program; empty
-    // while the program has none. The dictionary editor of a list kind (10 + dictionary
-    // code) and the depreciation table of a record.
+    // The dictionary editor of a list kind (10 + dictionary code), which the field editor
+    // opens; empty while the program has none. (The depreciation table of a record is the
+    // base's hook, haki.pokaz_amortyzacje.)
     std::function<void(int rodzaj)> edytuj_slownik;
-    std::function<void(int rekord)> pokaz_amortyzacje;
+    // The label sheets: prints the labels of a list (caption and code each) under a title;
+    // empty while the program has none.
+    std::function<void(const std::string& tytul, const TListaEtykiet& etykiety)> drukuj_etykiety;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.
@@ -115,12 +118,19 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool podaj_kolumne(std::int32_t i, std::int32_t& id) override;
     bool podaj_wiersz(std::int32_t i, bool& ukryty) override;
     void CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato) override;
+    // The floating cell window's operations (finwentpozycja_mikro.cpp).
+    bool moze_edytowac() override;
+    std::string tekst_biezacy() override;
+    void filtruj_klawisz(char& klawisz) override;
+    bool zapisz_tekst(std::string& tekst) override;
 
     // ---- handlers ------------------------------------------------------------------------
     void CheckBox1Click(TObject* Sender);
     void CellEdi1ZmianaKomorki(TCellEdi* Sender, int oldx, int oldy);
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void Mikrookienkoedycyjne1Click(TObject* Sender);
+    // The depreciation table of the cursor item, when it is a fixed asset.
+    void Amortyzujbiecpozycj1Click(TObject* Sender);
     void Zapiszwszystko1Click(TObject* Sender);
     void Kopiuj1Click(TObject* Sender);
     // The field editor (finwentpozycja_edycja.cpp): a key typed into the cursor cell or a
@@ -142,6 +152,8 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     void wlacz_amortyzacje(bool e);
     void wlacz_karte();
     void odswiez_mikrookienko();
+    // The attribute of the cursor column; -1 when the cursor lies outside the shown cells.
+    int atrybut_kursora() const;
     // The item of a shown row; null for a row that is not shown or lies past the collection.
     TPoz* pozycja_wiersza(int y);
 
@@ -154,6 +166,13 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     bool edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button);
     bool edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klawisz, int Button);
+    // Offers a quantity to every selected row through the quantity dialog (without it the
+    // quantity is stored and the value recomputed), until a partial liquidation adds an
+    // item; true when any row took it.
+    bool wpisz_ilosc(double v);
+    // The text and date attributes of an item; null for any other attribute.
+    static std::string* pole_tekstu(TPoz& p, int c);
+    static double* pole_daty(TPoz& p, int c);
     // Writes a date into every selected row (the acquisition date moves the start too).
     void wpisz_date(int c, int x, double nowa);
     // The right click in the current cell does not open the pop-up menu.

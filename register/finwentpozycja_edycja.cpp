@@ -22,9 +22,7 @@
 #include <climits>
 #include <cmath>
 
-namespace {
-
-std::string* pole_tekstu(TPoz& p, int c) {
+std::string* Tffinwentpozycja::pole_tekstu(TPoz& p, int c) {
     switch (c) {
     case 0:
         return &p.nazwa;
@@ -55,7 +53,7 @@ std::string* pole_tekstu(TPoz& p, int c) {
     }
 }
 
-double* pole_daty(TPoz& p, int c) {
+double* Tffinwentpozycja::pole_daty(TPoz& p, int c) {
     switch (c) {
     case 13:
         return &p.data_nabycia;
@@ -67,6 +65,8 @@ double* pole_daty(TPoz& p, int c) {
         return nullptr;
     }
 }
+
+namespace {
 
 // A number column's editor: its field, step, bounds, and whether "~" (Delete) is taken
 // by the column itself, with the value it gives.
@@ -341,7 +341,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
     case 38:
     case 39:
     case 40:
-        if (Button == 1 && trwaly && pokaz_amortyzacje) pokaz_amortyzacje(wiersz(y));
+        if (Button == 1 && trwaly && haki.pokaz_amortyzacje) haki.pokaz_amortyzacje(wiersz(y));
         return false;
     default:
         if (kolumna_slownikowa(c)) return edytuj_slownik_pozycji(c, kursor, klawisz, Button);
@@ -414,7 +414,12 @@ bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, in
                !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this, x, y)) {
         return false;
     }
-    bool dodano = false;
+    wpisz_ilosc(v);
+    return true;
+}
+
+bool Tffinwentpozycja::wpisz_ilosc(double v) {
+    bool dodano = false, zapisano = false;
     dla_zaznaczonych([&](TPoz& p, int sy) {
         const int rekord = wiersz(sy);
         int wynik = Tffinwentiloscdialog::zapisany;
@@ -425,12 +430,13 @@ bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, in
             p.przelicz_wartosc();
         }
         CellEdi1->OdswiezRow(sy);
+        zapisano = zapisano || wynik != Tffinwentiloscdialog::anulowany;
         // A record was appended: the rows no longer stand for the walk, which ends here.
         dodano = wynik == Tffinwentiloscdialog::dodany;
         return !dodano;
     });
     if (dodano) odswiez_liste(true, true, true);
-    return true;
+    return zapisano;
 }
 
 bool Tffinwentpozycja::edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz, int Button) {

@@ -1,8 +1,10 @@
-// Dumvel's entry: the application object with its title and help file, every window of
-// the program created once, the message loop. An exception that escapes is shown by the
+// Dumvel's entry, on top of every folder: the application object with its title and help
+// file, every window of the program created once (the register's, then the reports'), the
+// message loop. An exception that escapes is shown by the
 // application object.
 #include "platform/ui/forms.h"
 #include "register/okna.h"
+#include "reports/okna_raportow.h"
 
 #include <QApplication>
 #include <exception>
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
         argumenty.push_back(a.toStdString());
     try {
         utworz_okna(argumenty);
+        utworz_okna_raportow();
         Application()->Run();
     } catch (const std::exception& e) {
         Application()->ShowException(e);

@@ -14,7 +14,9 @@
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
 #include "register/finwentmultilist.h"
+#include "register/finwentopcje.h"
 #include "register/finwentpozycja.h"
+#include "register/finwentstringedit.h"
 #include "register/forvan.h"
 
 Tffinwenterr* ffinwenterr = nullptr;
@@ -39,6 +41,8 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentmikrookienko);
     a->CreateForm(ffinwentfiltr);
     a->CreateForm(ffinwentpozycja);
+    a->CreateForm(ffinwentstringedit);
+    a->CreateForm(ffinwentopcje);
     a->CreateForm(ffinwentmultilist);
     a->CreateForm(ffinwentile);
     a->CreateForm(ffinwentiloscdialog);
@@ -63,6 +67,8 @@ void zwolnij_okna() {
     ffdruk = nullptr;
     ffopcje = nullptr;
     ffinwentpozycja = nullptr;
+    ffinwentstringedit = nullptr;
+    ffinwentopcje = nullptr;
     ffinwentmultilist = nullptr;
     ffinwentile = nullptr;
     ffinwentiloscdialog = nullptr;

@@ -26,6 +26,10 @@ const TToolIconEntry table[] = {
     {TToolIcon::Close, "window-close", QStyle::SP_TitleBarCloseButton},
     {TToolIcon::Depreciation, "x-office-calendar", QStyle::SP_BrowserReload},
     {TToolIcon::BarcodeLabels, "printer", QStyle::SP_FileDialogListView},
+    {TToolIcon::Recompute, "view-refresh", QStyle::SP_DialogResetButton},
+    {TToolIcon::RecomputeBelow, "go-bottom", QStyle::SP_ArrowDown},
+    {TToolIcon::ExportList, "document-save-as", QStyle::SP_DialogApplyButton},
+    {TToolIcon::ImportList, "edit-paste", QStyle::SP_DialogYesButton},
 };
 
 } // namespace

@@ -9,19 +9,23 @@
 #include <QStyle>
 
 enum class TToolIcon {
-    Save,          // save the register
-    Import,        // take in the data of another register
-    Database,      // the window of all items
-    Options,       // the options dialog
-    Quit,          // end the program
-    Add,           // add a row
-    Delete,        // delete a row
-    Search,        // search, filter, hide
-    Card,          // the card of the cursor row's item
-    Print,         // print the table
-    Close,         // close the window
-    Depreciation,  // the depreciation table of an item
-    BarcodeLabels, // print labels with bar codes
+    Save,           // save the register
+    Import,         // take in the data of another register
+    Database,       // the window of all items
+    Options,        // the options dialog
+    Quit,           // end the program
+    Add,            // add a row
+    Delete,         // delete a row
+    Search,         // search, filter, hide
+    Card,           // the card of the cursor row's item
+    Print,          // print the table
+    Close,          // close the window
+    Depreciation,   // the depreciation table of an item
+    BarcodeLabels,  // print labels with bar codes
+    Recompute,      // plan a depreciation schedule anew
+    RecomputeBelow, // plan anew the part of a schedule below the cursor
+    ExportList,     // write a list out to an exchange file
+    ImportList,     // take a list in from an exchange file
 };
 
 struct TToolIconEntry {

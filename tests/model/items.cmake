@@ -6,6 +6,7 @@ inw_test(test_model_items
     ${CMAKE_CURRENT_LIST_DIR}/test_planowanie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_poz_teksty.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_pozycje.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_skany.cpp
   LIBS inw_model_items inw_test_model)
 # Fast list paths against the plain ones on the generated register.
 inw_test(test_model_rejestr_generowany

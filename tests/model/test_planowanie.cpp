@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "model/liczba.h"
 #include "model/poz.h"
@@ -234,6 +235,46 @@ TEST_F(Planowanie, ReplanningFromAnIndex) {
         }
         EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
     }
+}
+
+TEST_F(Planowanie, YearlyChargesEachYearOnce) {
+    struct Przypadek {
+        const char* start;
+        std::vector<const char*> daty;
+        std::vector<double> raty;
+    };
+    // 12 000 at 20 %: 2 400 a year; a start in June leaves 7/12 (1 400) for its year.
+    const Przypadek przypadki[] = {
+        {"2025-06-30",
+         {"2025-06-30", "2026-12-31", "2027-12-31", "2028-12-31", "2029-12-31", "2030-12-31"},
+         {1400, 2400, 2400, 2400, 2400, 1000}},
+        {"2025-12-31",
+         {"2025-12-31", "2026-12-31", "2027-12-31", "2028-12-31", "2029-12-31", "2030-12-31"},
+         {200, 2400, 2400, 2400, 2400, 2200}},
+        {"2025-01-31",
+         {"2025-01-31", "2026-12-31", "2027-12-31", "2028-12-31", "2029-12-31"},
+         {2400, 2400, 2400, 2400, 2400}},
+    };
+    for (const auto& c : przypadki) {
+        double start = 0;
+        ASSERT_TRUE(rtl::strToDate(c.start, start));
+        TPoz p = trwaly(12000, 20, am_liniowa, ok_roczny, start);
+        ASSERT_EQ(planuj(p), int(c.daty.size())) << c.start;
+        std::map<int, int> w_roku;
+        for (std::size_t i = 0; i < c.daty.size(); ++i) {
+            EXPECT_EQ(data(p.raty[i].data), c.daty[i]) << c.start << " " << i;
+            EXPECT_EQ(p.raty[i].rata, c.raty[i]) << c.start << " " << i;
+            int r, m, dz;
+            rtl::decodeDate(p.raty[i].data, r, m, dz);
+            EXPECT_EQ(++w_roku[r], 1) << c.start << ": year " << r << " charged twice";
+        }
+        EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+    }
+    // Replanning from the second instalment steps the same way.
+    TPoz p = trwaly(12000, 20, am_liniowa, ok_roczny, d(2025, 6, 30));
+    planuj(p);
+    planuj(p, 1);
+    EXPECT_EQ(data(p.raty[1].data), "2026-12-31");
 }
 
 TEST_F(Planowanie, NoInstalmentForZeroRateOrBase) {

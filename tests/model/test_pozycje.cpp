@@ -52,6 +52,28 @@ TEST_F(Pozycje, AddNewAndCopiesDelete) {
     EXPECT_EQ(pozycje.rozmiar(), 2);
 }
 
+TEST_F(Pozycje, WindowsKeepingAnIndexHearOfDeletionsOfTheProgramsCollectionOnly) {
+    struct Sluchacz : TSledzacyPozycje {
+        std::vector<int> zdarzenia; // index deleted, -1 replaced
+        void pozycja_usunieta(int i) override { zdarzenia.push_back(i); }
+        void pozycje_zastapione() override { zdarzenia.push_back(-1); }
+    } s;
+    aplikacja().dodaj_sledzacego(&s);
+    aplikacja().dodaj_sledzacego(&s); // once only
+    for (int i = 0; i < 3; ++i)
+        pozycje.dodaj(-1);
+    pozycje.usun(1);
+    EXPECT_FALSE(pozycje.usun(5));
+    TPozycje inne;
+    inne.dodaj(-1);
+    inne.usun(0); // not the program's collection
+    aplikacja().zglos_zastapienie_pozycji();
+    EXPECT_EQ(s.zdarzenia, (std::vector<int>{1, -1}));
+    aplikacja().usun_sledzacego(&s);
+    pozycje.usun(0);
+    EXPECT_EQ(s.zdarzenia.size(), 2u);
+}
+
 TEST_F(Pozycje, NextFreeNumber) {
     struct Przypadek {
         std::vector<std::string> numery;

@@ -206,4 +206,45 @@ TEST_F(Slowniki, UsageStatisticsCountChosenItems) {
         EXPECT_EQ(e.wartosc, 0);
 }
 
+// After an entry is removed, every item's references follow: the entry's own become none,
+// later ones move down by one, and a list drops every copy of the removed id.
+TEST_F(Slowniki, ReferencesFollowARemovedEntry) {
+    struct {
+        unsigned short przed, po;
+    } jednostki[] = {{2, brak_indeksu}, {5, 4}, {1, 1}, {0, 0}, {3, 2}, {brak_indeksu, brak_indeksu}};
+    for (const auto& j : jednostki) {
+        pozycje.dodaj(-1);
+        pozycje[pozycje.rozmiar() - 1].jednostka_miary = j.przed;
+        pozycje[pozycje.rozmiar() - 1].dzial = j.przed;
+    }
+    pozycje.po_usunieciu_wpisu(slo_jedn_miary, 2);
+    for (int i = 0; i < pozycje.rozmiar(); ++i) {
+        EXPECT_EQ(pozycje[i].jednostka_miary, jednostki[i].po) << i;
+        EXPECT_EQ(pozycje[i].dzial, jednostki[i].przed) << "another dictionary's references stay";
+    }
+
+    using L = std::vector<unsigned short>;
+    struct {
+        L przed;
+        unsigned short usuniety;
+        L po;
+    } listy[] = {
+        {{0, 3, 1}, 0, {2, 0}},
+        {{2, 0, 2, 3}, 2, {0, 2}}, // an id listed twice (old files) goes whole
+        {{4, 1}, 7, {4, 1}},
+        {{}, 0, {}},
+    };
+    for (const auto& l : listy) {
+        pozycje.elementy.clear();
+        pozycje.dodaj(-1);
+        pozycje[0].rodzaje.elementy = l.przed;
+        pozycje[0].klucze.elementy = l.przed;
+        pozycje.po_usunieciu_wpisu(slo_rodzaje, l.usuniety);
+        EXPECT_EQ(pozycje[0].rodzaje.elementy, l.po) << l.usuniety;
+        EXPECT_EQ(pozycje[0].klucze.elementy, l.przed);
+        pozycje.po_usunieciu_wpisu(slo_klucze, l.usuniety);
+        EXPECT_EQ(pozycje[0].klucze.elementy, l.po);
+    }
+}
+
 } // namespace

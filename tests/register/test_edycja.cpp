@@ -12,6 +12,7 @@
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -485,6 +486,26 @@ TEST_F(Edycja, QuantityGoesThroughTheQuantityDialogAndAPartialLiquidationEndsThe
     klik(mbRight);
     EXPECT_EQ(pozycje().rozmiar(), 6);
     EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+TEST_F(Edycja, RealKeysReachTheEditorThroughTheWindow) {
+    otworz();
+    p(1).jednostka_miary = 2;
+    zaznacz(21, 0, 1);
+    QTest::keyClick(s->CellEdi1, Qt::Key_4);
+    QTest::keyClick(s->CellEdi1, Qt::Key_2);
+    EXPECT_EQ(p(0).cena, 42);
+    EXPECT_EQ(p(1).cena, 42);
+    zaznacz(4, 1, 1);
+    QTest::keyClick(s->CellEdi1, Qt::Key_Delete);
+    EXPECT_EQ(p(1).jednostka_miary, brak_indeksu);
+    // A letter in a dictionary cell opens the choice dialog with that search text.
+    QString szukany;
+    d->w_oknie = [&](TForm* f) {
+        if (f == ffinwentmultilist) szukany = ffinwentmultilist->Memo1->Text();
+    };
+    QTest::keyClick(s->CellEdi1, Qt::Key_K);
+    EXPECT_EQ(szukany, "k");
 }
 
 TEST_F(Edycja, WhatWasTypedIsWhatTheFileHoldsAfterSavingAndReopening) {

@@ -508,8 +508,8 @@ TEST_F(Glowne, TheMainMenuHoldsItsCommandsInOrderWithTheirShortcutsAndSeparators
 
 TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {
     uruchom();
-    for (const char* nazwa : {"Rodzaje1", "Dziay1", "Opcje1", "Raportoglny1", "Dziay3", "Inwentaryzacja1",
-                              "UdostpnijdlaprogramuKatalog1", "Warto1"}) {
+    for (const char* nazwa :
+         {"Raportoglny1", "Dziay3", "Inwentaryzacja1", "UdostpnijdlaprogramuKatalog1", "Warto1"}) {
         TMenuItem* m = ffinwentmain->pozycja_menu(nazwa);
         ASSERT_NE(m, nullptr) << nazwa;
         EXPECT_FALSE(m->Enabled()) << nazwa;
@@ -517,7 +517,8 @@ TEST_F(Glowne, CommandsWhoseWindowsTheProgramLacksStayInTheMenuDisabled) {
     for (TMenuItem* m :
          {ffinwentmain->Nowykasujwszystko1, ffinwentmain->Odczytaj1, ffinwentmain->Zapisz1,
           ffinwentmain->Zapiszpodnownazw1, ffinwentmain->Bazadanych, ffinwentmain->Kontroladanych1,
-          ffinwentmain->Info1, ffinwentmain->Cennik1, ffinwentmain->Orvan051})
+          ffinwentmain->Info1, ffinwentmain->Cennik1, ffinwentmain->Orvan051, ffinwentmain->Opcje1,
+          ffinwentmain->pozycja_menu("Rodzaje1"), ffinwentmain->pozycja_menu("Dziay1")})
         EXPECT_TRUE(m->Enabled()) << m->Name.toStdString();
     EXPECT_EQ(ffinwentmain->pozycja_menu("Dziay2")->Caption(), QString::fromUtf8("Działy"));
 }

@@ -7,9 +7,12 @@
 #include "platform/ui/forms.h"
 
 void zapisz_zrzut(TForm* forma) {
+    if (forma) zapisz_zrzut_jako(forma, forma->Name.isEmpty() ? forma->Caption() : forma->Name);
+}
+
+void zapisz_zrzut_jako(TForm* forma, const QString& nazwa) {
     const char* folder = std::getenv("INW_SCREENSHOTS");
     if (!forma || !folder || !*folder) return;
-    const QString nazwa = forma->Name.isEmpty() ? forma->Caption() : forma->Name;
     QString plik;
     for (QChar c : nazwa)
         plik += (c.isLetterOrNumber() && c.unicode() < 128) || c == '_' || c == '-' ? c : QChar('_');

@@ -1,0 +1,24 @@
+// Tffinwentkarta: the item card, one report row per attribute shown in the card view of
+// the item's class (equipment or fixed asset), labelled by that view's captions. Opened by
+// the card button of the list windows and of the depreciation table; while it is shown it
+// follows the cursor of the item lists.
+#pragma once
+#include "listforms/finwentuniwerraport.h"
+
+#include <cstdint>
+
+class Tffinwentkarta : public Tffinwentuniwerraport {
+  public:
+    Tffinwentkarta();
+    ~Tffinwentkarta() override;
+
+    std::int32_t rodzaj;       // the card's view: tab_karta_wyposazenia or tab_karta_trwalego
+    std::int32_t pozycja = -1; // index of the item shown
+
+    // Fills the card for the item and shows it (a shown card stays shown and is refilled).
+    // Nothing for an index outside the collection.
+    void pokaz(int indeks);
+    void wypelnij() override;
+};
+
+extern Tffinwentkarta* ffinwentkarta;

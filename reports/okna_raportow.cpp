@@ -1,0 +1,140 @@
+#include "reports/okna_raportow.h"
+
+#include "listforms/finwentuniwer.h"
+#include "model/plik_danych.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/menus.h"
+#include "register/finwentlosa.h"
+#include "register/finwentmain.h"
+#include "register/finwentpozycja.h"
+#include "register/okna.h"
+#include "reports/Fskandruk.h"
+#include "reports/finwentamort.h"
+#include "reports/finwentemisjartf.h"
+#include "reports/finwentewidlikwid.h"
+#include "reports/finwentinwentaryzacja.h"
+#include "reports/finwentkarta.h"
+#include "reports/finwentraportnietrwale.h"
+#include "reports/finwentraportogolny.h"
+#include "reports/finwentraporttrwale.h"
+#include "reports/finwentzestawienie.h"
+
+namespace {
+
+// A main menu entry that waits for its window gets its command and is enabled.
+void polacz_menu(const char* nazwa, std::function<void()> polecenie) {
+    if (!ffinwentmain) return;
+    if (TMenuItem* m = ffinwentmain->pozycja_menu(nazwa)) {
+        m->OnClick = [polecenie = std::move(polecenie)](TObject*) { polecenie(); };
+        m->SetEnabled(true);
+    }
+}
+
+void polacz_ewidencje(const char* nazwa, int rodzaj, TTrybEwidencji tryb) {
+    polacz_menu(nazwa, [rodzaj, tryb] { ffinwentewidlikwid->pokaz(rodzaj, tryb); });
+}
+
+void polacz_zestawienie(const char* nazwa, int slownik, bool trwale) {
+    polacz_menu(nazwa, [slownik, trwale] {
+        ffinwentzestawienie->pokaz_zestawienie(tab_zestawienie + slownik, trwale);
+    });
+}
+
+// The registers, stocktaking and the per-dictionary summaries of the "Informacje" and
+// "Dane" menus.
+void polacz_ewidencje_i_zestawienia() {
+    using T = TTrybEwidencji;
+    polacz_ewidencje("KsiegaInwentarzowaWyposazenia", tab_ewidencja_wyposazenia, T::teraz);
+    polacz_ewidencje("RejestrLikwidacjiWyposazenia", tab_likwidacja_wyposazenia, T::teraz);
+    polacz_ewidencje("KsigaInwentarzowawyposaeniazdatwsteczn1", tab_ewidencja_wyposazenia, T::wstecz);
+    polacz_ewidencje("RejestrLikwidacjiwyposaeniazdatwsteczn1", tab_likwidacja_wyposazenia, T::wstecz);
+    polacz_ewidencje("KsiegaInwentarzowaTrwalych", tab_ewidencja_trwalych, T::teraz);
+    polacz_ewidencje("RejestrLikwidacjiTrwalych", tab_likwidacja_trwalych, T::teraz);
+    polacz_ewidencje("KsigaInwentarzowarodkwtrwaychzdatwsteczn1", tab_ewidencja_trwalych, T::wstecz);
+    polacz_ewidencje("RejestrLikwidacjirodkwtrwaychzdatwsteczn1", tab_likwidacja_trwalych, T::wstecz);
+    polacz_menu("Inwentaryzacja1", [] { ffinwentinwentaryzacja->pokaz(); });
+
+    const struct {
+        const char* nazwa;
+        int slownik;
+    } wyposazenie[] = {{"Rodzajewyposaenia1", slo_rodzaje},
+                       {"Uyciekluczydooznaczaniawyposaenia1", slo_klucze},
+                       {"Jednostkimiarywyposaenia1", slo_jedn_miary},
+                       {"Placwkiuytkujce1", slo_placowki},
+                       {"Lokalizacje2", slo_lokalizacje},
+                       {"Osobyodpowiedzialnematerialnie1", slo_odpowiedzialni},
+                       {"Formynabycia1", slo_formy_nabycia},
+                       {"Powodylikwidacji2", slo_powody_likwid},
+                       {"Dziay2", slo_dzialy}},
+      trwale[] = {{"Rodzajerodkwtrwaych1", slo_rodzaje},
+                  {"Kluczeuytedooznaczania1", slo_klucze},
+                  {"Jednostkimiary2", slo_jedn_miary},
+                  {"Placwkiuytkujce2", slo_placowki},
+                  {"Lokalizacje3", slo_lokalizacje},
+                  {"Osobyodpowiedzialne2", slo_odpowiedzialni},
+                  {"Formynabycia2", slo_formy_nabycia},
+                  {"Powodylikwidacji3", slo_powody_likwid},
+                  {"Dziay3", slo_dzialy},
+                  {"Rodzajeamortyzacji1", slo_typy_amort},
+                  {"Okresyamortyzacji1", slo_okresy_amort}};
+    for (const auto& z : wyposazenie)
+        polacz_zestawienie(z.nazwa, z.slownik, false);
+    for (const auto& z : trwale)
+        polacz_zestawienie(z.nazwa, z.slownik, true);
+}
+
+} // namespace
+
+void utworz_okna_raportow() {
+    TApplication* a = Application();
+    a->CreateForm(ffinwentamort);
+    a->CreateForm(ffinwentraportogolny);
+    a->CreateForm(ffinwentraporttrwale);
+    a->CreateForm(ffinwentraportnietrwale);
+    a->CreateForm(ffinwentkarta);
+    a->CreateForm(ffskandruk);
+    a->CreateForm(ffinwentemisjartf);
+    a->CreateForm(ffinwentewidlikwid);
+    a->CreateForm(ffinwentinwentaryzacja);
+    a->CreateForm(ffinwentzestawienie);
+
+    // Every list window opens the card of its cursor item and keeps a shown card on it;
+    // the item lists open the depreciation table.
+    for (int i = 0; i < a->FormCount(); ++i) {
+        auto* lista = dynamic_cast<Tffinwentuniwer*>(a->Forms(i));
+        if (!lista) continue;
+        lista->haki.pokaz_karte = [](int r) {
+            if (ffinwentkarta) ffinwentkarta->pokaz(r);
+        };
+        lista->haki.odswiez_karte = [](int r) {
+            if (ffinwentkarta && ffinwentkarta->Visible()) ffinwentkarta->pokaz(r);
+        };
+        if (lista != ffinwentamort)
+            lista->haki.pokaz_amortyzacje = [](int r) {
+                if (ffinwentamort) ffinwentamort->pokaz(r);
+            };
+    }
+
+    // The item grid hands its labels to the label sheets and itself to the documents.
+    if (ffinwentpozycja) {
+        ffinwentpozycja->drukuj_etykiety = [](const std::string& tytul, const TListaEtykiet& etykiety) {
+            if (ffskandruk) ffskandruk->drukuj_etykiety(tytul, etykiety);
+        };
+        ffinwentpozycja->Emisjadokumentw1->OnClick = [](TObject*) {
+            if (ffinwentemisjartf && ffinwentpozycja) ffinwentemisjartf->pokaz(*ffinwentpozycja);
+        };
+        ffinwentpozycja->Emisjadokumentw1->SetEnabled(true);
+    }
+
+    polacz_menu("Raportoglny1", [] { ffinwentraportogolny->pokaz_raport(); });
+    polacz_menu("RaportWyposazenia", [] { ffinwentraportnietrwale->pokaz_raport(); });
+    polacz_menu("RaportTrwale", [] { ffinwentraporttrwale->pokaz_raport(); });
+    polacz_ewidencje_i_zestawienia();
+
+    if (ffinwentlosa) {
+        ffinwentlosa->stany_okien.przejmij(blok_amortyzacja, ffinwentamort->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_karta, ffinwentkarta->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_ewidencja, ffinwentewidlikwid->obsluga_bloku());
+        ffinwentlosa->stany_okien.przejmij(blok_inwentaryzacja, ffinwentinwentaryzacja->obsluga_bloku());
+    }
+}
