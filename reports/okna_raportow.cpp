@@ -17,6 +17,7 @@
 #include "reports/finwentimportzkrezika.h"
 #include "reports/finwentinwentaryzacja.h"
 #include "reports/finwentkarta.h"
+#include "reports/finwentkonserwacja.h"
 #include "reports/finwentraportnietrwale.h"
 #include "reports/finwentraportogolny.h"
 #include "reports/finwentraporttrwale.h"
@@ -47,6 +48,20 @@ void polacz_dolaczanie_katalog_wykresy() {
     polacz_menu("Warto2", [] { pokaz_wykres_wartosci(false); });
     polacz_menu("Wiek1", [] { pokaz_wykres_wieku(true); });
     polacz_menu("Warto1", [] { pokaz_wykres_wartosci(true); });
+}
+
+// The four maintenance commands of the "Dane" menu.
+void polacz_konserwacje() {
+    using T = TTrybKonserwacji;
+    const struct {
+        const char* nazwa;
+        T tryb;
+    } polecenia[] = {{"Usuwyposaeniezlikwidowanestarszeni1", T::usuwanie_wyposazenia},
+                     {"Przeszacujzdewaluujwartowyposaenia1", T::przeszacowanie_wyposazenia},
+                     {"Usurodkitrwaestarszeni1", T::usuwanie_trwalych},
+                     {"Przeszacujzdewaluujwarto1", T::przeszacowanie_trwalych}};
+    for (const auto& p : polecenia)
+        polacz_menu(p.nazwa, [t = p.tryb] { ffinwentkonserwacja->pokaz(t); });
 }
 
 void polacz_ewidencje(const char* nazwa, int rodzaj, TTrybEwidencji tryb) {
@@ -114,6 +129,7 @@ void utworz_okna_raportow() {
     a->CreateForm(ffinwentimportzkrezika);
     a->CreateForm(ffwirlon);
     a->CreateForm(ffinwenthist);
+    a->CreateForm(ffinwentkonserwacja);
     a->CreateForm(ffskandruk);
     a->CreateForm(ffinwentemisjartf);
     a->CreateForm(ffinwentewidlikwid);
@@ -152,6 +168,7 @@ void utworz_okna_raportow() {
     polacz_menu("RaportWyposazenia", [] { ffinwentraportnietrwale->pokaz_raport(); });
     polacz_menu("RaportTrwale", [] { ffinwentraporttrwale->pokaz_raport(); });
     polacz_dolaczanie_katalog_wykresy();
+    polacz_konserwacje();
     polacz_ewidencje_i_zestawienia();
 
     if (ffinwentlosa) {
