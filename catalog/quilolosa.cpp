@@ -12,6 +12,7 @@
 #include "model/uklad_katalogu.h"
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/strumien.h"
+#include "platform/ui/stdctrls.h"
 #include "reports/finwentamort.h"
 #include "reports/finwentkarta.h"
 
@@ -92,20 +93,21 @@ void Tfquilolosa::pomin_konfiguracje() {
 
 bool Tfquilolosa::zapisz_konfiguracje() {
     if (zachowaj_uklad_) return false;
-    rtl::MemoryStream s;
-    bool ok = s.writeU8(wersja_ukladu_katalogu);
-    if (ffintro)
-        ffintro->zapisz_stan(s);
-    else
-        ok = ok && s.writeU8(0);
-    for (int i = 0; ok && i < liczba_okien_katalogu; ++i) {
+    TUkladKatalogu u;
+    u.bez_intro = ffintro && ffintro->CheckBox1->Checked();
+    for (int i = 0; i < liczba_okien_katalogu; ++i) {
         const OknoUkladu o = okno_ukladu(i);
-        if (!o.okno) return false; // a block missing in the middle would misplace the rest
-        zapisz_granice(s, *o.okno);
-        const TOgolne* og = aplikacja().ogolne;
-        ok = o.siatka->zapisz2005(s, static_cast<std::uint8_t>(og ? og->wersja : wersja_ukladu_katalogu));
+        if (!o.okno) return false;
+        TStanOknaKatalogu& stan = u.okna[static_cast<std::size_t>(i)];
+        rtl::MemoryStream granice;
+        zapisz_granice(granice, *o.okno);
+        stan.granice = granice.take();
+        stan.uklad = o.siatka->uklad();
     }
-    return ok && rtl::writeFileAtomic(plik_ukladu(), s.data());
+    const TOgolne* og = aplikacja().ogolne;
+    const std::string bajty =
+        zapisz_uklad_katalogu(u, static_cast<std::uint8_t>(og ? og->wersja : wersja_ukladu_katalogu));
+    return !bajty.empty() && rtl::writeFileAtomic(plik_ukladu(), bajty);
 }
 
 void Tfquilolosa::pokaz_opis(bool wymuszony, bool raz) {

@@ -10,6 +10,16 @@ std::string nazwa_pliku_ukladu_katalogu(const std::string& folder_dokumentow) {
     return folder_dokumentow + "Quilo2025.cfg";
 }
 
+std::string zapisz_uklad_katalogu(const TUkladKatalogu& u, std::uint8_t znacznik) {
+    rtl::MemoryStream s;
+    bool ok = s.writeU8(wersja_ukladu_katalogu) && s.writeU8(u.bez_intro.value_or(false) ? 1 : 0);
+    for (const TStanOknaKatalogu& okno : u.okna) {
+        if (!okno.granice || okno.granice->size() != 16 || !okno.uklad) return {};
+        ok = ok && s.writeBytes(*okno.granice) && Celledi::zapisz_uklad2005(s, znacznik, *okno.uklad);
+    }
+    return ok ? s.take() : std::string{};
+}
+
 WynikUkladuKatalogu czytaj_uklad_katalogu(std::string_view bajty, TUkladKatalogu& u) {
     u = TUkladKatalogu{};
     rtl::MemoryStream s{std::string(bajty)};

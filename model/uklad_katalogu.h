@@ -53,6 +53,12 @@ enum class WynikUkladuKatalogu {
     uszkodzony, // the file cannot be read (a special file, too large, unreadable)
 };
 
+// The bytes of a whole layout file: the version 103, the tick (0 when none is given), then
+// every window's bounds and grid layout, the layout blocks marked with `znacznik` (the
+// data-format version of the general state). "" when a window's state is missing: a file
+// without it would misplace the windows after it.
+std::string zapisz_uklad_katalogu(const TUkladKatalogu& u, std::uint8_t znacznik);
+
 // Reads the bytes of a layout file; u is filled with what they hold.
 WynikUkladuKatalogu czytaj_uklad_katalogu(std::string_view bajty, TUkladKatalogu& u);
 // Reads the file at the path (UTF-8).
