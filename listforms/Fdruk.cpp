@@ -4,6 +4,7 @@
 
 #include "components/CellEdi.h"
 #include "listforms/klepsydra.h"
+#include "listforms/kontrolki.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printers.h"
 #include "platform/ui/stdctrls.h"
@@ -15,23 +16,6 @@ namespace {
 
 constexpr int podglad_x = 302, podglad_y = 35, podglad_bok = 400;
 constexpr TColor kolor_arkusza = 0xC88080; // what the open sheet holds, in the preview
-
-// A label, an edit and its arrows for a number.
-TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int szer_etykiety, int min,
-                     int max, int krok, int poz, TEdit*& edit) {
-    auto* l = new TLabel(rodzic);
-    l->SetCaption(etykieta);
-    l->SetBounds(x, y + 3, szer_etykiety, 15);
-    edit = new TEdit(rodzic);
-    edit->SetBounds(x + szer_etykiety, y, 40, 21);
-    auto* ud = new TUpDown(rodzic);
-    ud->SetMin(min);
-    ud->SetMax(max);
-    ud->SetIncrement(krok);
-    ud->SetAssociate(edit);
-    ud->SetPosition(poz);
-    return ud;
-}
 
 TCheckBox* pole_wyboru(TControl* rodzic, const QString& napis, int y, bool zaznaczone) {
     auto* c = new TCheckBox(rodzic);
@@ -142,12 +126,7 @@ Tffdruk::Tffdruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(d ? d : 
     Label11->OnClick = [this](TObject* s) { Label11Click(s); };
     Label12->OnClick = [this](TObject* s) { Label12Click(s); };
     PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
-    OnKeyDown = [this](TObject*, WORD& k, TShiftState) {
-        char z = k == VK_RETURN ? 13 : k == VK_ESCAPE ? 27 : 0;
-        if (z == 0) return;
-        FormKeyPress(this, z);
-        k = 0;
-    };
+    enter_i_esc(*this, [this](char& z) { FormKeyPress(this, z); });
 
     zmiana_ustawien_ = false;
 }

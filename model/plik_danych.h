@@ -80,8 +80,12 @@ enum class WynikOdczytu { ok, zla_wersja, uszkodzony };
 // options in memory (the settings that older versions lack keep their values). Import
 // mode reads the items and the dictionaries only.
 WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r);
+// The same from the file's bytes in memory (the whole file read at once): the items are
+// parsed straight from the buffer.
+WynikOdczytu czytaj_rejestr(std::string_view bajty, bool import, TRejestr& r);
 
-// The bytes of a complete version-103 data file of the register in memory.
+// The bytes of a complete version-103 data file of the register in memory, written into one
+// buffer of the file's size worked out first; "" when the register cannot be written.
 std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany);
 
 // Reads the data file into the program-wide objects. A wrong version reports error 4 and

@@ -7,6 +7,7 @@
 #pragma once
 #include "listforms/finwentuniwer.h"
 #include "model/filtr.h"
+#include "model/uklad_etykiet.h"
 #include "model/wektor.h"
 
 #include <array>
@@ -89,6 +90,9 @@ class Tffinwentpozycja : public Tffinwentuniwer {
     // opens; empty while the program has none. (The depreciation table of a record is the
     // base's hook, haki.pokaz_amortyzacje.)
     std::function<void(int rodzaj)> edytuj_slownik;
+    // The label sheets: prints the labels of a list (caption and code each) under a title;
+    // empty while the program has none.
+    std::function<void(const std::string& tytul, const TListaEtykiet& etykiety)> drukuj_etykiety;
 
     // Opens the grid: every item, rebuilt, sorted and sized; `do_amortyzacji` switches the
     // view of the items due for depreciation on, where the program has that view.

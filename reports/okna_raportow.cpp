@@ -6,8 +6,11 @@
 #include "platform/ui/menus.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
+#include "register/finwentpozycja.h"
 #include "register/okna.h"
+#include "reports/Fskandruk.h"
 #include "reports/finwentamort.h"
+#include "reports/finwentemisjartf.h"
 #include "reports/finwentewidlikwid.h"
 #include "reports/finwentinwentaryzacja.h"
 #include "reports/finwentkarta.h"
@@ -89,6 +92,8 @@ void utworz_okna_raportow() {
     a->CreateForm(ffinwentraporttrwale);
     a->CreateForm(ffinwentraportnietrwale);
     a->CreateForm(ffinwentkarta);
+    a->CreateForm(ffskandruk);
+    a->CreateForm(ffinwentemisjartf);
     a->CreateForm(ffinwentewidlikwid);
     a->CreateForm(ffinwentinwentaryzacja);
     a->CreateForm(ffinwentzestawienie);
@@ -108,6 +113,17 @@ void utworz_okna_raportow() {
             lista->haki.pokaz_amortyzacje = [](int r) {
                 if (ffinwentamort) ffinwentamort->pokaz(r);
             };
+    }
+
+    // The item grid hands its labels to the label sheets and itself to the documents.
+    if (ffinwentpozycja) {
+        ffinwentpozycja->drukuj_etykiety = [](const std::string& tytul, const TListaEtykiet& etykiety) {
+            if (ffskandruk) ffskandruk->drukuj_etykiety(tytul, etykiety);
+        };
+        ffinwentpozycja->Emisjadokumentw1->OnClick = [](TObject*) {
+            if (ffinwentemisjartf && ffinwentpozycja) ffinwentemisjartf->pokaz(*ffinwentpozycja);
+        };
+        ffinwentpozycja->Emisjadokumentw1->SetEnabled(true);
     }
 
     polacz_menu("Raportoglny1", [] { ffinwentraportogolny->pokaz_raport(); });

@@ -4,3 +4,4 @@ inw_test(test_model_barcode
     ${CMAKE_CURRENT_LIST_DIR}/test_skaner.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_c39_wzorce.cpp
   LIBS inw_model)
+inw_test(test_uklad_etykiet SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_uklad_etykiet.cpp LIBS inw_barcode)

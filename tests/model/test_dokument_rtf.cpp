@@ -1,0 +1,92 @@
+// RTF documents without a window: texts made safe for RTF, template names, and the filling
+// of placeholders in one pass.
+#include "model/dokument_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/tekst.h"
+
+TEST(DokumentRtf, TextsAreEscaped) {
+    const struct {
+        std::string tekst;
+        const char* rtf;
+    } przypadki[] = {
+        {"Szafa {zamek}", "Szafa \\{zamek\\}"},
+        {"C:\\x", "C:\\\\x"},
+        {rtl::pl("Zażółć"), "Za\\'bf\\'f3\\'b3\\'e6"},
+        {"a\r\nb\rc\nd", "a\\line b\\line c\\line d"},
+        {"\r\n\r\n", "\\line \\line "},
+        {"$DATA$ 12,50", "$DATA$ 12,50"},
+        {"", ""},
+        {std::string("\xFF\x80", 2), "\\'ff\\'80"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(tekst_rtf(p.tekst), p.rtf) << p.tekst;
+}
+
+TEST(DokumentRtf, OnlyBareRtfFileNamesAreTemplates) {
+    const struct {
+        const char* nazwa;
+        bool dobra;
+    } przypadki[] = {
+        {"umowa.rtf", true},   {"Umowa 2025.RTF", true}, {"x.Rtf", true},     {".rtf", false},
+        {"umowa.doc", false},  {"umowa.rtf.exe", false}, {"../x.rtf", false}, {"/tmp/x.rtf", false},
+        {"sub/x.rtf", false},  {"..\\x.rtf", false},     {"a\nb.rtf", false}, {"", false},
+        {"umowa.rtf ", false}, {"nazwa.rtf", true},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(nazwa_pliku_rtf(p.nazwa), p.dobra) << p.nazwa;
+
+    const struct {
+        TRodzajDokumentu rodzaj;
+        const char *wzorzec, *dokument;
+    } rodzaje[] = {
+        {TRodzajDokumentu::protokol_likwidacji, "wzorzec_protokolu_likwidacji.rtf",
+         "protokol_likwidacji.rtf"},
+        {TRodzajDokumentu::protokol_przekazania, "wzorzec_protokolu_przekazania.rtf",
+         "protokol_przekazania.rtf"},
+        {TRodzajDokumentu::przyjecie_sr_trwalego, "wzorzec_przyjecia_sr_trwalego.rtf",
+         "przyjecie_sr_trwalego.rtf"},
+        {TRodzajDokumentu::inny, "umowa.rtf", "Gotowyumowa.rtf"},
+    };
+    TPlikiDokumentu f;
+    for (const auto& r : rodzaje) {
+        // The typed name counts for the other kind alone.
+        ASSERT_TRUE(
+            pliki_dokumentu(r.rodzaj, r.rodzaj == TRodzajDokumentu::inny ? "umowa.rtf" : "../zle", f));
+        EXPECT_EQ(f.wzorzec, r.wzorzec);
+        EXPECT_EQ(f.dokument, r.dokument);
+    }
+    f = {};
+    EXPECT_FALSE(pliki_dokumentu(TRodzajDokumentu::inny, "../umowa.rtf", f));
+    EXPECT_TRUE(f.dokument.empty());
+}
+
+TEST(DokumentRtf, PlaceholdersAreFilledInOnePass) {
+    const std::vector<TZastapienie> z = {
+        {"$NAZWA$", "Krzes\\'b3o $DATA$"}, // a text put in is not searched again
+        {"$DATA$", "2025-03-01"},
+        {"$DANE$", "1. a, \\par 2. b, \\par "},
+        {"", "never"},
+    };
+    const struct {
+        const char* wzorzec;
+        const char* dokument;
+    } przypadki[] = {
+        {"{\\rtf1 $NAZWA$ z $DATA$\\par $DANE$}",
+         "{\\rtf1 Krzes\\'b3o $DATA$ z 2025-03-01\\par 1. a, \\par 2. b, \\par }"},
+        {"$data$ $DATA $DATA$$DATA$", "$data$ $DATA 2025-03-012025-03-01"},
+        {"$$NAZWA$$", "$Krzes\\'b3o $DATA$$"},
+        {"bez znacznikow", "bez znacznikow"},
+        {"", ""},
+        {"$", "$"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wypelnij_wzorzec(p.wzorzec, z), p.dokument) << p.wzorzec;
+
+    // Where two placeholders start at one place, the earlier of the list wins.
+    EXPECT_EQ(wypelnij_wzorzec("$A$B$", {{"$A$", "1"}, {"$A$B$", "2"}}), "1B$");
+    EXPECT_EQ(wypelnij_wzorzec("$A$B$", {{"$A$B$", "2"}, {"$A$", "1"}}), "2");
+    EXPECT_EQ(do_pierwszego_zera(std::string_view("ab\0cd", 5)), "ab");
+    EXPECT_EQ(do_pierwszego_zera("abc"), "abc");
+}
