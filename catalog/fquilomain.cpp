@@ -239,17 +239,7 @@ bool Tffquilomain::podaj_wiersz(std::int32_t i, bool& ukryty) {
 }
 
 void Tffquilomain::tekst_pozycji(int c, int r, TTekstOczka& Ato) const {
-    const TPozycje& p = *aplikacja().pozycje;
-    const TOpcje& o = *aplikacja().opcje;
-    const TPoz& poz = p[r];
-    Ato.ustaw_tekst(0, qs(poz.tekst(c)));
-    if (o.swoje_kolory)
-        Ato.ustaw_kolor(poz.kolor);
-    else if (poz.jest_srodkiem_trwalym())
-        Ato.ustaw_kolor(o.kolor_amortyzowanej);
-    else if (!poz.w_uzyciu())
-        Ato.ustaw_kolor(o.kolor_zlikwidowanej);
-    if (c == atrybut_fotografii) Ato.ustaw_just_vert(2);
+    opisz_pozycje(c, r, Ato);
 }
 
 void Tffquilomain::CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato) {
@@ -273,18 +263,14 @@ std::string Tffquilomain::tekst_biezacy() {
     if (c == atrybut_fotografii && m && m->Visible()) {
         const std::string& nazwa = p[r].fotografia;
         if (fquilolosa && fquilolosa->wczytaj_zdjecie(*m->Image1->Picture()->Bitmap(), nazwa)) {
-            m->Memo1->SetVisible(false);
-            m->Image1->SetVisible(true);
-            m->Image1->Invalidate();
+            m->pokaz_obraz();
             return nazwa;
         }
+        // The memo keeps its visibility: after a photo nothing is shown.
         m->Image1->SetVisible(false);
         return {};
     }
-    if (m) {
-        m->Image1->SetVisible(false);
-        m->Memo1->SetVisible(true);
-    }
+    if (m) m->pokaz_tekst();
     TTekstOczka t;
     tekst_pozycji(c, r, t);
     return cp(t.daj_tekst(0));
