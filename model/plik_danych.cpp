@@ -10,7 +10,9 @@
 #include "platform/rtl/pliki.h"
 
 #include <new>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,31 +27,56 @@ constexpr int wersja_inwentaryzacji = 93; // the stocktaking window's block
 
 struct BladFormatu {};
 
-// Checked reads: any element that does not arrive whole ends the read.
+// Checked reads from the file's bytes: any element that does not arrive whole ends the read.
 class Czytnik {
   public:
-    explicit Czytnik(rtl::Stream& s) : s_(s) {}
-    rtl::Stream& strumien() { return s_; }
+    explicit Czytnik(std::string_view bajty) : r_(bajty) {}
+    rtl::BufferReader& bufor() { return r_; }
     void sprawdz(bool ok) {
         if (!ok) throw BladFormatu{};
     }
-    void u16(unsigned short& v) { sprawdz(s_.readU16(v)); }
-    void i32(std::int32_t& v) { sprawdz(s_.readI32(v)); }
-    void u32(std::uint32_t& v) { sprawdz(s_.readU32(v)); }
-    void f64(double& v) { sprawdz(s_.readDouble(v)); }
-    void b(bool& v) { sprawdz(s_.readBool(v)); }
-    void t1(std::string& t) { sprawdz(czytaj_tekst1(s_, t)); }
-    void t4(std::string& t) { sprawdz(czytaj_tekst4(s_, t)); }
+    void u8(std::uint8_t& v) { sprawdz(r_.u8(v)); }
+    void u16(unsigned short& v) { sprawdz(r_.u16(v)); }
+    void i32(std::int32_t& v) { sprawdz(r_.i32(v)); }
+    void u32(std::uint32_t& v) { sprawdz(r_.u32(v)); }
+    void f64(double& v) { sprawdz(r_.f64(v)); }
+    void b(bool& v) { sprawdz(r_.boolean(v)); }
+    void t1(std::string& t) { sprawdz(czytaj_tekst1(r_, t)); }
+    void t4(std::string& t) { sprawdz(czytaj_tekst4(r_, t)); }
     // "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
     void t14(std::string& t, int wersja) { wersja >= wersja_s4 ? t4(t) : t1(t); }
     // A count of records of at least `najmniej` bytes each must fit into the bytes left.
     void licznik(std::uint32_t& n, std::uint64_t najmniej) {
         u32(n);
-        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= s_.left());
+        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= r_.left());
+    }
+    // An index list: the count, then the indexes.
+    void lista(TWektor<unsigned short>& w) {
+        std::uint32_t n = 0;
+        licznik(n, 2);
+        w.elementy.resize(n);
+        for (unsigned short& e : w.elementy)
+            u16(e);
+    }
+    // A schedule: the count, then the instalments, each built once in its place.
+    void raty(TWektor<TAmort>& w) {
+        std::uint32_t n = 0;
+        licznik(n, TAmort::najmniejszy_zapis);
+        auto& e = w.elementy;
+        e.resize(n, w.domyslny);
+        for (TAmort& a : e) {
+            f64(a.data);
+            f64(a.odpis_roczny);
+            f64(a.rata);
+            f64(a.pozostalosc);
+            f64(a.umorzenie);
+            t1(a.komentarz);
+            u32(a.kolor);
+        }
     }
 
   private:
-    rtl::Stream& s_;
+    rtl::BufferReader r_;
 };
 
 // The fewest bytes one item record of a version takes: every text empty, every list empty.
@@ -63,10 +90,9 @@ std::uint64_t najmniejszy_rekord(int wersja) {
 }
 
 void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
-    rtl::Stream& s = c.strumien();
     c.t1(p.nazwa);
-    c.sprawdz(p.rodzaje.odczytaj(s));
-    c.sprawdz(p.klucze.odczytaj(s));
+    c.lista(p.rodzaje);
+    c.lista(p.klucze);
     c.f64(p.ilosc);
     c.u16(p.jednostka_miary);
     c.t1(p.fotografia);
@@ -104,7 +130,7 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
     c.u16(p.rodzaj_amortyzacji);
     c.u16(p.okres_amortyzacji);
     c.t1(p.komentarz_amortyzacji);
-    c.sprawdz(p.raty.odczytaj(s));
+    c.raty(p.raty);
     c.u32(p.kolor);
     c.f64(p.data_stanu);
     c.f64(p.wartosc_pozostala);
@@ -112,28 +138,86 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
     c.f64(p.liczba_rat_odpisanych);
 }
 
-bool zapisz_poz(rtl::Stream& s, const TPoz& p) {
-    // Only in the liquidation number does "0" already mean none; it is stored empty.
-    static const std::string pusty;
-    const std::string& numer_likwidacji = p.numer_likwidacji == "0" ? pusty : p.numer_likwidacji;
-    return zapisz_tekst1(s, p.nazwa) && p.rodzaje.zapisz(s) && p.klucze.zapisz(s) && s.writeDouble(p.ilosc) &&
-           s.writeU16(p.jednostka_miary) && zapisz_tekst1(s, p.fotografia) && s.writeU16(p.placowka) &&
-           s.writeU16(p.lokalizacja) && s.writeU16(p.odpowiada) && zapisz_tekst1(s, p.numer_inwentarzowy) &&
-           s.writeU16(p.dzial) && zapisz_tekst1(s, p.numer_fabryczny) && zapisz_tekst1(s, p.numer_kpir) &&
-           s.writeDouble(p.data_nabycia) && zapisz_tekst4(s, p.dowod_nabycia) &&
-           s.writeU16(p.forma_nabycia) && s.writeDouble(p.data_likwidacji) &&
-           zapisz_tekst1(s, numer_likwidacji) && zapisz_tekst1(s, p.dowod_likwidacji) &&
-           s.writeU16(p.powod_likwidacji) && zapisz_tekst4(s, p.opis) && s.writeDouble(p.cena) &&
-           s.writeBool(p.przed_denominacja) && s.writeDouble(p.wartosc) &&
-           s.writeI32(p.znacznik_inwentaryzacyjny) && s.writeDouble(p.dowolna_liczba) &&
-           zapisz_tekst4(s, p.dowolny_tekst) && s.writeDouble(p.dowolna_data) &&
-           s.writeBool(p.srodek_trwaly) && zapisz_tekst1(s, p.klasyfikacja) &&
-           s.writeDouble(p.poczatek_amortyzacji) && s.writeDouble(p.koniec_amortyzacji) &&
-           s.writeDouble(p.wartosc_koncowa) && s.writeDouble(p.stawka_roczna) &&
-           s.writeDouble(p.podwyzszenie_stawki) && s.writeU16(p.rodzaj_amortyzacji) &&
-           s.writeU16(p.okres_amortyzacji) && zapisz_tekst1(s, p.komentarz_amortyzacji) && p.raty.zapisz(s) &&
-           s.writeU32(p.kolor) && s.writeDouble(p.data_stanu) && s.writeDouble(p.wartosc_pozostala) &&
-           s.writeDouble(p.wartosc_zamortyzowana) && s.writeDouble(p.liczba_rat_odpisanych);
+// Only in the liquidation number does "0" already mean none; it is stored empty.
+std::string_view zapisywany_numer_likwidacji(const TPoz& p) {
+    return p.numer_likwidacji == "0" ? std::string_view() : std::string_view(p.numer_likwidacji);
+}
+
+// The bytes of a version-103 item record, worked out before anything is written.
+std::size_t rozmiar_poz(const TPoz& p) {
+    std::size_t n = najmniejszy_rekord(wersja_zapisu) - 9 * 1 - 3 * 4 - 3 * 4; // without texts and lists
+    for (const std::string* t :
+         {&p.nazwa, &p.fotografia, &p.numer_inwentarzowy, &p.numer_fabryczny, &p.numer_kpir,
+          &p.dowod_likwidacji, &p.klasyfikacja, &p.komentarz_amortyzacji})
+        n += rozmiar_tekstu1(*t);
+    n += rozmiar_tekstu1(zapisywany_numer_likwidacji(p));
+    n += rozmiar_tekstu4(p.dowod_nabycia) + rozmiar_tekstu4(p.opis) + rozmiar_tekstu4(p.dowolny_tekst);
+    n += 4 + 2 * p.rodzaje.rozmiar() + 4 + 2 * p.klucze.rozmiar() + 4;
+    for (const TAmort& r : p.raty)
+        n += 5 * 8 + rozmiar_tekstu1(r.komentarz) + 4;
+    return n;
+}
+
+void zapisz_liste(rtl::BufferWriter& w, const TWektor<unsigned short>& l) {
+    w.u32(static_cast<std::uint32_t>(l.rozmiar()));
+    for (unsigned short i : l)
+        w.u16(i);
+}
+
+void zapisz_poz(rtl::BufferWriter& w, const TPoz& p) {
+    zapisz_tekst1(w, p.nazwa);
+    zapisz_liste(w, p.rodzaje);
+    zapisz_liste(w, p.klucze);
+    w.f64(p.ilosc);
+    w.u16(p.jednostka_miary);
+    zapisz_tekst1(w, p.fotografia);
+    w.u16(p.placowka);
+    w.u16(p.lokalizacja);
+    w.u16(p.odpowiada);
+    zapisz_tekst1(w, p.numer_inwentarzowy);
+    w.u16(p.dzial);
+    zapisz_tekst1(w, p.numer_fabryczny);
+    zapisz_tekst1(w, p.numer_kpir);
+    w.f64(p.data_nabycia);
+    zapisz_tekst4(w, p.dowod_nabycia);
+    w.u16(p.forma_nabycia);
+    w.f64(p.data_likwidacji);
+    zapisz_tekst1(w, zapisywany_numer_likwidacji(p));
+    zapisz_tekst1(w, p.dowod_likwidacji);
+    w.u16(p.powod_likwidacji);
+    zapisz_tekst4(w, p.opis);
+    w.f64(p.cena);
+    w.boolean(p.przed_denominacja);
+    w.f64(p.wartosc);
+    w.i32(p.znacznik_inwentaryzacyjny);
+    w.f64(p.dowolna_liczba);
+    zapisz_tekst4(w, p.dowolny_tekst);
+    w.f64(p.dowolna_data);
+    w.boolean(p.srodek_trwaly);
+    zapisz_tekst1(w, p.klasyfikacja);
+    w.f64(p.poczatek_amortyzacji);
+    w.f64(p.koniec_amortyzacji);
+    w.f64(p.wartosc_koncowa);
+    w.f64(p.stawka_roczna);
+    w.f64(p.podwyzszenie_stawki);
+    w.u16(p.rodzaj_amortyzacji);
+    w.u16(p.okres_amortyzacji);
+    zapisz_tekst1(w, p.komentarz_amortyzacji);
+    w.u32(static_cast<std::uint32_t>(p.raty.rozmiar()));
+    for (const TAmort& r : p.raty) {
+        w.f64(r.data);
+        w.f64(r.odpis_roczny);
+        w.f64(r.rata);
+        w.f64(r.pozostalosc);
+        w.f64(r.umorzenie);
+        zapisz_tekst1(w, r.komentarz);
+        w.u32(r.kolor);
+    }
+    w.u32(p.kolor);
+    w.f64(p.data_stanu);
+    w.f64(p.wartosc_pozostala);
+    w.f64(p.wartosc_zamortyzowana);
+    w.f64(p.liczba_rat_odpisanych);
 }
 
 void czytaj_slownik(Czytnik& c, TStrItemy& d) {
@@ -151,11 +235,20 @@ void czytaj_slownik(Czytnik& c, TStrItemy& d) {
     }
 }
 
-bool zapisz_slownik(rtl::Stream& s, const TStrItemy& d) {
-    if (!s.writeBool(d.zablokowany) || !s.writeU32(static_cast<std::uint32_t>(d.wpisy.size()))) return false;
+std::size_t rozmiar_slownika(const TStrItemy& d) {
+    std::size_t n = 1 + 4;
     for (const TStrItem& w : d.wpisy)
-        if (!zapisz_tekst1(s, w.brzmienie) || !s.writeU32(w.kolor)) return false;
-    return true;
+        n += rozmiar_tekstu1(w.brzmienie) + 4;
+    return n;
+}
+
+void zapisz_slownik(rtl::BufferWriter& w, const TStrItemy& d) {
+    w.boolean(d.zablokowany);
+    w.u32(static_cast<std::uint32_t>(d.wpisy.size()));
+    for (const TStrItem& e : d.wpisy) {
+        zapisz_tekst1(w, e.brzmienie);
+        w.u32(e.kolor);
+    }
 }
 
 bool przeskocz(rtl::Stream& s, std::uint64_t n) {
@@ -216,11 +309,15 @@ std::string TStanyOkien::blok(int numer) const {
     return surowe.at(i);
 }
 
-WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
+namespace {
+
+// Reads the register from the file's bytes; `zuzyte` tells how many were read.
+WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, std::size_t& zuzyte) {
+    zuzyte = 0;
     try {
-        Czytnik c(s);
+        Czytnik c(bajty);
         std::uint8_t bajt = 0;
-        if (!s.readU8(bajt)) return WynikOdczytu::uszkodzony;
+        if (!c.bufor().u8(bajt)) return WynikOdczytu::uszkodzony;
         if (!wersja_obslugiwana(bajt)) return WynikOdczytu::zla_wersja;
         r.wersja = static_cast<std::int8_t>(bajt);
         const int v = r.wersja;
@@ -243,39 +340,92 @@ WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
             }
             czytaj_slownik(c, r.slowniki[static_cast<std::size_t>(kod)]);
         }
+        zuzyte = c.bufor().position();
         if (import) return WynikOdczytu::ok;
         if (!r.opcje) return WynikOdczytu::uszkodzony;
+        // The options and the window blocks are a few kilobytes: read through a stream.
+        rtl::MemoryStream s(std::string(bajty.substr(zuzyte)));
         c.sprawdz(r.opcje->odczytaj(s, v));
         czytaj_bloki(s, v, r);
+        zuzyte += static_cast<std::size_t>(s.position());
         return WynikOdczytu::ok;
     } catch (const BladFormatu&) {
         return WynikOdczytu::uszkodzony;
     } catch (const std::bad_alloc&) {
         return WynikOdczytu::uszkodzony;
+    } catch (const std::length_error&) {
+        return WynikOdczytu::uszkodzony;
     }
 }
 
-std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
-    rtl::MemoryStream s;
-    bool ok = s.writeU8(wersja_zapisu);
-    const auto& pozycje = a.pozycje->elementy;
-    ok = ok && s.writeU32(static_cast<std::uint32_t>(pozycje.size()));
-    for (const TPoz& p : pozycje)
-        ok = ok && zapisz_poz(s, p);
-    for (int kod : kolejnosc_slownikow)
-        ok = ok && zapisz_slownik(s, *a.slowniki[kod]);
-    ok = ok && a.opcje->zapisz(s);
+} // namespace
+
+WynikOdczytu czytaj_rejestr(std::string_view bajty, bool import, TRejestr& r) {
+    std::size_t zuzyte = 0;
+    return czytaj_z_bajtow(bajty, import, r, zuzyte);
+}
+
+WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
+    const std::uint64_t poczatek = s.position();
+    std::string bajty;
+    try {
+        if (!s.readBytes(bajty, static_cast<std::size_t>(s.left()))) return WynikOdczytu::uszkodzony;
+    } catch (const std::bad_alloc&) {
+        return WynikOdczytu::uszkodzony;
+    }
+    std::size_t zuzyte = 0;
+    const WynikOdczytu w = czytaj_z_bajtow(bajty, import, r, zuzyte);
+    s.seek(poczatek + zuzyte);
+    return w;
+}
+
+namespace {
+
+// The whole file into one buffer of its size, worked out first; false when the register
+// cannot be written.
+bool zapisz_do_bajtow(const Aplikacja& a, const TStanyOkien* stany, rtl::Bytes& wynik) {
+    // The options and the window blocks first, then one buffer of the whole file's size.
+    rtl::MemoryStream opcje;
+    if (!a.opcje->zapisz(opcje)) return false;
+    std::vector<std::string> bloki;
     if (stany) {
         // Blocks are written in order up to the first one nothing is known of: a file that
         // ends there reads back with the remaining windows as they are.
-        for (int b = 0; ok && b < liczba_blokow_okien; ++b) {
-            const std::string bajty = stany->blok(b);
+        for (int b = 0; b < liczba_blokow_okien; ++b) {
+            std::string bajty = stany->blok(b);
             if (bajty.empty()) break;
-            ok = s.writeBytes(bajty);
+            bloki.push_back(std::move(bajty));
         }
     }
-    if (!ok) return {};
-    return s.take();
+    const auto& pozycje = a.pozycje->elementy;
+    std::size_t rozmiar = 1 + 4 + opcje.data().size();
+    for (const TPoz& p : pozycje)
+        rozmiar += rozmiar_poz(p);
+    for (int kod : kolejnosc_slownikow)
+        rozmiar += rozmiar_slownika(*a.slowniki[kod]);
+    for (const std::string& b : bloki)
+        rozmiar += b.size();
+
+    wynik = rtl::Bytes(rozmiar);
+    rtl::BufferWriter w(wynik);
+    w.u8(wersja_zapisu);
+    w.u32(static_cast<std::uint32_t>(pozycje.size()));
+    for (const TPoz& p : pozycje)
+        zapisz_poz(w, p);
+    for (int kod : kolejnosc_slownikow)
+        zapisz_slownik(w, *a.slowniki[kod]);
+    w.bytes(opcje.data());
+    for (const std::string& b : bloki)
+        w.bytes(b);
+    return w.exact();
+}
+
+} // namespace
+
+std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
+    rtl::Bytes b;
+    if (!zapisz_do_bajtow(a, stany, b)) return {};
+    return std::string(b.view());
 }
 
 namespace {
@@ -287,26 +437,34 @@ bool rejestr_kompletny(const Aplikacja& a) {
     return true;
 }
 
-} // namespace
-
-bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
+// Reads the file into r and reports a failure (error 4 before error 1 for a wrong version).
+bool wczytaj_rejestr(const std::string& nazwa, bool import, const Aplikacja& a, TRejestr& r) {
     WynikOdczytu wynik = WynikOdczytu::uszkodzony;
-    TRejestr r;
     try {
-        std::string bajty;
-        if (rejestr_kompletny(a) && rtl::readFile(nazwa, bajty, najwiekszy_plik_danych)) {
-            rtl::MemoryStream s(std::move(bajty));
+        rtl::Bytes bajty;
+        if (rejestr_kompletny(a) &&
+            rtl::readWholeFile(nazwa, bajty, najwiekszy_plik_danych) == rtl::ReadResult::ok) {
             if (!import) r.opcje = *a.opcje;
-            wynik = czytaj_rejestr(s, import, r);
+            wynik = czytaj_rejestr(bajty.view(), import, r);
         }
     } catch (const std::bad_alloc&) {
         wynik = WynikOdczytu::uszkodzony;
     }
-    if (wynik != WynikOdczytu::ok) {
-        if (wynik == WynikOdczytu::zla_wersja) zglos_blad(bl_wersja);
-        zglos_blad(bl_odczyt);
-        return false;
-    }
+    if (wynik == WynikOdczytu::ok) return true;
+    if (wynik == WynikOdczytu::zla_wersja) zglos_blad(bl_wersja);
+    zglos_blad(bl_odczyt);
+    return false;
+}
+
+} // namespace
+
+bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r) {
+    return wczytaj_rejestr(nazwa, true, a, r);
+}
+
+bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
+    TRejestr r;
+    if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
     // The whole file was read: it replaces the register in memory.
     std::swap(*a.pozycje, r.pozycje);
     for (int kod = 0; kod < liczba_slownikow; ++kod)
@@ -333,8 +491,8 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
 bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany) {
     try {
         if (!rejestr_kompletny(a)) return false;
-        const std::string bajty = zapisz_rejestr(a, stany);
-        return !bajty.empty() && rtl::writeFileAtomic(nazwa, bajty);
+        rtl::Bytes bajty;
+        return zapisz_do_bajtow(a, stany, bajty) && rtl::writeFileAtomic(nazwa, bajty.view());
     } catch (const std::bad_alloc&) {
         return false;
     }

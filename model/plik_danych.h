@@ -80,14 +80,21 @@ enum class WynikOdczytu { ok, zla_wersja, uszkodzony };
 // options in memory (the settings that older versions lack keep their values). Import
 // mode reads the items and the dictionaries only.
 WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r);
+// The same from the file's bytes in memory (the whole file read at once): the items are
+// parsed straight from the buffer.
+WynikOdczytu czytaj_rejestr(std::string_view bajty, bool import, TRejestr& r);
 
-// The bytes of a complete version-103 data file of the register in memory.
+// The bytes of a complete version-103 data file of the register in memory, written into one
+// buffer of the file's size worked out first; "" when the register cannot be written.
 std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany);
 
 // Reads the data file into the program-wide objects. A wrong version reports error 4 and
 // then error 1, any other failure error 1; memory is then left exactly as it was. A full
 // read sets TOgolne::wersja, applies the window blocks and clears the modified flag.
 bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany);
+// Reads the items and dictionaries of a data file into r alone (import mode), reporting a
+// failure as odczytaj_plik_danych does; the register in memory is not touched.
+bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r);
 // Writes the register (through a temporary file renamed over the target). A failure
 // reports error 3 and leaves the previous file intact. Unless zachowaj_zmiane is set a
 // successful write clears the modified flag.

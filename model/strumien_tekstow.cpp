@@ -3,10 +3,8 @@
 #include <cstdint>
 
 namespace {
-std::string do_zera(std::string tekst) {
-    auto zero = tekst.find('\0');
-    if (zero != std::string::npos) tekst.resize(zero);
-    return tekst;
+std::string do_zera(const std::string& tekst) {
+    return std::string(do_pierwszego_zera(tekst));
 }
 } // namespace
 
@@ -20,7 +18,7 @@ bool czytaj_tekst1(rtl::Stream& s, std::string& tekst) {
 }
 
 bool zapisz_tekst1(rtl::Stream& s, std::string_view tekst) {
-    if (tekst.size() > 255) tekst = tekst.substr(0, 255);
+    tekst = czesc_tekstu1(tekst);
     return s.writeU8(static_cast<std::uint8_t>(tekst.size())) && s.writeBytes(tekst);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/rtl/strumien.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,43 @@ bool zapisz_tekst1(rtl::Stream& s, std::string_view tekst);
 // allocating (text untouched); the text ends at the first zero byte.
 bool czytaj_tekst4(rtl::Stream& s, std::string& tekst);
 bool zapisz_tekst4(rtl::Stream& s, std::string_view tekst);
+
+// The same encodings over bytes in memory, for the data file's items (no virtual calls).
+// The bytes of a text up to its first zero byte.
+inline std::string_view do_pierwszego_zera(std::string_view bajty) {
+    const auto zero = bajty.find('\0');
+    return zero == std::string_view::npos ? bajty : bajty.substr(0, zero);
+}
+// The bytes an S1 text keeps: its first 255.
+inline std::string_view czesc_tekstu1(std::string_view tekst) {
+    return tekst.size() > 255 ? tekst.substr(0, 255) : tekst;
+}
+inline bool czytaj_tekst1(rtl::BufferReader& r, std::string& tekst) {
+    std::uint8_t n = 0;
+    std::string_view b;
+    if (!r.u8(n) || !r.bytes(n, b)) return false;
+    tekst.assign(do_pierwszego_zera(b));
+    return true;
+}
+inline bool czytaj_tekst4(rtl::BufferReader& r, std::string& tekst) {
+    std::int32_t n = 0;
+    std::string_view b;
+    if (!r.i32(n) || n < 0 || !r.bytes(static_cast<std::size_t>(n), b)) return false;
+    tekst.assign(do_pierwszego_zera(b));
+    return true;
+}
+inline std::size_t rozmiar_tekstu1(std::string_view tekst) {
+    return 1 + czesc_tekstu1(tekst).size();
+}
+inline std::size_t rozmiar_tekstu4(std::string_view tekst) {
+    return 4 + tekst.size();
+}
+inline void zapisz_tekst1(rtl::BufferWriter& w, std::string_view tekst) {
+    tekst = czesc_tekstu1(tekst);
+    w.u8(static_cast<std::uint8_t>(tekst.size()));
+    w.bytes(tekst);
+}
+inline void zapisz_tekst4(rtl::BufferWriter& w, std::string_view tekst) {
+    w.i32(static_cast<std::int32_t>(tekst.size()));
+    w.bytes(tekst);
+}

@@ -88,8 +88,11 @@ template <class T> class TWektor {
     std::vector<T> elementy;
 
     TWektor() = default;
-    TWektor(const TWektor& inny) : elementy(inny.elementy) {}
-    TWektor(TWektor&& inny) noexcept : elementy(std::move(inny.elementy)) {}
+    // A copy takes the other's default element as well, so copying a list never builds a new
+    // default (for an instalment that reads the clock).
+    TWektor(const TWektor& inny) : domyslny(inny.domyslny), elementy(inny.elementy) {}
+    TWektor(TWektor&& inny) noexcept
+        : domyslny(std::move(inny.domyslny)), elementy(std::move(inny.elementy)) {}
     // Assignment takes the elements only; licznik and domyslny keep their own values.
     TWektor& operator=(const TWektor& inny) {
         if (this != &inny) elementy = inny.elementy;

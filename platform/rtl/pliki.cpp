@@ -67,18 +67,56 @@ bool renameFile(const std::string& from, const std::string& to) {
     return !from.empty() && !to.empty() && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit) {
+namespace {
+
+// Opens a file to read whole: without blocking (a named pipe would wait for a writer for
+// ever), and only a regular file of at most `limit` bytes. fd is -1 unless ok.
+ReadResult otworz_do_odczytu(const std::string& path, std::uint64_t limit, int& fd, std::uint64_t& size) {
+    fd = -1;
     if (path.empty()) return ReadResult::missing;
-    // Without O_NONBLOCK opening a named pipe waits for a writer for ever.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
-    Deskryptor d(fd);
+    const int f = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (f < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
     struct stat st {};
-    if (fstat(fd, &st) != 0) return ReadResult::failed;
-    if (!S_ISREG(st.st_mode)) return ReadResult::notRegular;
-    const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
-    if (size > limit) return ReadResult::tooLarge;
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    ReadResult r = ReadResult::ok;
+    if (fstat(f, &st) != 0)
+        r = ReadResult::failed;
+    else if (!S_ISREG(st.st_mode))
+        r = ReadResult::notRegular;
+    else if (static_cast<std::uint64_t>(st.st_size) > limit)
+        r = ReadResult::tooLarge;
+    if (r != ReadResult::ok) {
+        close(f);
+        return r;
+    }
+    fcntl(f, F_SETFL, fcntl(f, F_GETFL) & ~O_NONBLOCK);
+    fd = f;
+    size = static_cast<std::uint64_t>(st.st_size);
+    return r;
+}
+
+// Reads into buf up to its size; how many arrived, or -1.
+long long czytaj_do(int fd, char* buf, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t k = ::read(fd, buf + done, n - done);
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (k == 0) break;
+        done += static_cast<std::size_t>(k);
+    }
+    return static_cast<long long>(done);
+}
+
+} // namespace
+
+ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit) {
+    int fd = -1;
+    std::uint64_t size = 0;
+    const ReadResult o = otworz_do_odczytu(path, limit, fd, size);
+    if (o != ReadResult::ok) return o;
+    Deskryptor d(fd);
     try {
         std::string r;
         // One byte more than the size: a file that grew meanwhile is noticed without a
@@ -86,24 +124,39 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
         r.resize(static_cast<std::size_t>(size) + 1);
         std::size_t done = 0;
         for (;;) {
-            if (done == r.size()) {
-                if (r.size() > limit) return ReadResult::tooLarge;
-                r.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1, r.size() * 2)));
-            }
-            const ssize_t n = ::read(fd, r.data() + done, r.size() - done);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return ReadResult::failed;
-            }
-            if (n == 0) break;
+            const long long n = czytaj_do(fd, r.data() + done, r.size() - done);
+            if (n < 0) return ReadResult::failed;
             done += static_cast<std::size_t>(n);
+            if (done < r.size()) break;
+            if (r.size() > limit) return ReadResult::tooLarge;
+            r.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit + 1, r.size() * 2)));
         }
-        if (done > limit) return ReadResult::tooLarge;
         r.resize(done);
         out = std::move(r);
     } catch (const std::bad_alloc&) {
         return ReadResult::failed;
     } catch (const std::length_error&) {
+        return ReadResult::failed;
+    }
+    return ReadResult::ok;
+}
+
+ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit) {
+    int fd = -1;
+    std::uint64_t size = 0;
+    const ReadResult o = otworz_do_odczytu(path, limit, fd, size);
+    if (o != ReadResult::ok) return o;
+    Deskryptor d(fd);
+    try {
+        Bytes r(static_cast<std::size_t>(size) + 1);
+        const long long n = czytaj_do(fd, r.data(), r.size());
+        if (n < 0) return ReadResult::failed;
+        // A file that grew while it was read is no file read whole.
+        if (static_cast<std::size_t>(n) == r.size())
+            return size >= limit ? ReadResult::tooLarge : ReadResult::failed;
+        r.shrink(static_cast<std::size_t>(n));
+        out = std::move(r);
+    } catch (const std::bad_alloc&) {
         return ReadResult::failed;
     }
     return ReadResult::ok;

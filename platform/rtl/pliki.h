@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/strumien.h"
+
 namespace rtl {
 
 bool fileExists(const std::string& path);
@@ -21,6 +23,7 @@ inline constexpr std::uint64_t defaultReadLimit = std::uint64_t{64} << 20;
 // (notRegular) instead of hanging the program; a larger file is refused before anything is
 // allocated (tooLarge); running out of memory is a failed read. `out` changes only on ok.
 ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit);
+ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit);
 // The same, true only on ok.
 bool readFile(const std::string& path, std::string& out, std::uint64_t limit = defaultReadLimit);
 

@@ -1,6 +1,8 @@
 #include "platform/rtl/strumien.h"
 
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace rtl {
 namespace {
@@ -113,6 +115,16 @@ bool MemoryStream::seek(std::uint64_t pos) {
     if (pos > data_.size()) return false;
     pos_ = static_cast<std::size_t>(pos);
     return true;
+}
+
+Bytes::Bytes(std::size_t n) : p_(new char[n == 0 ? 1 : n]), n_(n) {
+    constexpr std::size_t strona = std::size_t{2} << 20;
+    if (n >= 2 * strona) {
+        // Only whole huge pages inside the block can be given; a refusal changes nothing.
+        const auto poczatek = (reinterpret_cast<std::uintptr_t>(p_.get()) + strona - 1) & ~(strona - 1);
+        const auto koniec = (reinterpret_cast<std::uintptr_t>(p_.get()) + n) & ~(strona - 1);
+        if (koniec > poczatek) madvise(reinterpret_cast<void*>(poczatek), koniec - poczatek, MADV_HUGEPAGE);
+    }
 }
 
 } // namespace rtl

@@ -1,8 +1,11 @@
 // Binary streams with little-endian helpers; reads report how much arrived.
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,6 +66,135 @@ class MemoryStream : public Stream {
   private:
     std::string data_;
     std::size_t pos_ = 0;
+};
+
+// A block of bytes for a whole file, not cleared when made: the file's bytes are read or
+// written into it at once. Large blocks ask for huge pages, so filling one costs a few page
+// faults instead of one per 4 KiB.
+class Bytes {
+  public:
+    Bytes() = default;
+    explicit Bytes(std::size_t n); // throws std::bad_alloc
+    char* data() { return p_.get(); }
+    const char* data() const { return p_.get(); }
+    std::size_t size() const { return n_; }
+    void shrink(std::size_t n) { n_ = std::min(n, n_); }
+    std::string_view view() const { return std::string_view(p_.get(), n_); }
+
+  private:
+    std::unique_ptr<char[]> p_;
+    std::size_t n_ = 0;
+};
+
+// Little-endian reads straight from bytes in memory, without virtual calls: for readers that
+// take many small fields from one buffer (the data file's items). Reads report whether the
+// bytes were there; a failed read moves nothing.
+class BufferReader {
+  public:
+    explicit BufferReader(std::string_view bytes)
+        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
+    std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
+    bool skip(std::size_t n) {
+        if (n > left()) return false;
+        p_ += n;
+        return true;
+    }
+    bool bytes(std::size_t n, std::string_view& out) {
+        if (n > left()) return false;
+        out = std::string_view(p_, n);
+        p_ += n;
+        return true;
+    }
+    bool u8(std::uint8_t& v) { return le(v); }
+    bool u16(std::uint16_t& v) { return le(v); }
+    bool u32(std::uint32_t& v) { return le(v); }
+    bool i32(std::int32_t& v) {
+        std::uint32_t u;
+        if (!le(u)) return false;
+        v = static_cast<std::int32_t>(u);
+        return true;
+    }
+    bool f64(double& v) {
+        std::uint64_t u;
+        if (!le(u)) return false;
+        std::memcpy(&v, &u, sizeof v);
+        return true;
+    }
+    bool boolean(bool& v) {
+        std::uint8_t b;
+        if (!le(b)) return false;
+        v = b != 0;
+        return true;
+    }
+
+  private:
+    template <typename U> bool le(U& v) {
+        if (sizeof(U) > left()) return false;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, p_, sizeof(U));
+        } else {
+            unsigned char b[sizeof(U)];
+            std::memcpy(b, p_, sizeof(U));
+            U r = 0;
+            for (std::size_t i = 0; i < sizeof(U); ++i)
+                r |= static_cast<U>(static_cast<U>(b[i]) << (8 * i));
+            v = r;
+        }
+        p_ += sizeof(U);
+        return true;
+    }
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+};
+
+// Little-endian writes into a buffer of a size worked out beforehand, without virtual calls.
+// A write past its end is dropped and remembered: exact() then tells whether everything fit
+// and the buffer was filled exactly.
+class BufferWriter {
+  public:
+    explicit BufferWriter(std::string& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
+    explicit BufferWriter(Bytes& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
+    bool exact() const { return !overflow_ && p_ == end_; }
+    void bytes(std::string_view s) {
+        if (s.size() > static_cast<std::size_t>(end_ - p_)) {
+            overflow_ = true;
+            return;
+        }
+        if (!s.empty()) std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+    }
+    void u8(std::uint8_t v) { le(v); }
+    void u16(std::uint16_t v) { le(v); }
+    void u32(std::uint32_t v) { le(v); }
+    void i32(std::int32_t v) { le(static_cast<std::uint32_t>(v)); }
+    void f64(double v) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        le(u);
+    }
+    void boolean(bool v) { le(static_cast<std::uint8_t>(v ? 1 : 0)); }
+
+  private:
+    template <typename U> void le(U v) {
+        if (sizeof(U) > static_cast<std::size_t>(end_ - p_)) {
+            overflow_ = true;
+            return;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p_, &v, sizeof(U));
+        } else {
+            unsigned char b[sizeof(U)];
+            for (std::size_t i = 0; i < sizeof(U); ++i)
+                b[i] = static_cast<unsigned char>(v >> (8 * i));
+            std::memcpy(p_, b, sizeof(U));
+        }
+        p_ += sizeof(U);
+    }
+    char* p_;
+    char* end_;
+    bool overflow_ = false;
 };
 
 } // namespace rtl

@@ -508,8 +508,16 @@ void TBitmap::Assign(const QImage& img) {
 }
 
 bool TBitmap::LoadFromFile(const QString& path) {
+    // Through the file layer: a pipe or a device is refused instead of blocking, and a file
+    // larger than any picture the programs show is not read.
+    constexpr std::uint64_t najwiekszy_obraz = std::uint64_t{256} << 20;
+    std::string bajty;
+    if (!rtl::readFile(path.toStdString(), bajty, najwiekszy_obraz)) return false;
     QImage img;
-    if (!img.load(path)) return false;
+    if (!img.loadFromData(reinterpret_cast<const uchar*>(bajty.data()), static_cast<int>(bajty.size()),
+                          QFileInfo(path).suffix().toLatin1().constData()) &&
+        !img.loadFromData(reinterpret_cast<const uchar*>(bajty.data()), static_cast<int>(bajty.size())))
+        return false;
     Assign(img);
     return true;
 }

@@ -281,6 +281,15 @@ TEST_F(Opcje, CancelStoresNothingButMarksTheChange) {
     });
 }
 
+TEST_F(Opcje, TheToolButtonOpensTheDialog) {
+    ASSERT_TRUE(ffinwentmain->SpeedButton3->Enabled());
+    bool byl = false;
+    d->w_oknie = [&](TForm* f) { byl = byl || f == o; };
+    ffinwentmain->SpeedButton3->Click();
+    d->w_oknie = nullptr;
+    EXPECT_TRUE(byl);
+}
+
 TEST_F(Opcje, OkClosesTheOtherWindows) {
     ffinwentmain->Bazadanych->Click();
     ASSERT_TRUE(ffinwentpozycja->Visible());

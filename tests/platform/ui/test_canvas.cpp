@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +67,13 @@ TEST(Canvas, BitmapIsSavedWholeInTheFormatOfItsExtension) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("stary"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    // A pipe named like a picture is refused at once, not waited on.
+    const QString potok = dir.filePath("potok.png");
+    ASSERT_EQ(mkfifo(potok.toLocal8Bit().constData(), 0600), 0);
+    alarm(20);
+    EXPECT_FALSE(wczytany.LoadFromFile(potok));
+    alarm(0);
+    EXPECT_EQ(wczytany.Width(), 6);
 }
 
 TEST(Canvas, LinesLeaveOutTheirEndPixel) {

@@ -1,0 +1,100 @@
+// The data file writer and reader on the generated 50,000-item register, against a plain
+// writer that puts every field through the stream one at a time (the element writers of the
+// items, schedules, lists, texts, dictionaries and options): the same bytes, and a register
+// read back that writes them again.
+#include <gtest/gtest.h>
+
+#include "bench/generator.h"
+#include "model/plik_danych.h"
+#include "model/poz.h"
+#include "model/strumien_tekstow.h"
+#include "platform/rtl/strumien.h"
+
+namespace {
+
+bool zapisz_poz_wzorcowo(rtl::Stream& s, const TPoz& p) {
+    const std::string numer_likwidacji = p.numer_likwidacji == "0" ? std::string() : p.numer_likwidacji;
+    return zapisz_tekst1(s, p.nazwa) && p.rodzaje.zapisz(s) && p.klucze.zapisz(s) && s.writeDouble(p.ilosc) &&
+           s.writeU16(p.jednostka_miary) && zapisz_tekst1(s, p.fotografia) && s.writeU16(p.placowka) &&
+           s.writeU16(p.lokalizacja) && s.writeU16(p.odpowiada) && zapisz_tekst1(s, p.numer_inwentarzowy) &&
+           s.writeU16(p.dzial) && zapisz_tekst1(s, p.numer_fabryczny) && zapisz_tekst1(s, p.numer_kpir) &&
+           s.writeDouble(p.data_nabycia) && zapisz_tekst4(s, p.dowod_nabycia) &&
+           s.writeU16(p.forma_nabycia) && s.writeDouble(p.data_likwidacji) &&
+           zapisz_tekst1(s, numer_likwidacji) && zapisz_tekst1(s, p.dowod_likwidacji) &&
+           s.writeU16(p.powod_likwidacji) && zapisz_tekst4(s, p.opis) && s.writeDouble(p.cena) &&
+           s.writeBool(p.przed_denominacja) && s.writeDouble(p.wartosc) &&
+           s.writeI32(p.znacznik_inwentaryzacyjny) && s.writeDouble(p.dowolna_liczba) &&
+           zapisz_tekst4(s, p.dowolny_tekst) && s.writeDouble(p.dowolna_data) &&
+           s.writeBool(p.srodek_trwaly) && zapisz_tekst1(s, p.klasyfikacja) &&
+           s.writeDouble(p.poczatek_amortyzacji) && s.writeDouble(p.koniec_amortyzacji) &&
+           s.writeDouble(p.wartosc_koncowa) && s.writeDouble(p.stawka_roczna) &&
+           s.writeDouble(p.podwyzszenie_stawki) && s.writeU16(p.rodzaj_amortyzacji) &&
+           s.writeU16(p.okres_amortyzacji) && zapisz_tekst1(s, p.komentarz_amortyzacji) && p.raty.zapisz(s) &&
+           s.writeU32(p.kolor) && s.writeDouble(p.data_stanu) && s.writeDouble(p.wartosc_pozostala) &&
+           s.writeDouble(p.wartosc_zamortyzowana) && s.writeDouble(p.liczba_rat_odpisanych);
+}
+
+// The file order of the dictionaries: the departments seventh.
+constexpr int kolejnosc[liczba_slownikow] = {
+    slo_rodzaje, slo_klucze,        slo_jedn_miary,    slo_placowki,   slo_lokalizacje, slo_odpowiedzialni,
+    slo_dzialy,  slo_formy_nabycia, slo_powody_likwid, slo_typy_amort, slo_okresy_amort};
+
+std::string zapisz_wzorcowo(const TPozycje& pozycje,
+                            const std::array<const TStrItemy*, liczba_slownikow>& slowniki,
+                            const TOpcje& opcje) {
+    rtl::MemoryStream s;
+    bool ok = s.writeU8(wersja_zapisu) && s.writeU32(static_cast<std::uint32_t>(pozycje.elementy.size()));
+    for (const TPoz& p : pozycje.elementy)
+        ok = ok && zapisz_poz_wzorcowo(s, p);
+    for (int kod : kolejnosc) {
+        const TStrItemy& d = *slowniki[static_cast<std::size_t>(kod)];
+        ok = ok && s.writeBool(d.zablokowany) && s.writeU32(static_cast<std::uint32_t>(d.wpisy.size()));
+        for (const TStrItem& w : d.wpisy)
+            ok = ok && zapisz_tekst1(s, w.brzmienie) && s.writeU32(w.kolor);
+    }
+    ok = ok && opcje.zapisz(s);
+    EXPECT_TRUE(ok);
+    return s.take();
+}
+
+TEST(PlikDanychGenerowany, WriterAndReaderGiveThePlainWritersBytes) {
+    GenerowanyRejestr r(50000);
+    // A few texts the plain writer handles specially: cut S1 texts, a liquidation number "0",
+    // long S4 texts, comments.
+    r.pozycje.elementy[0].nazwa = std::string(300, 'n');
+    r.pozycje.elementy[1].numer_likwidacji = "0";
+    r.pozycje.elementy[2].opis = std::string(5000, 'o');
+    for (TPoz& p : r.pozycje.elementy)
+        if (!p.raty.pusty()) {
+            p.raty[0].komentarz = std::string(280, 'k');
+            break;
+        }
+    std::array<const TStrItemy*, liczba_slownikow> slowniki{};
+    for (int k = 0; k < liczba_slownikow; ++k)
+        slowniki[static_cast<std::size_t>(k)] = r.slowniki[static_cast<std::size_t>(k)].get();
+
+    const std::string wzor = zapisz_wzorcowo(r.pozycje, slowniki, r.opcje);
+    const std::string bajty = zapisz_rejestr(aplikacja(), nullptr);
+    ASSERT_EQ(bajty.size(), wzor.size());
+    EXPECT_TRUE(bajty == wzor);
+
+    // Read back (from the bytes and through a stream): the plain writer writes the same again.
+    for (bool ze_strumienia : {false, true}) {
+        TRejestr odczytany;
+        odczytany.opcje = r.opcje;
+        rtl::MemoryStream s(bajty);
+        ASSERT_EQ(ze_strumienia ? czytaj_rejestr(s, false, odczytany)
+                                : czytaj_rejestr(std::string_view(bajty), false, odczytany),
+                  WynikOdczytu::ok);
+        ASSERT_EQ(odczytany.pozycje.rozmiar(), 50000);
+        std::array<const TStrItemy*, liczba_slownikow> odczytane{};
+        for (int k = 0; k < liczba_slownikow; ++k)
+            odczytane[static_cast<std::size_t>(k)] = &odczytany.slowniki[static_cast<std::size_t>(k)];
+        const std::string drugi = zapisz_wzorcowo(odczytany.pozycje, odczytane, *odczytany.opcje);
+        EXPECT_TRUE(drugi == wzor) << ze_strumienia;
+        EXPECT_EQ(odczytany.pozycje.elementy[0].nazwa, std::string(255, 'n'));
+        EXPECT_EQ(odczytany.pozycje.elementy[2].opis, std::string(5000, 'o'));
+    }
+}
+
+} // namespace
