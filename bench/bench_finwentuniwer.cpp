@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 
 #include "bench/generator.h"
+#include "bench/kotwica.h"
 #include "listforms/finwentuniwer.h"
 #include "model/aplikacja.h"
 
@@ -53,25 +55,58 @@ void BM_PrzebudujListe(benchmark::State& state) {
         w.odswiez_liste(true, false, true);
     state.counters["wiersze"] = w.ile_wierszy();
 }
-BENCHMARK(BM_PrzebudujListe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrzebudujListe)->Arg(0)->Arg(1)->MinTime(0.3)->Unit(benchmark::kMillisecond);
 
-// Sorting the rows (in record order at the start of every pass) by one attribute.
+// The plain anchor of the sorts: std::sort of a copy of the item names.
+double zwykle_sortowanie_nazw() {
+    std::vector<std::string> kopia;
+    for (const TPoz& p : rejestr().pozycje.elementy)
+        kopia.push_back(p.nazwa);
+    return kotwica::czas([&] { std::sort(kopia.begin(), kopia.end()); });
+}
+
+const char* nazwa_sortu(std::int64_t kolumna) {
+    switch (kolumna) {
+    case 0:
+        return "sort the list window by name";
+    case 1:
+        return "sort the list window by kinds";
+    case 7:
+        return "sort the list window by location";
+    case 9:
+        return "sort the list window by inventory number";
+    default:
+        return "sort the list window by value";
+    }
+}
+
+// Sorting the rows (in record order at the start of every pass) by one attribute; the
+// items' places in the column's order are kept from the previous pass.
 void BM_SortujListe(benchmark::State& state) {
     ListaPozycji& w = lista();
     w.filtr = false;
     w.odswiez_liste(true, false, true);
     const auto w_kolejnosci = w.wiersze;
     w.kolumna_sortu = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.wiersze = w_kolejnosci;
-        state.ResumeTiming();
-        w.odswiez_liste(false, true, false);
-    }
+    kotwica::mierz(
+        state, nazwa_sortu(state.range(0)), "std::sort of the names", "<= 15 ms",
+        [&] {
+            w.wiersze = w_kolejnosci;
+            return kotwica::czas([&] { w.odswiez_liste(false, true, false); });
+        },
+        zwykle_sortowanie_nazw);
     state.counters["wiersze"] = w.ile_wierszy();
 }
 // Name, kinds, location, inventory number, value.
-BENCHMARK(BM_SortujListe)->Arg(0)->Arg(1)->Arg(7)->Arg(9)->Arg(23)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortujListe)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(7)
+    ->Arg(9)
+    ->Arg(23)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 // A header click as the user makes it: rebuild, sort, resize and repaint, flipping the
 // direction each time.
@@ -79,13 +114,18 @@ void BM_KlikNaglowka(benchmark::State& state) {
     ListaPozycji& w = lista();
     w.filtr = false;
     w.odswiez_liste(true, true, true);
-    for (auto _ : state) {
-        w.do_przebudowy = true;
-        w.CellEdi1TopInfoAkcja(w.CellEdi1, 0, 1, 0);
-        QApplication::processEvents();
-    }
+    kotwica::mierz(
+        state, "sort by name through a header click", "std::sort of the names", "<= 25 ms",
+        [&] {
+            return kotwica::czas([&] {
+                w.do_przebudowy = true;
+                w.CellEdi1TopInfoAkcja(w.CellEdi1, 0, 1, 0);
+                QApplication::processEvents();
+            });
+        },
+        zwykle_sortowanie_nazw);
     state.counters["wiersze"] = w.ile_wierszy();
 }
-BENCHMARK(BM_KlikNaglowka)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KlikNaglowka)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -326,6 +326,8 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
 
             if (drukowanie || kolor_zmiana_ < 1) {
                 plotno->FillRect(S);
+                // The text's own background would be the same colour again: one fill is enough.
+                plotno->Brush()->SetStyle(bsClear);
             } else {
                 const int d = kolor_zmiana_ / 2;
                 const TColor k = ColorToRGB(plotno->Brush()->Color());

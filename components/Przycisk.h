@@ -52,6 +52,16 @@ class TPrzycisk : public TGraphicControl {
         update();
     }
     bool podswietlony() const { return podswietlony_; }
+    // The look the windows give their buttons: lines 1 pixel wide in one colour, the two
+    // backgrounds (mouse away, mouse over) and corners rounded with radii of 20.
+    void ustaw_wyglad(TColor linia, TColor tlo1, TColor tlo2) {
+        grubosc_ = 1;
+        linia1_ = linia2_ = linia;
+        tlo1_ = tlo1;
+        tlo2_ = tlo2;
+        rh_ = rv_ = 20;
+        update();
+    }
 
     void Paint() override;
     void MouseMove(TShiftState s, int x, int y) override;

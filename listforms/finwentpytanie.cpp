@@ -28,13 +28,7 @@ Tffinwentpytanie::Tffinwentpytanie() {
         auto* p = new TPrzycisk(this);
         p->SetBounds(left, 56, 81, 33);
         p->SetNapis(rtl::pl(napis));
-        p->SetRh(20);
-        p->SetRv(20);
-        p->SetGruboscLinii(1);
-        p->SetKolorLinii1(clRed);
-        p->SetKolorLinii2(clRed);
-        p->SetKolorTla1(0x8080FF);
-        p->SetKolorTla2(0x393EEA);
+        p->ustaw_wyglad(clRed, 0x8080FF, 0x393EEA);
         return p;
     };
     Przycisk1 = przycisk(24, "&Tak");

@@ -437,11 +437,9 @@ bool rejestr_kompletny(const Aplikacja& a) {
     return true;
 }
 
-} // namespace
-
-bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
+// Reads the file into r and reports a failure (error 4 before error 1 for a wrong version).
+bool wczytaj_rejestr(const std::string& nazwa, bool import, const Aplikacja& a, TRejestr& r) {
     WynikOdczytu wynik = WynikOdczytu::uszkodzony;
-    TRejestr r;
     try {
         rtl::Bytes bajty;
         if (rejestr_kompletny(a) &&
@@ -452,11 +450,21 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     } catch (const std::bad_alloc&) {
         wynik = WynikOdczytu::uszkodzony;
     }
-    if (wynik != WynikOdczytu::ok) {
-        if (wynik == WynikOdczytu::zla_wersja) zglos_blad(bl_wersja);
-        zglos_blad(bl_odczyt);
-        return false;
-    }
+    if (wynik == WynikOdczytu::ok) return true;
+    if (wynik == WynikOdczytu::zla_wersja) zglos_blad(bl_wersja);
+    zglos_blad(bl_odczyt);
+    return false;
+}
+
+} // namespace
+
+bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r) {
+    return wczytaj_rejestr(nazwa, true, a, r);
+}
+
+bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
+    TRejestr r;
+    if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
     // The whole file was read: it replaces the register in memory.
     std::swap(*a.pozycje, r.pozycje);
     for (int kod = 0; kod < liczba_slownikow; ++kod)

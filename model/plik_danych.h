@@ -92,6 +92,9 @@ std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany);
 // then error 1, any other failure error 1; memory is then left exactly as it was. A full
 // read sets TOgolne::wersja, applies the window blocks and clears the modified flag.
 bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany);
+// Reads the items and dictionaries of a data file into r alone (import mode), reporting a
+// failure as odczytaj_plik_danych does; the register in memory is not touched.
+bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r);
 // Writes the register (through a temporary file renamed over the target). A failure
 // reports error 3 and leaves the previous file intact. Unless zachowaj_zmiane is set a
 // successful write clears the modified flag.

@@ -138,6 +138,13 @@ TIndeksWpisow::TIndeksWpisow(TStrItemy& slownik) : slownik_(slownik) {
         indeks_.emplace(rtl::sameTextKey(rtl::trim(w[i].brzmienie)), static_cast<unsigned short>(i));
 }
 
+unsigned short TIndeksWpisow::znajdz(std::string_view tekst) const {
+    const std::string t = rtl::trim(tekst);
+    if (t.empty()) return brak_indeksu;
+    const auto it = indeks_.find(rtl::sameTextKey(t));
+    return it != indeks_.end() ? it->second : brak_indeksu;
+}
+
 unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
     dodano = false;
     if (slownik_.zablokowany) return brak_indeksu;

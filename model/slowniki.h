@@ -101,6 +101,9 @@ class TStrItemy {
 class TIndeksWpisow {
   public:
     explicit TIndeksWpisow(TStrItemy& slownik);
+    // The first entry equal to the text as TStrItemy::znajdz finds it, without adding;
+    // brak_indeksu for an empty text and a text the dictionary lacks.
+    unsigned short znajdz(std::string_view tekst) const;
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
                                     std::uint32_t kolor = kolor_niewybrany);
 

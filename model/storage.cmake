@@ -4,6 +4,7 @@ add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bledy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strumienie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plik_danych.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dolaczanie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uklad_siatki.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asundo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp

@@ -19,13 +19,7 @@ constexpr TColor kolor_aktywnego_tytulu = 0xD1B499;
 
 void wyglad_przycisku(TPrzycisk* p, TColor tlo1, TColor tlo2) {
     p->Font()->SetColor(clNavy);
-    p->SetGruboscLinii(1);
-    p->SetKolorLinii1(clGray);
-    p->SetKolorLinii2(clGray);
-    p->SetKolorTla1(tlo1);
-    p->SetKolorTla2(tlo2);
-    p->SetRh(20);
-    p->SetRv(20);
+    p->ustaw_wyglad(clGray, tlo1, tlo2);
 }
 
 } // namespace

@@ -63,13 +63,7 @@ Tffinwentimport::Tffinwentimport() {
     Przycisk1 = new TPrzycisk(this);
     Przycisk1->SetBounds(262, gora + 4, 120, 33);
     Przycisk1->SetNapis(rtl::pl("Zamknij"));
-    Przycisk1->SetGruboscLinii(1);
-    Przycisk1->SetKolorLinii1(clBlue);
-    Przycisk1->SetKolorLinii2(clBlue);
-    Przycisk1->SetKolorTla1(0xFFAC59);
-    Przycisk1->SetKolorTla2(0xFFC58A);
-    Przycisk1->SetRh(20);
-    Przycisk1->SetRv(20);
+    Przycisk1->ustaw_wyglad(clBlue, 0xFFAC59, 0xFFC58A);
     Label6 = new TLabel(this);
     Label6->SetAutoSize(false);
     Label6->SetBounds(12, gora + 44, 620, 18);

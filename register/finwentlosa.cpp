@@ -65,6 +65,14 @@ bool Tffinwentlosa::odczytaj_z_dialogu(bool import) {
     return ok;
 }
 
+bool Tffinwentlosa::odczytaj_do_importu(TRejestr& r) {
+    if (!OpenDialog1->Execute()) return false;
+    const QString wybrany = OpenDialog1->FileName;
+    if (wybrany.isEmpty()) return false;
+    KlepsydrKursor klepsydra;
+    return odczytaj_plik_importu(sciezka(wybrany), aplikacja(), r);
+}
+
 bool Tffinwentlosa::zapisz_dane(const std::string& nazwa, bool zachowaj_zmiane) {
     if (nazwa.empty()) return zapisz_jako();
     KlepsydrKursor klepsydra;

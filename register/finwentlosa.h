@@ -37,6 +37,10 @@ class Tffinwentlosa : public Tfasundointerface, public TZapisRejestru {
     // outcome). A failed read has been reported and changed nothing.
     bool odczytaj_dane(const std::string& nazwa, bool import);
     bool odczytaj_z_dialogu(bool import);
+    // The merge's read: the open dialog, then the chosen file's items and dictionaries into
+    // `r` alone (import mode). False when cancelled or failed (a failure is reported); the
+    // register in memory is never touched.
+    bool odczytaj_do_importu(TRejestr& r);
     // Writes the named data file (an empty name saves under a new name); false when the
     // save failed or was cancelled. Unless zachowaj_zmiane it clears the modified flag.
     bool zapisz_dane(const std::string& nazwa, bool zachowaj_zmiane);

@@ -125,7 +125,7 @@ void Tffinwentmain::buduj_pasek() {
     SpeedButton2->OnClick = [this](TObject* s) { BazadanychClick(s); };
     SpeedButton3->OnClick = [this](TObject* s) { Opcje1Click(s); };
     SpeedButton4->OnClick = [this](TObject* s) { Koniec1Click(s); };
-    // Its window is not part of the program yet.
+    // Enabled when the merge window is bound to it.
     SpeedButton5->SetEnabled(false);
 
     Shape1 = ksztalt(Panel1, stCircle, 220, 14, 0xFFD5AA);

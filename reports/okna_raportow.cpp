@@ -4,6 +4,7 @@
 #include "model/plik_danych.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmain.h"
 #include "register/finwentpozycja.h"
@@ -12,12 +13,16 @@
 #include "reports/finwentamort.h"
 #include "reports/finwentemisjartf.h"
 #include "reports/finwentewidlikwid.h"
+#include "reports/finwenthist.h"
+#include "reports/finwentimportzkrezika.h"
 #include "reports/finwentinwentaryzacja.h"
 #include "reports/finwentkarta.h"
+#include "reports/finwentkonserwacja.h"
 #include "reports/finwentraportnietrwale.h"
 #include "reports/finwentraportogolny.h"
 #include "reports/finwentraporttrwale.h"
 #include "reports/finwentzestawienie.h"
+#include "reports/fwirlon.h"
 
 namespace {
 
@@ -28,6 +33,35 @@ void polacz_menu(const char* nazwa, std::function<void()> polecenie) {
         m->OnClick = [polecenie = std::move(polecenie)](TObject*) { polecenie(); };
         m->SetEnabled(true);
     }
+}
+
+// Merging another register (menu and tool button), publishing the catalogue, the charts.
+void polacz_dolaczanie_katalog_wykresy() {
+    auto dolacz = [] { ffinwentimportzkrezika->Show(); };
+    polacz_menu("ImportujdanezinnegoKrezika1", dolacz);
+    if (ffinwentmain) {
+        ffinwentmain->SpeedButton5->OnClick = [dolacz](TObject*) { dolacz(); };
+        ffinwentmain->SpeedButton5->SetEnabled(true);
+    }
+    polacz_menu("UdostpnijdlaprogramuKatalog1", [] { ffwirlon->pokaz(); });
+    polacz_menu("Wiek2", [] { pokaz_wykres_wieku(false); });
+    polacz_menu("Warto2", [] { pokaz_wykres_wartosci(false); });
+    polacz_menu("Wiek1", [] { pokaz_wykres_wieku(true); });
+    polacz_menu("Warto1", [] { pokaz_wykres_wartosci(true); });
+}
+
+// The four maintenance commands of the "Dane" menu.
+void polacz_konserwacje() {
+    using T = TTrybKonserwacji;
+    const struct {
+        const char* nazwa;
+        T tryb;
+    } polecenia[] = {{"Usuwyposaeniezlikwidowanestarszeni1", T::usuwanie_wyposazenia},
+                     {"Przeszacujzdewaluujwartowyposaenia1", T::przeszacowanie_wyposazenia},
+                     {"Usurodkitrwaestarszeni1", T::usuwanie_trwalych},
+                     {"Przeszacujzdewaluujwarto1", T::przeszacowanie_trwalych}};
+    for (const auto& p : polecenia)
+        polacz_menu(p.nazwa, [t = p.tryb] { ffinwentkonserwacja->pokaz(t); });
 }
 
 void polacz_ewidencje(const char* nazwa, int rodzaj, TTrybEwidencji tryb) {
@@ -92,6 +126,10 @@ void utworz_okna_raportow() {
     a->CreateForm(ffinwentraporttrwale);
     a->CreateForm(ffinwentraportnietrwale);
     a->CreateForm(ffinwentkarta);
+    a->CreateForm(ffinwentimportzkrezika);
+    a->CreateForm(ffwirlon);
+    a->CreateForm(ffinwenthist);
+    a->CreateForm(ffinwentkonserwacja);
     a->CreateForm(ffskandruk);
     a->CreateForm(ffinwentemisjartf);
     a->CreateForm(ffinwentewidlikwid);
@@ -129,6 +167,8 @@ void utworz_okna_raportow() {
     polacz_menu("Raportoglny1", [] { ffinwentraportogolny->pokaz_raport(); });
     polacz_menu("RaportWyposazenia", [] { ffinwentraportnietrwale->pokaz_raport(); });
     polacz_menu("RaportTrwale", [] { ffinwentraporttrwale->pokaz_raport(); });
+    polacz_dolaczanie_katalog_wykresy();
+    polacz_konserwacje();
     polacz_ewidencje_i_zestawienia();
 
     if (ffinwentlosa) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
@@ -365,9 +366,41 @@ QStringList wrapLine(const QString& line, int width, const QFontMetrics& fm) {
 
 } // namespace
 
+TCanvas::TextMetrics& TCanvas::textMetrics(const QFont& font) {
+    const int dpi = device_ ? device_->logicalDpiX() : 0;
+    if (!metrics_ || dpi != metrics_->dpi || (!font.isCopyOf(metrics_->font) && font != metrics_->font)) {
+        metrics_.reset(); // QFontMetrics is not assignable
+        metrics_.emplace(font, dpi, device_);
+    }
+    return *metrics_;
+}
+
+TCanvas::TextMetrics::TextMetrics(const QFont& f, int d, QPaintDevice* device)
+    : font(f), dpi(d), fm(f, device), height(fm.height()), ascent(fm.ascent()) {}
+
+int TCanvas::TextMetrics::width(const QString& line) {
+    if (const auto i = widths.constFind(line); i != widths.constEnd()) return *i;
+    constexpr qsizetype kept = 20000; // a few screens of a grid; then measuring starts afresh
+    if (widths.size() >= kept) widths.clear();
+    const int w = fm.horizontalAdvance(line);
+    widths.insert(line, w);
+    return w;
+}
+
+QString TCanvas::TextMetrics::elide(const QString& line, int w) {
+    const std::pair<int, QString> key(w, line);
+    if (const auto i = elided.constFind(key); i != elided.constEnd()) return *i;
+    constexpr qsizetype kept = 20000;
+    if (elided.size() >= kept) elided.clear();
+    QString e = fm.elidedText(line, Qt::ElideRight, w);
+    elided.insert(key, e);
+    return e;
+}
+
 int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
-    QFont qf = font_.toQFont();
-    QFontMetrics fm(qf, device_);
+    const QFont qf = font_.toQFont();
+    TextMetrics& tm = textMetrics(qf);
+    const QFontMetrics& fm = tm.fm;
     QStringList lines;
     if (flags & DT_SINGLELINE) {
         QString t = text;
@@ -382,7 +415,7 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
                 lines << l;
         }
     }
-    const int lh = fm.height(), total = lh * int(lines.size());
+    const int lh = tm.height, total = lh * int(lines.size());
     if (flags & DT_CALCRECT) {
         int maxw = 0;
         for (const QString& l : lines)
@@ -393,9 +426,14 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     }
     QPainter* p = painter();
     if (!p) return total;
-    p->save();
     if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
-    p->setFont(qf);
+    // The painter keeps the font between texts; it is set again only when it changed
+    // (every drawing of this canvas sets the font and pen it draws with).
+    if (!qf.isCopyOf(painterFontSet_) || !p->font().isCopyOf(painterFont_)) {
+        p->setFont(qf);
+        painterFontSet_ = qf;
+        painterFont_ = p->font();
+    }
     int y = r.Top;
     if (flags & DT_SINGLELINE) {
         if (flags & DT_VCENTER)
@@ -404,22 +442,62 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
             y = r.Bottom - lh;
     }
     const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
+    const bool solid = brush_.Style() == bsSolid;
     for (QString l : lines) {
-        if ((flags & DT_END_ELLIPSIS) && fm.horizontalAdvance(l) > r.Width())
-            l = fm.elidedText(l, Qt::ElideRight, std::max(0, r.Width()));
-        const int w = fm.horizontalAdvance(l);
+        // The width (for an ellipsis, the alignment, a background) and the elided text
+        // come from what was already measured in this font where they can, so that a
+        // repainted text is laid out once, by the drawing.
+        int w = tm.width(l);
+        if ((flags & DT_END_ELLIPSIS) && w > r.Width()) {
+            l = tm.elide(l, std::max(0, r.Width()));
+            w = tm.width(l);
+        }
         int x = r.Left;
         if (flags & DT_CENTER)
             x = r.Left + (r.Width() - w) / 2;
         else if (flags & DT_RIGHT)
             x = r.Right - w;
-        if (brush_.Style() == bsSolid) p->fillRect(x, y, w, lh, bg);
+        if (solid) p->fillRect(x, y, w, lh, bg);
         p->setPen(fg);
-        p->drawText(x, y + fm.ascent(), l);
+        p->drawText(x, y + tm.ascent, l);
         y += lh;
     }
-    p->restore();
+    p->setClipping(false);
     return total;
+}
+
+namespace {
+// Line (column) i of n of a gradient from c1 to c2.
+QRgb gradientStep(TColor c1, TColor c2, int i, int n) {
+    const int d = std::max(1, n - 1);
+    auto mix = [&](int a, int b) { return a + (b - a) * i / d; };
+    return qRgb(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)),
+                mix(GetBValue(c1), GetBValue(c2)));
+}
+} // namespace
+
+const QImage& TCanvas::gradientImage(TColor c1, TColor c2, int w, int h, bool horizontal) {
+    for (std::size_t i = 0; i < gradients_.size(); ++i) {
+        const Gradient& g = gradients_[i];
+        if (g.c1 == c1 && g.c2 == c2 && g.w == w && g.h == h && g.horizontal == horizontal) {
+            if (i > 0) std::swap(gradients_[i], gradients_[0]); // the most used first
+            return gradients_[0].image;
+        }
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    const int n = horizontal ? w : h;
+    for (int i = 0; i < n; ++i) {
+        const QRgb c = gradientStep(c1, c2, i, n);
+        if (horizontal)
+            for (int y = 0; y < h; ++y)
+                image.setPixel(i, y, c);
+        else
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(i)), w, c);
+    }
+    constexpr std::size_t kept = 16;
+    if (gradients_.size() >= kept) gradients_.pop_back();
+    gradients_.insert(gradients_.begin(), Gradient{c1, c2, w, h, horizontal, std::move(image)});
+    return gradients_[0].image;
 }
 
 void TCanvas::GradientFill(const TRect& r, TColor c1, TColor c2, bool horizontal) {
@@ -427,12 +505,18 @@ void TCanvas::GradientFill(const TRect& r, TColor c1, TColor c2, bool horizontal
     if (!p || r.Width() <= 0 || r.Height() <= 0) return;
     c1 = ColorToRGB(c1);
     c2 = ColorToRGB(c2);
+    // On pixels, a gradient of a cell's size is drawn whole, as one picture kept for the
+    // next cell of that size and those colours; each line (column) is one colour as if
+    // filled alone.
+    constexpr int largest = 256 * 1024;
+    if (p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Raster &&
+        r.Width() * r.Height() <= largest) {
+        p->drawImage(r.Left, r.Top, gradientImage(c1, c2, r.Width(), r.Height(), horizontal));
+        return;
+    }
     const int n = horizontal ? r.Width() : r.Height();
-    const int d = std::max(1, n - 1);
     for (int i = 0; i < n; ++i) {
-        auto mix = [&](int a, int b) { return a + (b - a) * i / d; };
-        QColor c(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)),
-                 mix(GetBValue(c1), GetBValue(c2)));
+        const QColor c(gradientStep(c1, c2, i, n));
         if (horizontal)
             p->fillRect(r.Left + i, r.Top, 1, r.Height(), c);
         else

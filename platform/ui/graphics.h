@@ -7,11 +7,15 @@
 #include "platform/ui/types.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -173,6 +177,34 @@ class TCanvas {
   private:
     void applyPen(QPainter& p);
     void hvLine(QPainter& p, int x1, int y1, int x2, int y2);
+    // A gradient of the given size as a picture: drawing it paints the gradient at once.
+    // The last few are kept (the cells of a grid repeat their sizes and colours).
+    const QImage& gradientImage(TColor c1, TColor c2, int w, int h, bool horizontal);
+    struct Gradient {
+        TColor c1, c2;
+        int w, h;
+        bool horizontal;
+        QImage image;
+    };
+    std::vector<Gradient> gradients_;
+    // The measures of the last font used for text on this device: its height and ascent,
+    // and the widths and elided forms of the lines measured in it (they depend on nothing
+    // else), so that a repainted text is laid out once, by the drawing.
+    struct TextMetrics {
+        QFont font;
+        int dpi;
+        QFontMetrics fm;
+        int height, ascent;
+        QHash<QString, int> widths;
+        QHash<std::pair<int, QString>, QString> elided; // by the width available
+        TextMetrics(const QFont& f, int dpi, QPaintDevice* device);
+        int width(const QString& line);
+        QString elide(const QString& line, int w);
+    };
+    TextMetrics& textMetrics(const QFont& font);
+    std::optional<TextMetrics> metrics_;
+    QFont painterFontSet_; // the font DrawText last gave the painter
+    QFont painterFont_;    // the painter's font right after
 
     QPaintDevice* device_ = nullptr;
     QPainter* external_ = nullptr;

@@ -30,6 +30,7 @@ const TToolIconEntry table[] = {
     {TToolIcon::RecomputeBelow, "go-bottom", QStyle::SP_ArrowDown},
     {TToolIcon::ExportList, "document-save-as", QStyle::SP_DialogApplyButton},
     {TToolIcon::ImportList, "edit-paste", QStyle::SP_DialogYesButton},
+    {TToolIcon::CopyTable, "edit-copy", QStyle::SP_FileLinkIcon},
 };
 
 } // namespace

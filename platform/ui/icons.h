@@ -26,6 +26,7 @@ enum class TToolIcon {
     RecomputeBelow, // plan anew the part of a schedule below the cursor
     ExportList,     // write a list out to an exchange file
     ImportList,     // take a list in from an exchange file
+    CopyTable,      // copy a table to the clipboard for a spreadsheet
 };
 
 struct TToolIconEntry {

@@ -1,6 +1,7 @@
 inw_test(test_model_storage
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/test_plik_danych.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_dolaczanie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_uklad_siatki.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_pliki_pomocnicze.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_asundo.cpp
