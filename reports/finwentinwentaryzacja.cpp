@@ -9,8 +9,6 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QStyle>
-
 Tffinwentinwentaryzacja* ffinwentinwentaryzacja = nullptr;
 
 namespace {
@@ -25,11 +23,8 @@ Tffinwentinwentaryzacja::Tffinwentinwentaryzacja(TControl* owner) : TListaZSumam
     SetHelpContext(160);
     rodzaj_listy = tab_inwentaryzacja;
 
-    SpeedButton7 = new TSpeedButton(Panel1);
-    SpeedButton7->SetBounds(154, 6, 28, 28);
-    SpeedButton7->SetFlat(true);
-    SpeedButton7->SetHint(QString::fromUtf8("Wczytaj skany ze smartfona (urządzenia mobilnego)"));
-    SpeedButton7->setIcon(SpeedButton7->style()->standardIcon(QStyle::SP_DialogOpenButton));
+    SpeedButton7 =
+        przycisk_panelu(154, "Wczytaj skany ze smartfona (urządzenia mobilnego)", TToolIcon::ReadScans);
     SpeedButton7->OnClick = [this](TObject* s) { wczytaj_skany(s); };
 
     Label1 = new TLabel(Panel1);

@@ -143,6 +143,7 @@ void TListaZSumami::CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& A
 void TListaZSumami::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
     const int y = Sender->GetKury();
     if (y == oldy) return;
+    karta_za_kursorem();
     Sender->OdswiezRow(oldy);
     Sender->OdswiezRow(y);
 }

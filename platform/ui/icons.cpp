@@ -31,6 +31,7 @@ const TToolIconEntry table[] = {
     {TToolIcon::ExportList, "document-save-as", QStyle::SP_DialogApplyButton},
     {TToolIcon::ImportList, "edit-paste", QStyle::SP_DialogYesButton},
     {TToolIcon::CopyTable, "edit-copy", QStyle::SP_FileLinkIcon},
+    {TToolIcon::ReadScans, "pda", QStyle::SP_DriveCDIcon},
 };
 
 } // namespace

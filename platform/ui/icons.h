@@ -27,6 +27,7 @@ enum class TToolIcon {
     ExportList,     // write a list out to an exchange file
     ImportList,     // take a list in from an exchange file
     CopyTable,      // copy a table to the clipboard for a spreadsheet
+    ReadScans,      // read the codes a mobile scanner wrote into a file
 };
 
 struct TToolIconEntry {
