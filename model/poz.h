@@ -72,6 +72,10 @@ class TPoz {
     TPoz();
     TPoz(const TPoz&) = default;
     TPoz& operator=(const TPoz&) = default;
+    // Moving leaves no copy behind: the collection grows, compacts and takes in merged
+    // items without copying every text of every item.
+    TPoz(TPoz&&) noexcept = default;
+    TPoz& operator=(TPoz&&) noexcept = default;
 
     // Derived values (poz.cpp).
     std::string tytul() const;
