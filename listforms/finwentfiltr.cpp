@@ -284,7 +284,7 @@ void Tffinwentfiltr::RadioGroup1Click(TObject* s) {
 
 void Tffinwentfiltr::FormKeyPress(TObject*, char& Key) {
     const TOpcje* opcje = aplikacja().opcje;
-    if (opcje && opcje->skaner) skaner_klawisz(Key); // a scan is swallowed, its code unused
+    if (opcje && opcje->skaner && !tylko_odczyt) skaner_klawisz(Key); // a scan is swallowed, its code unused
     if (Key == 13) {
         Key = 0;
         Button1Click(this);

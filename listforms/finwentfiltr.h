@@ -37,6 +37,10 @@ class Tffinwentfiltr : public TForm {
     void odczytaj_stan(rtl::Stream& s);
     void zapisz_stan(rtl::Stream& s);
 
+    // The viewer's build: no scanner capture ("$" is an ordinary character); the dialog
+    // keeps no state in any file.
+    bool tylko_odczyt = false;
+
     bool anulowano = false;
     bool sortuj_po_zastosowaniu = true;
     std::int32_t rodzaj = 0;

@@ -48,6 +48,17 @@ void Tffinwentmikrookienko::odswiez(Tffinwentuniwer* lista) {
     }
 }
 
+void Tffinwentmikrookienko::pokaz_obraz() {
+    Memo1->SetVisible(false);
+    Image1->SetVisible(true);
+    Image1->Invalidate();
+}
+
+void Tffinwentmikrookienko::pokaz_tekst() {
+    Image1->SetVisible(false);
+    Memo1->SetVisible(true);
+}
+
 void Tffinwentmikrookienko::Memo1KeyPress(TObject*, char& Key) {
     if (okno_listy) okno_listy->filtruj_klawisz(Key);
 }

@@ -25,6 +25,10 @@ class Tffinwentmikrookienko : public TForm {
 
     // Binds the window to a list and reloads the current cell's text.
     void odswiez(Tffinwentuniwer* lista);
+    // The photo just loaded into Image1 takes the memo's place.
+    void pokaz_obraz();
+    // The memo shows, the picture is hidden.
+    void pokaz_tekst();
 
     void Memo1KeyPress(TObject* Sender, char& Key);
     void FormDeactivate(TObject* Sender);

@@ -107,6 +107,11 @@ class Tffinwentuniwer : public TForm {
     // Whether a list kind lists items (all items, the four registers, the catalogue,
     // stocktaking), so that its records are item indexes.
     static bool lista_pozycji(int rodzaj);
+    // The one description of an item's cell in the item lists: the text of attribute c of
+    // item r in the first sub-cell; the row colour by the options (the item's own colour
+    // with own colours on, else fixed assets and then liquidated items in their colours,
+    // else the colour given); photos aligned to the bottom. "....." for no item.
+    static void opisz_pozycje(int c, int r, TTekstOczka& Ato);
 
     // ---- row upkeep after adding or deleting by hand ------------------------------------
     // Inserts a row for record `rekord`, just appended (or inserted) into the collection,

@@ -3,6 +3,7 @@
 // grid, and keeping the rows in step when records are added or deleted by hand.
 #include "listforms/finwentuniwer.h"
 
+#include "components/RysunekOczka.h"
 #include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
 #include "model/ogolne.h"
@@ -36,6 +37,24 @@ bool w_zakresie(std::int32_t a, std::int32_t b, std::int32_t ile, Porownaj porow
 bool Tffinwentuniwer::lista_pozycji(int rodzaj) {
     return (rodzaj >= tab_baza && rodzaj <= tab_likwidacja_trwalych) || rodzaj == tab_katalog ||
            rodzaj == tab_inwentaryzacja;
+}
+
+void Tffinwentuniwer::opisz_pozycje(int c, int r, TTekstOczka& Ato) {
+    const TPozycje* p = aplikacja().pozycje;
+    const TOpcje* o = aplikacja().opcje;
+    if (!p || !o || r < 0 || r >= p->rozmiar()) {
+        wpisz_kropki(Ato, 0);
+        return;
+    }
+    const TPoz& poz = (*p)[r];
+    Ato.ustaw_tekst(0, qs(poz.tekst(c)));
+    if (o->swoje_kolory)
+        Ato.ustaw_kolor(poz.kolor);
+    else if (poz.jest_srodkiem_trwalym())
+        Ato.ustaw_kolor(o->kolor_amortyzowanej);
+    else if (!poz.w_uzyciu())
+        Ato.ustaw_kolor(o->kolor_zlikwidowanej);
+    if (c == 5) Ato.ustaw_just_vert(2); // "Fotografia"
 }
 
 void Tffinwentuniwer::odswiez_liste(bool przebuduj, bool sortuj_, bool rozmiar) {

@@ -1,5 +1,5 @@
 # Data file format, the grid layout block, numbered errors, configuration and exchange files,
-# backups, RTF documents from templates (Qt-free).
+# backups, RTF documents from templates, the catalogue viewer's layout file (Qt-free).
 add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bledy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strumienie.cpp
@@ -10,6 +10,7 @@ add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slownik_slo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zdjecia.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dokument_rtf.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/dokument_rtf.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/uklad_katalogu.cpp)
 target_link_libraries(inw_model_storage PUBLIC inw_model_items)
 target_include_directories(inw_model_storage PUBLIC ${PROJECT_SOURCE_DIR})

@@ -3,13 +3,13 @@
 #include <QFileInfo>
 
 #include "listforms/klepsydra.h"
+#include "listforms/zdjecie.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/konfiguracja.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/slownik_slo.h"
-#include "model/zdjecia.h"
 #include "platform/rtl/tekst.h"
 
 namespace {
@@ -156,15 +156,7 @@ bool Tffinwentlosa::wybierz_zdjecie(std::string& nazwa) {
 }
 
 bool Tffinwentlosa::wczytaj_zdjecie(TBitmap& bitmapa, const std::string& nazwa) {
-    const TOpcje* opcje = aplikacja().opcje;
-    if (nazwa.size() <= 3 || !opcje) return false;
-    // The name comes from the data file: only a plain file name inside the photo folder.
-    const std::string plik = sciezka_zdjecia(folder_programu(), opcje->podkatalog_foto, nazwa);
-    if (plik.empty()) return false;
-    TBitmap obraz;
-    if (!obraz.LoadFromFile(sciezka(plik))) return false;
-    bitmapa.Assign(obraz.image());
-    return true;
+    return wczytaj_zdjecie_pozycji(bitmapa, nazwa);
 }
 
 void Tffinwentlosa::pokaz_opis(bool wymuszony, bool raz) {

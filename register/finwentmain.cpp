@@ -1,5 +1,6 @@
 #include "register/finwentmain.h"
 
+#include "listforms/fintro.h"
 #include "listforms/finwentfiltr.h"
 #include "listforms/granice_okna.h"
 #include "model/aplikacja.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
-#include "register/fintro.h"
 #include "register/finwentimport.h"
 #include "register/finwentlosa.h"
 #include "register/finwentmultilist.h"

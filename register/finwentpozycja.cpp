@@ -400,21 +400,7 @@ void Tffinwentpozycja::CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka
 }
 
 void Tffinwentpozycja::tekst_pozycji(int c, int r, TTekstOczka& cell) {
-    const TPozycje& p = *aplikacja().pozycje;
-    if (r < 0 || r >= p.rozmiar()) {
-        wpisz_kropki(cell, 0);
-        return;
-    }
-    const TPoz& poz = p[r];
-    const TOpcje& o = *aplikacja().opcje;
-    cell.ustaw_tekst(0, qs(poz.tekst(c)));
-    if (o.swoje_kolory)
-        cell.ustaw_kolor(poz.kolor);
-    else if (poz.jest_srodkiem_trwalym())
-        cell.ustaw_kolor(o.kolor_amortyzowanej);
-    else if (!poz.w_uzyciu())
-        cell.ustaw_kolor(o.kolor_zlikwidowanej);
-    if (c == 5) cell.ustaw_just_vert(2);
+    opisz_pozycje(c, r, cell);
 }
 
 // ---- handlers -------------------------------------------------------------------------------

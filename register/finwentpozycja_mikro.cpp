@@ -102,19 +102,13 @@ std::string Tffinwentpozycja::tekst_biezacy() {
         const std::string nazwa = r >= 0 && r < p.rozmiar() ? p[r].fotografia : std::string();
         TBitmap* obraz = mikrookienko->Image1->Picture()->Bitmap();
         if (ffinwentlosa && ffinwentlosa->wczytaj_zdjecie(*obraz, nazwa)) {
-            mikrookienko->Memo1->SetVisible(false);
-            mikrookienko->Image1->SetVisible(true);
-            mikrookienko->Image1->Invalidate();
+            mikrookienko->pokaz_obraz();
             return nazwa;
         }
-        mikrookienko->Image1->SetVisible(false);
-        mikrookienko->Memo1->SetVisible(true);
+        mikrookienko->pokaz_tekst();
         return {};
     }
-    if (mikrookienko) {
-        mikrookienko->Image1->SetVisible(false);
-        mikrookienko->Memo1->SetVisible(true);
-    }
+    if (mikrookienko) mikrookienko->pokaz_tekst();
     TTekstOczka cell;
     tekst_pozycji(a, r, cell);
     return cp(cell.daj_tekst(0));

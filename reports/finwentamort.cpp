@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 Tffinwentamort* ffinwentamort = nullptr;
 
@@ -118,6 +119,14 @@ void Tffinwentamort::pokaz(int indeks) {
     CellEdi1->SetFocus();
 }
 
+void Tffinwentamort::ustaw_tylko_odczyt() {
+    tylko_odczyt = true;
+    for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton7,
+                                                        SpeedButton8, Shape2, CheckBox1})
+        c->SetVisible(false);
+    Panel1->SetHeight(40);
+}
+
 void Tffinwentamort::porzuc() {
     pozycja = -1;
     wiersze.clear();
@@ -139,6 +148,7 @@ void Tffinwentamort::pozycje_zastapione() {
 // ---- the list contract ----------------------------------------------------------------------
 
 void Tffinwentamort::przed_odswiezeniem() {
+    if (tylko_odczyt) return; // the colour square stays hidden
     Shape2->SetVisible(aplikacja().opcje && aplikacja().opcje->swoje_kolory != 0);
 }
 
@@ -282,6 +292,7 @@ void Tffinwentamort::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
 }
 
 void Tffinwentamort::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+    if (tylko_odczyt) return;
     if (const TAmort* a = rata_wiersza(CellEdi1->GetKury())) {
         ColorDialog1->Color = a->kolor;
         if (ColorDialog1->Execute()) {
@@ -295,6 +306,7 @@ void Tffinwentamort::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, i
 // ---- commands --------------------------------------------------------------------------------
 
 void Tffinwentamort::CheckBox1Click(TObject*) {
+    if (tylko_odczyt) return;
     const bool wolno = !CheckBox1->Checked();
     for (TSpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton7, SpeedButton8})
         b->SetEnabled(wolno);

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "components/Przycisk.h"
+#include "listforms/fintro.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
-#include "register/fintro.h"
 #include "register/finwentlosa.h"
 #include "register/forvan.h"
 

@@ -2,6 +2,7 @@
 // status bar and the due-today message, the file commands, the data check, and closing.
 #include "otoczenie_dumvel.h"
 
+#include "listforms/fintro.h"
 #include "listforms/finwentmikrookienko.h"
 #include "model/konfiguracja.h"
 #include "model/opcje.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
-#include "register/fintro.h"
 #include "register/finwentlosa.h"
 #include "register/finwentpozycja.h"
 

@@ -1,12 +1,12 @@
-#include "register/fintro.h"
+#include "listforms/fintro.h"
 
 #include "components/Przycisk.h"
+#include "listforms/kontakty.h"
 #include "platform/rtl/strumien.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/rtf.h"
 #include "platform/ui/stdctrls.h"
-#include "register/forvan.h"
 
 #include <algorithm>
 
