@@ -375,6 +375,8 @@ bool Tffinwentpozycja::edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz,
     }
     unsigned short id = *pole_slownika(kursor, c);
     if (!ffinwentmultilist->wybierz_jeden(*slownik, id, klawisz, zacheta)) return false;
+    // Nor does an accepted choice with no entry left ("none" has no rule in the planner).
+    if (staly && id == brak_indeksu) return false;
     const int x = CellEdi1->Kurx();
     dla_zaznaczonych([&](TPoz& p, int sy) {
         if (staly && !p.jest_srodkiem_trwalym()) return true;

@@ -150,7 +150,6 @@ void Tffskandruk::drukuj_etykiety(const std::string& tytul, const TListaEtykiet&
     SetCaption(qs(tytul));
     etykiety = &lista;
     ile_etykiet = static_cast<int>(std::min<std::size_t>(lista.size(), INT_MAX));
-    Panel4->SetCaption(" Strona ");
     przelicz_etykiety();
     ustawianie_ = true;
     UpDown8->SetMax(ile_stron);
@@ -204,7 +203,9 @@ void Tffskandruk::rysuj_strone(TCanvas& c, const TUkladArkusza& u, int strona) {
         c.LineTo(m.x, m.y);
         const QString podpis = qs(e.podpis);
         const int o = std::max(p, (w - c.TextWidth(podpis)) / 2);
-        c.TextRect(TRect{m.x + 1, m.y + 1, m.x + w - p, m.y + t + p + 1}, m.x + o, m.y + p, podpis);
+        // The caption stays inside its label, however low the label is.
+        const int dol_podpisu = std::min(m.y + t + p + 1, m.y + h);
+        c.TextRect(TRect{m.x + 1, m.y + 1, m.x + w - p, dol_podpisu}, m.x + o, m.y + p, podpis);
         const TKodWEtykiecie k = dopasuj_kod(w, h, p, t, kod.wysokosc_tekstu, e.kod.size(), waski, kreski);
         if (!k.jest) continue; // no room for one pixel per bar: the caption alone
         kod.waski = k.waski;

@@ -247,6 +247,7 @@ TEST_F(Wybor, CountDialogGivesTheCountTheTickAndRefusesMoreThanTheListTakes) {
         {"-2", false, 100, -2, "-2", 0},
         // Past the list's capacity: a message, the dialog stays; then cancelled.
         {"60000", false, 100, 0, "60000", 1},
+        {"5", false, 3, 0, "5", 1},
     };
     for (const Przypadek& c : przypadki) {
         d->pytania.clear();
@@ -269,6 +270,11 @@ TEST_F(Wybor, CountDialogGivesTheCountTheTickAndRefusesMoreThanTheListTakes) {
         EXPECT_EQ(kopiuj, c.anuluj || c.komunikatow) << c.tekst;
         EXPECT_EQ(o->Edit1->Text(), c.potem);
         EXPECT_EQ(d->pytania.size(), c.komunikatow);
+        // The message names the records the list still takes, in a form right for any count.
+        if (c.komunikatow) {
+            EXPECT_EQ(d->pytania.front().tekst,
+                      QString::fromUtf8("Liczba rekordów, które można jeszcze dodać: %1.").arg(c.miejsce));
+        }
     }
 }
 

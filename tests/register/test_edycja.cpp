@@ -421,6 +421,40 @@ TEST_F(Edycja, ChangingTheTypeResetsTheRateIncreaseAndThePeriodTheStart) {
     EXPECT_TRUE(ogolne().zmodyfikowano);
 }
 
+TEST_F(Edycja, EmptyingTheChoiceOfAFixedTypeOrPeriodLeavesTheItemsAsTheyWere) {
+    otworz();
+    for (int i = 0; i < 2; ++i) {
+        p(i).srodek_trwaly = true;
+        p(i).rodzaj_amortyzacji = am_degresywna;
+        p(i).podwyzszenie_stawki = 2;
+        p(i).okres_amortyzacji = 1;
+        p(i).poczatek_amortyzacji = dd(2024, 6, 30);
+    }
+    // ">>" takes the only chosen entry away, then Enter accepts the empty choice: the
+    // fixed lists have no "none", so nothing is written.
+    d->w_oknie = [](TForm* f) {
+        if (f != ffinwentmultilist) return;
+        ffinwentmultilist->CellEdi1->SetKury(0);
+        ffinwentmultilist->Button2Click(nullptr);
+        EXPECT_TRUE(ffinwentmultilist->wybrane.pusty());
+        WORD k = VK_RETURN;
+        ffinwentmultilist->FormKeyDown(nullptr, k, 0);
+    };
+    for (int c : {35, 36}) {
+        SCOPED_TRACE(c);
+        d->modalne.clear();
+        zaznacz(c, 0, 1);
+        klik(mbLeft);
+        ASSERT_EQ(d->modalne.size(), 1u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(p(i).rodzaj_amortyzacji, am_degresywna);
+            EXPECT_EQ(p(i).podwyzszenie_stawki, 2);
+            EXPECT_EQ(p(i).okres_amortyzacji, 1);
+            EXPECT_EQ(p(i).poczatek_amortyzacji, dd(2024, 6, 30));
+        }
+    }
+}
+
 TEST_F(Edycja, QuantityGoesThroughTheQuantityDialogAndAPartialLiquidationEndsTheWalk) {
     otworz();
     aplikacja().opcje->zmniejszenie_jak_kasowanie = 1;

@@ -341,6 +341,22 @@ TEST(FskandrukStrona, CodesShrinkIntoSmallLabels) {
         for (int x = m.x + 1; x < m.x + wm.szerokosc_etykiety; ++x)
             czarne += mala.czarny(x, y);
     EXPECT_GT(czarne, 0); // the caption
+
+    // 50 rows: a label lower than its caption line clips the caption at its bottom edge.
+    Strona niska(mm_na_piksele(96, 105), mm_na_piksele(96, 74), 96);
+    const TListaEtykiet jedna = etykiety(1);
+    o.etykiety = &jedna;
+    u.kolumny = 1;
+    u.wiersze = 50;
+    const TUkladArkusza wn = uloz_etykiety(u, niska.drukarka(), 1);
+    ASSERT_LT(wn.wysokosc_etykiety, 10);
+    o.rysuj_strone(*niska.bmp.Canvas(), wn, 1);
+    niska.bmp.Canvas()->Flush();
+    int pod_etykieta = 0;
+    for (int y = wn.wysokosc_etykiety + 1; y < 40; ++y)
+        for (int x = 0; x < niska.bmp.Width(); ++x)
+            pod_etykieta += niska.czarny(x, y);
+    EXPECT_EQ(pod_etykieta, 0);
 }
 
 } // namespace
