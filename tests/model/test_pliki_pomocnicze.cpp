@@ -241,7 +241,9 @@ TEST_F(Pomocnicze, ExchangeFileImportIsLinearAndRefusesSpecialFiles) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
-    EXPECT_LT(ms, 1500);
+    // A scan per entry took 47 s; the index takes tens of milliseconds, leaving room for a
+    // loaded machine or a sanitizer build.
+    EXPECT_LT(ms, 5000);
     // Found as znajdz finds: the first entry equal with case and blanks ignored.
     TStrItemy p;
     p.wpisy = {TStrItem(" Ala "), TStrItem("ala")};
