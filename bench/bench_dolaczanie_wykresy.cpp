@@ -30,11 +30,6 @@ const std::string& plik_innego() {
     return plik;
 }
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 double surowy_odczyt() {
     std::string bufor;
     return kotwica::czas([&] {

@@ -16,11 +16,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 // The item grid with every row selected, attribute x shown in column x, unlocked.
 Tffinwentpozycja& siatka() {
     rejestr();

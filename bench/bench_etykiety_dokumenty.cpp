@@ -15,11 +15,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 // One label per item, as the item grid hands them over: the name and "$" + the number.
 const TListaEtykiet& etykiety() {
     static const TListaEtykiet l = [] {

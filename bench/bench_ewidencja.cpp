@@ -17,11 +17,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 // The plain anchor: one pass over the items reading the state, class and money fields.
 double petla_po_pozycjach() {
     const TPozycje& p = rejestr().pozycje;

@@ -13,11 +13,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 // All items, every third one hidden by a filter when asked; five visible columns.
 class ListaPozycji : public Tffinwentuniwer {
   public:

@@ -19,11 +19,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 std::string plik_testowy(const char* nazwa) {
     return (std::filesystem::temp_directory_path() / nazwa).string();
 }

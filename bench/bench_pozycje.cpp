@@ -13,11 +13,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 void BM_PlanujWszystkieTrwale(benchmark::State& state) {
     GenerowanyRejestr& r = rejestr();
     const std::vector<int> trwale = r.trwale();

@@ -16,11 +16,6 @@
 
 namespace {
 
-GenerowanyRejestr& rejestr() {
-    static GenerowanyRejestr r(50000);
-    return r;
-}
-
 // The plain anchor: one pass over the items reading what the reports read.
 double petla_po_pozycjach() {
     const TPozycje& p = rejestr().pozycje;

@@ -187,3 +187,8 @@ std::vector<int> GenerowanyRejestr::trwale() const {
         if (pozycje[i].srodek_trwaly) w.push_back(i);
     return w;
 }
+
+GenerowanyRejestr& rejestr() {
+    static GenerowanyRejestr r(50000);
+    return r;
+}

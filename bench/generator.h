@@ -32,3 +32,6 @@ class GenerowanyRejestr {
   private:
     Aplikacja poprzednia_; // what aplikacja() held before; restored on destruction
 };
+
+// The 50,000-item register the benchmarks share, generated once on first use.
+GenerowanyRejestr& rejestr();
