@@ -19,10 +19,10 @@ TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, in
     return ud;
 }
 
-TButton* przycisk(TControl* rodzic, const QString& napis, int x, int y, int szer) {
+TButton* przycisk(TControl* rodzic, const QString& napis, int x, int y, int szer, int wys) {
     auto* b = new TButton(rodzic);
     b->SetCaption(napis);
-    b->SetBounds(x, y, szer, 26);
+    b->SetBounds(x, y, szer, wys);
     return b;
 }
 

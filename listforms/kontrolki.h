@@ -15,8 +15,8 @@ class TUpDown;
 TUpDown* pole_liczby(TControl* rodzic, const QString& etykieta, int x, int y, int szer_etykiety, int min,
                      int max, int krok, int poz, TEdit*& edit);
 
-// A button with its caption at (x, y), `szer` wide and 26 high.
-TButton* przycisk(TControl* rodzic, const QString& napis, int x, int y, int szer);
+// A button with its caption at (x, y), `szer` wide and `wys` high.
+TButton* przycisk(TControl* rodzic, const QString& napis, int x, int y, int szer, int wys = 26);
 
 // Enter and Esc reach `klawisz` as the characters 13 and 27 before a focused button could
 // take Enter, and are consumed there.

@@ -1,6 +1,7 @@
 #include "reports/finwentimportzkrezika.h"
 
 #include "listforms/klepsydra.h"
+#include "listforms/kontrolki.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/dolaczanie.h"
@@ -23,13 +24,6 @@ TLabel* etykieta(TForm* f, int l, int t, int w, int h, const char* tekst, TColor
     if (gruba) e->Font()->SetStyle(fsBold);
     e->SetCaption(QString::fromUtf8(tekst));
     return e;
-}
-
-TButton* przycisk(TForm* f, int l, int t, int w, const char* podpis) {
-    auto* b = new TButton(f);
-    b->SetBounds(l, t, w, 27);
-    b->SetCaption(QString::fromUtf8(podpis));
-    return b;
 }
 
 } // namespace
@@ -68,15 +62,15 @@ Tffinwentimportzkrezika::Tffinwentimportzkrezika() {
                  "Wskaż plik z innego Krezika. Mienie opisane w tym pliku zostanie dopisane do Twoich tabel. "
                  "Uwaga: nie dodaj dwa razy tego samego pliku!",
                  clRed);
-    Button1 = przycisk(this, 40, 232, 140, "Wskaż plik");
+    Button1 = przycisk(this, QString::fromUtf8("Wskaż plik"), 40, 232, 140, 27);
     Label6 = etykieta(this, 12, 272, 24, 20, "2.", clOlive, true);
     Label7 =
         etykieta(this, 40, 272, 508, 34,
                  "Zapisz swoje nowe dane (będące sumą dotychczasowych danych i danych odczytanych z innych "
                  "Krezików) pod nową nazwą.",
                  clOlive);
-    Button2 = przycisk(this, 40, 308, 140, "Zapisz dane");
-    Button3 = przycisk(this, 448, 336, 100, "Koniec");
+    Button2 = przycisk(this, QString::fromUtf8("Zapisz dane"), 40, 308, 140, 27);
+    Button3 = przycisk(this, QString::fromUtf8("Koniec"), 448, 336, 100, 27);
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
