@@ -9,6 +9,7 @@
 #include "model/uklad_siatki.h"
 #include "platform/rtl/pliki.h"
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -58,24 +59,41 @@ class Czytnik {
         for (unsigned short& e : w.elementy)
             u16(e);
     }
-    // A schedule: the count, then the instalments, each built once in its place.
+    // A schedule: the count, then the instalments, read into the list's elements in place
+    // (the elements of an item reused from an earlier register keep their memory).
     void raty(TWektor<TAmort>& w) {
         std::uint32_t n = 0;
         licznik(n, TAmort::najmniejszy_zapis);
         auto& e = w.elementy;
-        e.resize(n, w.domyslny);
+        if (n > e.size())
+            e.resize(n, w.domyslny);
+        else
+            e.resize(n);
+        // An instalment's five numbers and its comment's length are taken at once: these
+        // reads fail together exactly when one of them would.
         for (TAmort& a : e) {
-            f64(a.data);
-            f64(a.odpis_roczny);
-            f64(a.rata);
-            f64(a.pozostalosc);
-            f64(a.umorzenie);
-            t1(a.komentarz);
+            std::string_view stale;
+            sprawdz(r_.bytes(5 * 8 + 1, stale));
+            rtl::BufferReader f(stale);
+            std::uint8_t dlugosc = 0;
+            f.f64(a.data);
+            f.f64(a.odpis_roczny);
+            f.f64(a.rata);
+            f.f64(a.pozostalosc);
+            f.f64(a.umorzenie);
+            f.u8(dlugosc);
+            a.komentarz.assign(do_pierwszego_zera(bajty(dlugosc)));
             u32(a.kolor);
         }
     }
 
   private:
+    std::string_view bajty(std::size_t n) {
+        std::string_view b;
+        sprawdz(r_.bytes(n, b));
+        return b;
+    }
+
     rtl::BufferReader r_;
 };
 
@@ -311,6 +329,33 @@ std::string TStanyOkien::blok(int numer) const {
 
 namespace {
 
+// Gives an item reused from an earlier register a new item's values before it takes a
+// record: its texts and lists keep their memory, its schedule its elements (which the record
+// overwrites whole).
+void wyczysc_poz(TPoz& p, const TPoz& nowa) {
+    std::vector<TAmort> raty;
+    raty.swap(p.raty.elementy);
+    p = nowa;
+    p.raty.elementy.swap(raty);
+}
+
+// The n item records that follow, into `pozycje` (fields a version lacks keep a new item's
+// values). Items already there, kept from a register read earlier, are reused: reading a
+// register again then hardly allocates.
+void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int v) {
+    const TPoz nowa;
+    const std::size_t zachowane = std::min<std::size_t>(pozycje.size(), n);
+    pozycje.resize(zachowane);
+    pozycje.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i < zachowane)
+            wyczysc_poz(pozycje[i], nowa);
+        else
+            pozycje.push_back(nowa);
+        czytaj_poz(c, pozycje[i], v);
+    }
+}
+
 // Reads the register from the file's bytes; `zuzyte` tells how many were read.
 WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, std::size_t& zuzyte) {
     zuzyte = 0;
@@ -324,14 +369,7 @@ WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, s
 
         std::uint32_t n = 0;
         c.licznik(n, najmniejszy_rekord(v));
-        auto& pozycje = r.pozycje.elementy;
-        pozycje.clear();
-        pozycje.reserve(n);
-        const TPoz nowa; // fields the version lacks keep a new item's values
-        for (std::uint32_t i = 0; i < n; ++i) {
-            pozycje.push_back(nowa);
-            czytaj_poz(c, pozycje.back(), v);
-        }
+        czytaj_pozycje(c, r.pozycje.elementy, n, v);
         for (int kod : kolejnosc_slownikow) {
             // A register without departments has an empty departments dictionary.
             if (kod == slo_dzialy && v < wersja_dzialy) {
@@ -381,51 +419,116 @@ WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
 
 namespace {
 
-// The whole file into one buffer of its size, worked out first; false when the register
-// cannot be written.
-bool zapisz_do_bajtow(const Aplikacja& a, const TStanyOkien* stany, rtl::Bytes& wynik) {
-    // The options and the window blocks first, then one buffer of the whole file's size.
+// Collects the file's bytes in a buffer of a few megabytes and hands it to the sink whenever
+// the next piece does not fit: each piece (the header, an item, a dictionary) is sized first
+// and written into its place in one go.
+class Porcje {
+  public:
+    explicit Porcje(rtl::WriteSink& ujscie) : bufor_(std::size_t{2} << 20), ujscie_(ujscie) {}
+    // A piece of n bytes, written by zapisz into a BufferWriter of exactly n bytes.
+    template <class F> void dopisz(std::size_t n, F&& zapisz) {
+        if (n > bufor_.size() - zajete_) oproznij();
+        if (n > bufor_.size()) {
+            // A piece larger than the buffer (a very long text) gets a buffer of its own.
+            rtl::Bytes duzy(n);
+            rtl::BufferWriter w(duzy);
+            zapisz(w);
+            ok_ = ok_ && w.exact() && ujscie_.write(duzy.view());
+            return;
+        }
+        rtl::BufferWriter w(bufor_.data() + zajete_, n);
+        zapisz(w);
+        ok_ = ok_ && w.exact();
+        zajete_ += n;
+    }
+    void dopisz(std::string_view bajty) {
+        dopisz(bajty.size(), [&](rtl::BufferWriter& w) { w.bytes(bajty); });
+    }
+    // Hands over what is held; true when every piece fitted its size and was taken.
+    bool zakoncz() {
+        oproznij();
+        return ok_;
+    }
+
+  private:
+    void oproznij() {
+        if (zajete_ > 0) ok_ = ok_ && ujscie_.write(std::string_view(bufor_.data(), zajete_));
+        zajete_ = 0;
+    }
+    rtl::Bytes bufor_;
+    std::size_t zajete_ = 0;
+    rtl::WriteSink& ujscie_;
+    bool ok_ = true;
+};
+
+// What the file holds after the dictionaries, made before anything is written: a failure
+// there writes nothing.
+struct Koncowka {
     rtl::MemoryStream opcje;
-    if (!a.opcje->zapisz(opcje)) return false;
     std::vector<std::string> bloki;
+};
+
+bool przygotuj_koncowke(const Aplikacja& a, const TStanyOkien* stany, Koncowka& k) {
+    if (!a.opcje->zapisz(k.opcje)) return false;
     if (stany) {
         // Blocks are written in order up to the first one nothing is known of: a file that
         // ends there reads back with the remaining windows as they are.
         for (int b = 0; b < liczba_blokow_okien; ++b) {
             std::string bajty = stany->blok(b);
             if (bajty.empty()) break;
-            bloki.push_back(std::move(bajty));
+            k.bloki.push_back(std::move(bajty));
         }
     }
-    const auto& pozycje = a.pozycje->elementy;
-    std::size_t rozmiar = 1 + 4 + opcje.data().size();
-    for (const TPoz& p : pozycje)
-        rozmiar += rozmiar_poz(p);
-    for (int kod : kolejnosc_slownikow)
-        rozmiar += rozmiar_slownika(*a.slowniki[kod]);
-    for (const std::string& b : bloki)
-        rozmiar += b.size();
+    return true;
+}
 
-    wynik = rtl::Bytes(rozmiar);
-    rtl::BufferWriter w(wynik);
-    w.u8(wersja_zapisu);
-    w.u32(static_cast<std::uint32_t>(pozycje.size()));
-    for (const TPoz& p : pozycje)
-        zapisz_poz(w, p);
-    for (int kod : kolejnosc_slownikow)
-        zapisz_slownik(w, *a.slowniki[kod]);
-    w.bytes(opcje.data());
-    for (const std::string& b : bloki)
-        w.bytes(b);
-    return w.exact();
+// The whole file, in order, into the sink; false when a piece did not fit its size or the
+// sink refused it.
+bool zapisz_do(const Aplikacja& a, const Koncowka& k, rtl::WriteSink& ujscie) {
+    const auto& pozycje = a.pozycje->elementy;
+    Porcje p(ujscie);
+    p.dopisz(1 + 4, [&](rtl::BufferWriter& w) {
+        w.u8(wersja_zapisu);
+        w.u32(static_cast<std::uint32_t>(pozycje.size()));
+    });
+    for (const TPoz& poz : pozycje)
+        p.dopisz(rozmiar_poz(poz), [&](rtl::BufferWriter& w) { zapisz_poz(w, poz); });
+    for (int kod : kolejnosc_slownikow) {
+        const TStrItemy& d = *a.slowniki[kod];
+        p.dopisz(rozmiar_slownika(d), [&](rtl::BufferWriter& w) { zapisz_slownik(w, d); });
+    }
+    p.dopisz(k.opcje.data());
+    for (const std::string& b : k.bloki)
+        p.dopisz(b);
+    return p.zakoncz();
 }
 
 } // namespace
 
 std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
-    rtl::Bytes b;
-    if (!zapisz_do_bajtow(a, stany, b)) return {};
-    return std::string(b.view());
+    Koncowka k;
+    if (!przygotuj_koncowke(a, stany, k)) return {};
+    // The file's size is worked out first, so that its bytes go into one string of that size.
+    std::size_t rozmiar = 1 + 4 + k.opcje.data().size();
+    for (const TPoz& p : a.pozycje->elementy)
+        rozmiar += rozmiar_poz(p);
+    for (int kod : kolejnosc_slownikow)
+        rozmiar += rozmiar_slownika(*a.slowniki[kod]);
+    for (const std::string& b : k.bloki)
+        rozmiar += b.size();
+    struct DoNapisu : rtl::WriteSink {
+        bool write(std::string_view bajty) override {
+            if (bajty.size() > napis.size() - zapisane) return false;
+            std::memcpy(napis.data() + zapisane, bajty.data(), bajty.size());
+            zapisane += bajty.size();
+            return true;
+        }
+        std::string napis;
+        std::size_t zapisane = 0;
+    } ujscie;
+    ujscie.napis.resize(rozmiar);
+    if (!zapisz_do(a, k, ujscie) || ujscie.zapisane != rozmiar) return {};
+    return std::move(ujscie.napis);
 }
 
 namespace {
@@ -464,9 +567,16 @@ bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejest
 
 bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
     TRejestr r;
-    if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
-    // The whole file was read: it replaces the register in memory.
+    // The items of the register that the last read replaced are read into again.
+    r.pozycje.elementy = a.pozycje->wez_zapas();
+    if (!wczytaj_rejestr(nazwa, import, a, r)) {
+        a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
+        return false;
+    }
+    // The whole file was read: it replaces the register in memory, whose items are kept
+    // for the next read.
     std::swap(*a.pozycje, r.pozycje);
+    a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
     for (int kod = 0; kod < liczba_slownikow; ++kod)
         std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
     a.zglos_zastapienie_pozycji();
@@ -491,8 +601,9 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
 bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany) {
     try {
         if (!rejestr_kompletny(a)) return false;
-        rtl::Bytes bajty;
-        return zapisz_do_bajtow(a, stany, bajty) && rtl::writeFileAtomic(nazwa, bajty.view());
+        Koncowka k;
+        return przygotuj_koncowke(a, stany, k) &&
+               rtl::writeFileAtomic(nazwa, [&](rtl::WriteSink& ujscie) { return zapisz_do(a, k, ujscie); });
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -15,7 +15,10 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace rtl {
 namespace {
@@ -141,6 +144,65 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
     return ReadResult::ok;
 }
 
+namespace {
+
+// Reads into buf up to n bytes from the position `od`, leaving the file position alone; how
+// many arrived, or -1.
+long long czytaj_od(int fd, char* buf, std::size_t n, std::uint64_t od) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t k = ::pread(fd, buf + done, n - done, static_cast<off_t>(od + done));
+        if (k < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (k == 0) break;
+        done += static_cast<std::size_t>(k);
+    }
+    return static_cast<long long>(done);
+}
+
+// Reads buf's n bytes from the file's start; how many arrived, or -1. A large file is read in
+// slices side by side: copying its bytes and giving the fresh buffer its pages is the whole
+// cost of reading a file already in memory, and it divides among the cores. Where a slice
+// came short (the file changed meanwhile) or a thread could not start, the file is read
+// again in one piece.
+long long czytaj_calosc(int fd, char* buf, std::size_t n) {
+    constexpr std::size_t najmniejszy_plaster = std::size_t{8} << 20;
+    const std::size_t watki =
+        std::min<std::size_t>({n / najmniejszy_plaster, 8, std::thread::hardware_concurrency()});
+    if (watki > 1) {
+        const std::size_t plaster = (n + watki - 1) / watki;
+        std::vector<long long> przeczytane(watki, -1);
+        std::vector<std::thread> pomocnicy;
+        auto czytaj = [&](std::size_t i) {
+            const std::size_t od = std::min(n, i * plaster);
+            przeczytane[i] = czytaj_od(fd, buf + od, std::min(plaster, n - od), od);
+        };
+        try {
+            for (std::size_t i = 1; i < watki; ++i)
+                pomocnicy.emplace_back(czytaj, i);
+        } catch (const std::system_error&) {
+        }
+        czytaj(0);
+        for (std::thread& t : pomocnicy)
+            t.join();
+        long long razem = 0;
+        bool cale = pomocnicy.size() + 1 == watki;
+        for (std::size_t i = 0; cale && i < watki; ++i) {
+            const std::size_t od = std::min(n, i * plaster);
+            // Only the last slice comes short: the byte beyond the size does not arrive.
+            cale = przeczytane[i] >= 0 &&
+                   (i + 1 == watki || static_cast<std::size_t>(przeczytane[i]) == std::min(plaster, n - od));
+            razem += przeczytane[i];
+        }
+        if (cale) return razem;
+    }
+    return czytaj_od(fd, buf, n, 0);
+}
+
+} // namespace
+
 ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit) {
     int fd = -1;
     std::uint64_t size = 0;
@@ -149,7 +211,7 @@ ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limi
     Deskryptor d(fd);
     try {
         Bytes r(static_cast<std::size_t>(size) + 1);
-        const long long n = czytaj_do(fd, r.data(), r.size());
+        const long long n = czytaj_calosc(fd, r.data(), r.size());
         if (n < 0) return ReadResult::failed;
         // A file that grew while it was read is no file read whole.
         if (static_cast<std::size_t>(n) == r.size())
@@ -285,6 +347,10 @@ int utworz_nazwany(const std::string& folder, const std::string& plik, std::stri
 } // namespace
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+    return writeFileAtomic(path, [bytes](WriteSink& sink) { return sink.write(bytes); });
+}
+
+bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink&)>& produce) {
     if (path.empty()) return false;
     const std::string cel = linkTarget(path);
     if (cel.empty()) return false;
@@ -316,7 +382,18 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     Deskryptor d(fd);
     // Held until the rename: the next save leaves a file that is still being written alone.
     flock(fd, LOCK_EX | LOCK_NB);
-    bool ok = zapisz_wszystko(fd, bytes);
+    struct DoPliku : WriteSink {
+        explicit DoPliku(int fd) : fd(fd) {}
+        bool write(std::string_view bytes) override { return zapisz_wszystko(fd, bytes); }
+        int fd;
+    } ujscie(fd);
+    bool ok = false;
+    try {
+        ok = produce(ujscie);
+    } catch (...) {
+        if (!nazwa.empty()) unlink(nazwa.c_str());
+        throw;
+    }
     if (ok) {
         if (istnieje) {
             // The group where the user may set it (root keeps the owner as well); then the

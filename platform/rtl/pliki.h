@@ -1,6 +1,7 @@
 // Files and folders. Paths are UTF-8; folder strings end with "/".
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,18 @@ bool readFile(const std::string& path, std::string& out, std::uint64_t limit = d
 //   root, its owner); a new file gets 0666 less the umask.
 // False on any failure; the previous file is then left as it was.
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// Where a save made piece by piece puts its bytes, in order.
+class WriteSink {
+  public:
+    virtual bool write(std::string_view bytes) = 0;
+
+  protected:
+    ~WriteSink() = default;
+};
+// The same save with the bytes made while they are written: `produce` hands them to the sink
+// in order, so that no buffer of the whole file is needed. False from `produce` or from the
+// sink fails the save as a failed write does.
+bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink&)>& produce);
 // The file a path finally names: symbolic links followed (relative ones against the link's
 // own folder); a link to nothing gives the missing target's path. The path itself when it is
 // no link; "" for a loop of links.

@@ -95,6 +95,8 @@ class BufferReader {
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
     std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
     std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
+    // The bytes from the same start now reach `size` (more of them have arrived).
+    void extendTo(std::size_t size) { end_ = begin_ + size; }
     bool skip(std::size_t n) {
         if (n > left()) return false;
         p_ += n;
@@ -156,6 +158,7 @@ class BufferWriter {
   public:
     explicit BufferWriter(std::string& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
     explicit BufferWriter(Bytes& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
+    BufferWriter(char* p, std::size_t n) : p_(p), end_(p + n) {}
     bool exact() const { return !overflow_ && p_ == end_; }
     void bytes(std::string_view s) {
         if (s.size() > static_cast<std::size_t>(end_ - p_)) {

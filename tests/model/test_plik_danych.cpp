@@ -178,6 +178,38 @@ TEST_F(PlikDanych, EveryVersionReadsWhatItCarriesAndIsWrittenAs103) {
     }
 }
 
+// A read parses into the items of the register that the read before it replaced: what an
+// older version lacks still takes a new item's values, not the reused item's, and a file with
+// more or fewer items, instalments or texts than the reused items reads as it would afresh.
+TEST_F(PlikDanych, ReadingIntoReusedItemsGivesWhatAFreshReadGives) {
+    budowa::Rejestr maly = przyklad();
+    maly.pozycje.pop_back();
+    maly.pozycje[0].raty.usun(1);
+    maly.pozycje[0].nazwa = "K";
+    budowa::Rejestr duzy = przyklad();
+    duzy.pozycje.push_back(duzy.pozycje[0]);
+    duzy.pozycje.back().raty.dodaj(TAmort(d(2020, 8, 31), 1, 2, 3, 4, std::string(200, 'k'), 5));
+    duzy.pozycje.back().opis = std::string(3000, 'o');
+    for (int runda = 0; runda < 2; ++runda)
+        for (const std::string& bajty : {przyklad().plik(60), przyklad().plik(103), maly.plik(88),
+                                         duzy.plik(103), maly.plik(103), duzy.plik(86)}) {
+            // What the file gives read afresh, into a collection without kept items, from
+            // the same options in memory.
+            const TOpcje w_pamieci = opcje;
+            TPozycje swieze;
+            aplikacja().pozycje = &swieze;
+            ASSERT_TRUE(czytaj_plik(bajty));
+            const std::string oczekiwane = zapisany();
+            aplikacja().pozycje = &pozycje;
+            opcje = w_pamieci;
+            ASSERT_TRUE(czytaj_plik(bajty));
+            EXPECT_EQ(roznica(zapisany(), oczekiwane), "");
+            // A refused read in between changes nothing; the next read still gives its file.
+            EXPECT_FALSE(czytaj_plik(bajty.substr(0, bajty.size() / 2)));
+            EXPECT_EQ(roznica(zapisany(), oczekiwane), "");
+        }
+}
+
 TEST_F(PlikDanych, Version103FileIsWrittenBackByteForByte) {
     const std::string plik103 = przyklad().plik(103);
     ASSERT_TRUE(czytaj_plik(plik103));

@@ -1,13 +1,18 @@
 // The data file writer and reader on the generated 50,000-item register, against a plain
 // writer that puts every field through the stream one at a time (the element writers of the
-// items, schedules, lists, texts, dictionaries and options): the same bytes, and a register
-// read back that writes them again.
+// items, schedules, lists, texts, dictionaries and options): the same bytes in memory and in
+// the saved file, and a register read back (afresh or into the items of a register read
+// before) that writes them again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "bench/generator.h"
+#include "folder_testowy.h"
 #include "model/plik_danych.h"
 #include "model/poz.h"
 #include "model/strumien_tekstow.h"
+#include "platform/rtl/pliki.h"
 #include "platform/rtl/strumien.h"
 
 namespace {
@@ -95,6 +100,44 @@ TEST(PlikDanychGenerowany, WriterAndReaderGiveThePlainWritersBytes) {
         EXPECT_EQ(odczytany.pozycje.elementy[0].nazwa, std::string(255, 'n'));
         EXPECT_EQ(odczytany.pozycje.elementy[2].opis, std::string(5000, 'o'));
     }
+}
+
+std::string wzor_rejestru(GenerowanyRejestr& r) {
+    std::array<const TStrItemy*, liczba_slownikow> slowniki{};
+    for (int k = 0; k < liczba_slownikow; ++k)
+        slowniki[static_cast<std::size_t>(k)] = r.slowniki[static_cast<std::size_t>(k)].get();
+    return zapisz_wzorcowo(r.pozycje, slowniki, r.opcje);
+}
+
+// Saved files hold the plain writer's bytes (a text longer than the writer's piece buffer
+// included); reading registers of other sizes one after another, each into the items of the
+// one read before it (as many, fewer, more), gives each file's register exactly.
+TEST(PlikDanychGenerowany, SavedFilesAndReadsIntoReusedItemsMatchThePlainWriter) {
+    const std::string folder = nowy_folder_testowy("inw_generowany_");
+    ASSERT_FALSE(folder.empty());
+    const std::string plik_a = folder + "a.inw", plik_b = folder + "b.inw";
+    std::string wzor_b;
+    {
+        GenerowanyRejestr b(20000, 7);
+        b.pozycje.elementy[5].opis = std::string(3 << 20, 'x');
+        wzor_b = wzor_rejestru(b);
+        ASSERT_TRUE(zapisz_plik_danych(plik_b, false, aplikacja(), nullptr));
+    }
+    GenerowanyRejestr a(50000);
+    const std::string wzor_a = wzor_rejestru(a);
+    ASSERT_TRUE(zapisz_plik_danych(plik_a, false, aplikacja(), nullptr));
+    std::string bajty;
+    ASSERT_TRUE(rtl::readFile(plik_a, bajty, std::uint64_t{1} << 30));
+    EXPECT_TRUE(bajty == wzor_a);
+    ASSERT_TRUE(rtl::readFile(plik_b, bajty, std::uint64_t{1} << 30));
+    EXPECT_TRUE(bajty == wzor_b);
+
+    for (const auto& [plik, wzor] :
+         {std::pair{plik_b, wzor_b}, {plik_a, wzor_a}, {plik_a, wzor_a}, {plik_b, wzor_b}}) {
+        ASSERT_TRUE(odczytaj_plik_danych(plik, false, aplikacja(), nullptr)) << plik;
+        EXPECT_TRUE(zapisz_rejestr(aplikacja(), nullptr) == wzor) << plik;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

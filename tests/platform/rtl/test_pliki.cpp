@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +118,41 @@ TEST_F(PlikiSpecjalne, ReadersRefusePipesDevicesAndHugeFiles) {
     EXPECT_EQ(readWholeFile(wielki, got, 5), ReadResult::ok);
     EXPECT_EQ(got, "12345");
     EXPECT_EQ(readWholeFile(wielki, got, 4), ReadResult::tooLarge);
+}
+
+// A large file is read in slices side by side and must come back byte for byte; a save made
+// piece by piece writes the pieces in order, and a producer that gives up or throws leaves
+// the old file and nothing else.
+TEST_F(PlikiSpecjalne, LargeFilesReadWholeAndPieceBySaveIsWholeOrNothing) {
+    std::string duzy(std::size_t{40} << 20, '\0');
+    for (std::size_t i = 0; i < duzy.size(); ++i)
+        duzy[i] = static_cast<char>(i * 7 + (i >> 13));
+    const std::string plik = d + "duzy.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, [&](WriteSink& s) {
+        const std::string_view v(duzy);
+        return s.write(v.substr(0, 5)) && s.write(v.substr(5, 20 << 20)) && s.write(v.substr((20 << 20) + 5));
+    }));
+    Bytes b;
+    ASSERT_EQ(readWholeFile(plik, b, duzy.size()), ReadResult::ok);
+    EXPECT_TRUE(b.view() == duzy);
+    EXPECT_EQ(readWholeFile(plik, b, duzy.size() - 1), ReadResult::tooLarge);
+    std::string s;
+    ASSERT_TRUE(readFile(plik, s, duzy.size()));
+    EXPECT_TRUE(s == duzy);
+
+    EXPECT_FALSE(writeFileAtomic(plik, [](WriteSink& s) { return s.write("nowe") && false; }));
+    EXPECT_THROW(writeFileAtomic(plik,
+                                 [](WriteSink& s) -> bool {
+                                     s.write("nowe");
+                                     throw std::runtime_error("przerwany");
+                                 }),
+                 std::runtime_error);
+    ASSERT_TRUE(readFile(plik, s, duzy.size()));
+    EXPECT_TRUE(s == duzy);
+    std::vector<std::string> pliki;
+    for (const auto& e : std::filesystem::directory_iterator(d))
+        pliki.push_back(e.path().filename().string());
+    EXPECT_EQ(pliki, std::vector<std::string>{"duzy.inw"});
 }
 
 // A save replaces only a regular file the user may write; a pipe, a device and a file the
