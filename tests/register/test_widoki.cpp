@@ -8,6 +8,7 @@
 #include "model/asundo.h"
 #include "platform/rtl/tekst.h"
 #include "register/finwentlosa.h"
+#include "zrzuty.h"
 
 #include <QTest>
 #include <algorithm>
@@ -199,6 +200,7 @@ TEST_F(Widoki, EachViewGoesOnAndOffAndFollowsDeletionsUnderIt) {
     // "l" and "L" are one number; "m" lost its twin with p3.
     przelacz(TWidok::numery_likwidacji);
     EXPECT_EQ(pokazane(), (std::vector<std::string>{"p0", "p2"}));
+    zapisz_zrzut_jako(s, "siatka_zdublowane_likwidacje");
     usun("p0");
     s->odswiez_liste(true, true, true);
     EXPECT_EQ(pokazane(), std::vector<std::string>{"p2"}); // not recomputed while on
