@@ -283,6 +283,11 @@ bool Tffinwentpozycja::ma_widok_do_amortyzacji() const {
 bool Tffinwentpozycja::filtr_aktywny() const {
     for (const std::string& f : filtry)
         if (!f.empty()) return true;
+    // A view is on while its entry is ticked, also over an empty register, whose mask is
+    // empty: an item added then would be hidden by the view at once.
+    for (TMenuItem* m : {Pokapozycjektreteraznaleyamortyzowa1, Pokazdublowanenumeryinwentarzowe1,
+                         Pokazdublowanenumeryubytkw1})
+        if (m->Checked()) return true;
     return !maska_do_amortyzacji.pusty() || !maska_numerow_inwentarzowych.pusty() ||
            !maska_numerow_likwidacji.pusty();
 }
