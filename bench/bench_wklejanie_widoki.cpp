@@ -16,6 +16,7 @@
 
 #include "bench/generator.h"
 #include "bench/kotwica.h"
+#include "bench/siatka_pozycji.h"
 #include "components/CellEdi.h"
 #include "components/CellEdi_pomoc.h"
 #include "model/liczba.h"
@@ -39,28 +40,16 @@ struct Odpowiedzi : TUiProvider {
 };
 Odpowiedzi* odpowiedzi = nullptr;
 
-// The item grid over every item, attribute x shown in column x, unlocked.
+// The item grid with message boxes answered.
 Tffinwentpozycja& siatka() {
-    rejestr();
-    static TMiniEdi edytor;
-    aplikacja().miniedi = &edytor;
-    static Tffinwentpozycja* s = [] { // lives until the process ends
+    static const bool raz = [] {
         auto o = std::make_unique<Odpowiedzi>();
         odpowiedzi = o.get();
         SetProvider(std::move(o)).release(); // the previous provider stays alive
-        TOpcje& op = *aplikacja().opcje;
-        for (int id = 0; id < liczba_atrybutow; ++id)
-            op.kolumny[tab_baza][std::size_t(id)].pozycja = std::uint8_t(id + 1);
-        op.ustaw_kolejnosc();
-        auto* w = new Tffinwentpozycja;
-        w->SetBounds(0, 0, 1200, 800);
-        w->odswiez_liste(true, true, true);
-        w->Show();
-        w->CheckBox1->SetChecked(false);
-        w->CheckBox1Click(w->CheckBox1);
-        return w;
+        return true;
     }();
-    return *s;
+    (void)raz;
+    return siatka_pozycji();
 }
 
 // ---- views --------------------------------------------------------------------------------
