@@ -322,9 +322,7 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // The filters of the visible columns, prepared for the pass over the items.
-    filtry_kolumn =
-        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
+    przygotuj_filtry();
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -388,19 +386,31 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
     const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
     const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
     const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
-    for (int i = 0; i < widoczne; ++i) {
-        const int c = o.widoczny(tab_baza, i);
-        if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
-            (dubl_lik && c == 17 && !w_widoku(maska_numerow_likwidacji, r))) {
-            ukryty = true;
-            return true;
+    if (dubl_inw || dubl_lik)
+        for (int i = 0; i < widoczne; ++i) {
+            const int c = o.widoczny(tab_baza, i);
+            if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
+                (dubl_lik && c == 17 && !w_widoku(maska_numerow_likwidacji, r))) {
+                ukryty = true;
+                return true;
+            }
         }
-        // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].przepuszcza(p, r)) {
-            ukryty = true;
-            return true;
-        }
-    }
+    ukryty = !w_filtrach(p, r);
+    return true;
+}
+
+void Tffinwentpozycja::przygotuj_filtry() {
+    // The filters of the visible columns, prepared for a pass over the items.
+    filtry_kolumn = filtry_kolumn_listy(*aplikacja().opcje, tab_baza, filtry.data(), parsery.data(),
+                                        liczba_filtrow, tryb_szukania());
+}
+
+bool Tffinwentpozycja::w_filtrach(const TPozycje& p, std::int32_t r) const {
+    const TOpcje& o = *aplikacja().opcje;
+    const std::size_t widoczne = std::size_t(std::min(o.liczba_widocznych(tab_baza), liczba_filtrow));
+    // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
+    for (std::size_t i = 0; i < widoczne && i < filtry_kolumn.size(); ++i)
+        if (!filtry_kolumn[i].przepuszcza(p, r)) return false;
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/rtl/liczby.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
-#include "register/finwentpozycja.h"
 
 #include <algorithm>
 #include <cmath>
@@ -188,12 +187,9 @@ void Tffinwentewidlikwid::usun_widoczne() {
     const std::string pytanie =
         rtl::pl("Rzeczywiście usunąć? Liczba pozycji do usunięcia: ") + std::to_string(rekordy.size());
     if (!potwierdz(pytanie)) return;
+    // The collection tells the windows that keep item indexes (the item grid, a
+    // depreciation table) which items went.
     aplikacja().pozycje->usun_wiele(rekordy);
-    // The item grid lists record indexes that have just moved: it starts over.
-    if (ffinwentpozycja) {
-        ffinwentpozycja->nowe_dane();
-        if (ffinwentpozycja->Visible()) ffinwentpozycja->odswiez_liste(true, true, true);
-    }
 }
 
 void Tffinwentewidlikwid::przeszacuj_widoczne() {

@@ -269,7 +269,8 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
     a.numer_inwentarzowy = "173";
     a.numer_fabryczny = "SN-1";
     a.data_nabycia = dd(2023, 2, 15);
-    a.opis = "linia 1\r\nlinia \"2\"";
+    // Line breaks, quotes and tabs inside a text come back within its one cell.
+    a.opis = "linia 1\r\nlinia \"2\"\tdalej\t";
     a.cena = 2500.25;
     a.przed_denominacja = true;
     a.wartosc = 99.5;
@@ -283,7 +284,7 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
     a.rodzaj_amortyzacji = am_degresywna;
     a.podwyzszenie_stawki = 2;
     a.okres_amortyzacji = ok_kwartalny;
-    a.komentarz_amortyzacji = "uwaga";
+    a.komentarz_amortyzacji = "uwaga\tdruga";
     TPoz& b = p(1);
     b.srodek_trwaly = true;
     b.numer_likwidacji = "9";
@@ -301,6 +302,8 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
         if (c != 31 && (c < 37 || c > 40)) {
             EXPECT_EQ(b.tekst(c), a.tekst(c)) << "attribute " << c;
         }
+    EXPECT_EQ(b.opis, a.opis);
+    EXPECT_EQ(b.komentarz_amortyzacji, a.komentarz_amortyzacji);
     EXPECT_EQ(b.podwyzszenie_stawki, 2);
     EXPECT_EQ(b.rodzaj_amortyzacji, am_degresywna);
     EXPECT_EQ(b.wartosc, 99.5);
