@@ -97,11 +97,12 @@ ReadResult otworz_do_odczytu(const std::string& path, std::uint64_t limit, int& 
     return r;
 }
 
-// Reads into buf up to its size; how many arrived, or -1.
-long long czytaj_do(int fd, char* buf, std::size_t n) {
+// Reads into buf up to n bytes from the position `od`, leaving the file position alone; how
+// many arrived, or -1.
+long long czytaj_od(int fd, char* buf, std::size_t n, std::uint64_t od) {
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t k = ::read(fd, buf + done, n - done);
+        const ssize_t k = ::pread(fd, buf + done, n - done, static_cast<off_t>(od + done));
         if (k < 0) {
             if (errno == EINTR) continue;
             return -1;
@@ -127,7 +128,7 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
         r.resize(static_cast<std::size_t>(size) + 1);
         std::size_t done = 0;
         for (;;) {
-            const long long n = czytaj_do(fd, r.data() + done, r.size() - done);
+            const long long n = czytaj_od(fd, r.data() + done, r.size() - done, done);
             if (n < 0) return ReadResult::failed;
             done += static_cast<std::size_t>(n);
             if (done < r.size()) break;
@@ -145,22 +146,6 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
 }
 
 namespace {
-
-// Reads into buf up to n bytes from the position `od`, leaving the file position alone; how
-// many arrived, or -1.
-long long czytaj_od(int fd, char* buf, std::size_t n, std::uint64_t od) {
-    std::size_t done = 0;
-    while (done < n) {
-        const ssize_t k = ::pread(fd, buf + done, n - done, static_cast<off_t>(od + done));
-        if (k < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (k == 0) break;
-        done += static_cast<std::size_t>(k);
-    }
-    return static_cast<long long>(done);
-}
 
 // Reads buf's n bytes from the file's start; how many arrived, or -1. A large file is read in
 // slices side by side: copying its bytes and giving the fresh buffer its pages is the whole
