@@ -47,7 +47,7 @@ Tffquilomain::Tffquilomain() {
     SpeedButton3->BringToFront();
     SpeedButton6->SetLeft(44);
     SpeedButton7 =
-        przycisk_panelu(82, "Formularz amortyzacji bieżącego środka trwałego", TToolIcon::Recompute);
+        przycisk_panelu(82, "Formularz amortyzacji bieżącego środka trwałego", TToolIcon::Depreciation);
     SpeedButton7->SetEnabled(false);
     SpeedButton4->SetLeft(122);
     SpeedButton5->SetLeft(161);
@@ -109,6 +109,11 @@ void Tffquilomain::FormShow(TObject*) {
     if (pokazane_) return;
     pokazane_ = true;
     SetCaption(Caption() + " " + rok_katalogu);
+    otworz_katalog();
+    CellEdi1->SetFocus();
+}
+
+bool Tffquilomain::otworz_katalog() {
     katalog_wczytany = fquilolosa && fquilolosa->odczytaj_katalog();
     if (katalog_wczytany) {
         aplikacja().opcje->ustaw_kolejnosc();
@@ -118,7 +123,7 @@ void Tffquilomain::FormShow(TObject*) {
         if (fquilolosa) fquilolosa->pomin_konfiguracje();
     }
     odswiez_liste(true, true, true);
-    CellEdi1->SetFocus();
+    return katalog_wczytany;
 }
 
 void Tffquilomain::FormActivate(TObject*) {

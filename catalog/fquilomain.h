@@ -41,6 +41,11 @@ class Tffquilomain : public Tffinwentuniwer {
     // Whether the catalogue was read at this start (false also before the first showing).
     bool katalog_wczytany = false;
 
+    // The start's work once the caption is set: the catalogue read (on failure the caption
+    // says so), then the options' column order and the layout file, and the list built and
+    // sorted. False when the catalogue could not be read.
+    bool otworz_katalog();
+
     bool filtr_aktywny() const;
     // The cell of attribute c of record r: its text into the first sub-cell, the row colour
     // by the options, photos aligned to the bottom.

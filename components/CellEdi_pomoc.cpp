@@ -41,7 +41,7 @@ std::string oczka_tekst(int x1, int y1, int x2, int y2, bool excel,
     for (int y = y1; y < y2; ++y) {
         for (int x = x1; x < x2; ++x) {
             std::string t = tekst_oczka ? bez_cr(tekst_oczka(x, y)) : std::string();
-            if (excel && t.find_first_of("\n\"") != std::string::npos) {
+            if (excel && t.find_first_of("\n\"\t") != std::string::npos) {
                 wynik += '"';
                 for (char c : t) {
                     if (c == '"') wynik += '"';
@@ -75,6 +75,12 @@ void rozbierz_schowek(std::string_view tekst, bool excel,
         char c = tekst[k];
         switch (c) {
         case '\t':
+            // Inside quotes a TAB belongs to the cell's text.
+            if (cudzyslow) {
+                oczko += c;
+                zaczete = true;
+                break;
+            }
             if (k + 1 < tekst.size() && tekst[k + 1] == '\r') break;
             oddaj();
             ++i;

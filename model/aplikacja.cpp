@@ -18,10 +18,29 @@ void Aplikacja::usun_sledzacego(TSledzacyPozycje* s) {
     std::erase(sledzacy_pozycje, s);
 }
 
+void TSledzacyPozycje::pozycje_usuniete(const std::vector<int>& indeksy) {
+    // From the last: each index is still the item's place when its deletion is told.
+    for (auto i = indeksy.rbegin(); i != indeksy.rend(); ++i)
+        pozycja_usunieta(*i);
+}
+
+void TSledzacyPozycje::pozycje_dopisane(int) {}
+
 // Over a copy: a window that is told may close and so leave the list.
 void Aplikacja::zglos_usuniecie_pozycji(int indeks) {
     for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
         s->pozycja_usunieta(indeks);
+}
+
+void Aplikacja::zglos_usuniecie_pozycji(const std::vector<int>& indeksy) {
+    if (indeksy.empty()) return;
+    for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
+        s->pozycje_usuniete(indeksy);
+}
+
+void Aplikacja::zglos_dopisanie_pozycji(int od) {
+    for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
+        s->pozycje_dopisane(od);
 }
 
 void Aplikacja::zglos_zastapienie_pozycji() {

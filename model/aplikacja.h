@@ -18,7 +18,12 @@ class TSledzacyPozycje {
   public:
     // The item at `indeks` was deleted; the later items moved one place forward.
     virtual void pozycja_usunieta(int indeks) = 0;
-    // The collection was replaced as a whole (a new register, a file read or merged).
+    // The items at `indeksy` (ascending, each once) were deleted at once; the others closed
+    // up in their order. By default heard as single deletions from the last to the first.
+    virtual void pozycje_usuniete(const std::vector<int>& indeksy);
+    // Items were appended from index `od` to the end (another register merged).
+    virtual void pozycje_dopisane(int od);
+    // The collection was replaced as a whole (a new register, a file read).
     virtual void pozycje_zastapione() = 0;
 
   protected:
@@ -37,6 +42,8 @@ struct Aplikacja {
     void dodaj_sledzacego(TSledzacyPozycje* s);
     void usun_sledzacego(TSledzacyPozycje* s);
     void zglos_usuniecie_pozycji(int indeks);
+    void zglos_usuniecie_pozycji(const std::vector<int>& indeksy);
+    void zglos_dopisanie_pozycji(int od);
     void zglos_zastapienie_pozycji();
 };
 

@@ -66,6 +66,7 @@ int dolacz_rejestr(TRejestr& inny, Aplikacja& a) {
 
     auto& cel = a.pozycje->elementy;
     auto& zrodlo = inny.pozycje.elementy;
+    const int od = static_cast<int>(cel.size());
     cel.reserve(cel.size() + zrodlo.size());
     for (TPoz& p : zrodlo) {
         if (auto& m = mapy[slo_rodzaje]) m->mapuj(p.rodzaje);
@@ -83,6 +84,9 @@ int dolacz_rejestr(TRejestr& inny, Aplikacja& a) {
     }
     const int ile = static_cast<int>(zrodlo.size());
     zrodlo.clear();
-    if (ile > 0) oznacz_zmiane_rejestru();
+    if (ile > 0) {
+        oznacz_zmiane_rejestru();
+        a.zglos_dopisanie_pozycji(od);
+    }
     return ile;
 }

@@ -12,5 +12,6 @@ struct Aplikacja;
 // Appends the items of `inny` (moved out of it) to the register of `a`, with their
 // references mapped into a's dictionaries through an index of each dictionary's texts,
 // so the merge stays linear in the number of items and entries. Sets the data-modified
-// flag when anything was appended or added. Returns the number of items appended.
+// flag when anything was appended or added, and tells a's windows that keep item indexes
+// which items were appended. Returns the number of items appended.
 int dolacz_rejestr(TRejestr& inny, Aplikacja& a);

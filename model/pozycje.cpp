@@ -38,14 +38,21 @@ int TPozycje::usun_wiele(const std::vector<int>& indeksy) {
         ++ile;
     }
     if (ile == 0) return 0;
+    std::vector<int> usuniete;
+    usuniete.reserve(static_cast<std::size_t>(ile));
     std::size_t cel = 0;
     for (std::size_t i = 0; i < elementy.size(); ++i) {
-        if (usunac[i]) continue;
+        if (usunac[i]) {
+            usuniete.push_back(static_cast<int>(i));
+            continue;
+        }
         if (cel != i) elementy[cel] = std::move(elementy[i]);
         ++cel;
     }
     elementy.resize(cel);
     oznacz_zmiane_rejestru();
+    // Windows that keep an item's index hear of it as of a deletion one by one.
+    if (aplikacja().pozycje == this) aplikacja().zglos_usuniecie_pozycji(usuniete);
     return ile;
 }
 

@@ -24,7 +24,8 @@ class TPozycje {
     bool usun(int indeks);
     // Removes the items at the given indexes (any order, repeats and indexes out of range
     // ignored) in one pass; the others keep their order. Sets the data-modified flag when
-    // anything was removed. Returns how many items were removed.
+    // anything was removed and, for the program's collection, tells the windows that keep
+    // item indexes (as `usun` does). Returns how many items were removed.
     int usun_wiele(const std::vector<int>& indeksy);
     // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
     // any other: liquidation numbers).

@@ -283,6 +283,11 @@ bool Tffinwentpozycja::ma_widok_do_amortyzacji() const {
 bool Tffinwentpozycja::filtr_aktywny() const {
     for (const std::string& f : filtry)
         if (!f.empty()) return true;
+    // A view is on while its entry is ticked, also over an empty register, whose mask is
+    // empty: an item added then would be hidden by the view at once.
+    for (TMenuItem* m : {Pokapozycjektreteraznaleyamortyzowa1, Pokazdublowanenumeryinwentarzowe1,
+                         Pokazdublowanenumeryubytkw1})
+        if (m->Checked()) return true;
     return !maska_do_amortyzacji.pusty() || !maska_numerow_inwentarzowych.pusty() ||
            !maska_numerow_likwidacji.pusty();
 }
@@ -322,9 +327,7 @@ void Tffinwentpozycja::nowe_dane() {
 
 void Tffinwentpozycja::przed_odswiezeniem() {
     const TOpcje& o = *aplikacja().opcje;
-    // The filters of the visible columns, prepared for the pass over the items.
-    filtry_kolumn =
-        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
+    przygotuj_filtry();
     Shape2->SetVisible(o.swoje_kolory != 0);
     SpeedButton8->SetVisible(o.skaner != 0);
     dopasuj_maski();
@@ -384,23 +387,40 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         ukryty = true;
         return true;
     }
-    const TOpcje& o = *aplikacja().opcje;
-    const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
-    const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
-    const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
-    for (int i = 0; i < widoczne; ++i) {
-        const int c = o.widoczny(tab_baza, i);
-        if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
-            (dubl_lik && c == 17 && !w_widoku(maska_numerow_likwidacji, r))) {
-            ukryty = true;
-            return true;
-        }
-        // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].przepuszcza(p, r)) {
-            ukryty = true;
-            return true;
-        }
+    // A duplicate view hides rows only while its number column is shown.
+    if ((widac_numer_inw_ && Pokazdublowanenumeryinwentarzowe1->Checked() &&
+         !w_widoku(maska_numerow_inwentarzowych, r)) ||
+        (widac_numer_lik_ && Pokazdublowanenumeryubytkw1->Checked() &&
+         !w_widoku(maska_numerow_likwidacji, r))) {
+        ukryty = true;
+        return true;
     }
+    ukryty = !w_filtrach(p, r);
+    return true;
+}
+
+void Tffinwentpozycja::przygotuj_filtry() {
+    const TOpcje& o = *aplikacja().opcje;
+    // The filters of the visible columns, prepared for a pass over the items; the pass
+    // asks only those with a text.
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
+    czynne_filtry_.clear();
+    const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
+    widac_numer_inw_ = widac_numer_lik_ = false;
+    for (int i = 0; i < widoczne; ++i) {
+        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].pusty())
+            czynne_filtry_.push_back(std::size_t(i));
+        const int c = o.widoczny(tab_baza, i);
+        widac_numer_inw_ = widac_numer_inw_ || c == 9;
+        widac_numer_lik_ = widac_numer_lik_ || c == 17;
+    }
+}
+
+bool Tffinwentpozycja::w_filtrach(const TPozycje& p, std::int32_t r) const {
+    // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
+    for (std::size_t i : czynne_filtry_)
+        if (!filtry_kolumn[i].przepuszcza(p, r)) return false;
     return true;
 }
 

@@ -22,6 +22,7 @@
 
 class TCheckBox;
 class TPoz;
+class TPozycje;
 class TLabel;
 class TMainMenu;
 class TMenuItem;
@@ -127,6 +128,10 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     // Runs after the view's entry was ticked or unticked: fills or empties its mask,
     // switches the other views off or makes them available again, and rebuilds the list.
     void przelacz_widok(TWidokPozycji w);
+    // Fills the mask of view w (one byte per item) from the records `rekordy`, the rows
+    // the view is taken from: the due ones, or those whose number another of them has
+    // (one sort of the numbers' keys).
+    void wypelnij_maske(TWidokPozycji w, const std::vector<std::int32_t>& rekordy);
     void Pokapozycjektreteraznaleyamortyzowa1Click(TObject* Sender);
     void Pokazdublowanenumeryinwentarzowe1Click(TObject* Sender);
     void Pokazdublowanenumeryubytkw1Click(TObject* Sender);
@@ -146,6 +151,12 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
 
     // ---- the collection's changes --------------------------------------------------------
     void pozycja_usunieta(int indeks) override;
+    // Items deleted by another window: the mask bytes close up in one pass and the rows,
+    // whose records moved, are rebuilt (at once when the grid is shown).
+    void pozycje_usuniete(const std::vector<int>& indeksy) override;
+    // A merged register's items: the view that is on is taken again over the rows the
+    // column filters let through, the new ones among them.
+    void pozycje_dopisane(int od) override;
     void pozycje_zastapione() override;
 
     // ---- pasting (finwentpozycja_wklejanie.cpp) ---------------------------------------------
@@ -208,6 +219,15 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     void buduj_menu();
     // The masks of the views that are on, padded to one byte per item.
     void dopasuj_maski();
+    // Prepares the column filters for a pass over the items; w_filtrach: whether record r
+    // passes them.
+    void przygotuj_filtry();
+    bool w_filtrach(const TPozycje& p, std::int32_t r) const;
+    // Prepared with the filters: the positions of those with a text, and whether the
+    // inventory and liquidation number columns are shown (a duplicate view hides rows
+    // only while its number column is shown).
+    std::vector<std::size_t> czynne_filtry_;
+    bool widac_numer_inw_ = false, widac_numer_lik_ = false;
     // Enables an entry or button only when the command behind it is part of the program.
     static void wlacz(TMenuItem* m, bool e);
     void wlacz_dodawanie(bool e);

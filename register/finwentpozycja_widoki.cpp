@@ -101,31 +101,35 @@ void Tffinwentpozycja::przelacz_widok(TWidokPozycji w) {
         }
         wlacz(m, !wlaczony);
     }
-    TUCharWektor& maska = maska_widoku(w);
-    maska.wyczysc();
     if (wlaczony) {
         SetCaption(QString::fromUtf8(podpis_widoku(w)));
-        const TPozycje& p = *aplikacja().pozycje;
-        maska.elementy.assign(std::size_t(p.rozmiar()), 0);
         // The rows shown at this moment, whatever filter shows them; rows of records the
         // collection no longer has are left out.
+        const TPozycje& p = *aplikacja().pozycje;
         std::vector<std::int32_t> rekordy;
         rekordy.reserve(wiersze.size());
         for (std::int32_t r : wiersze)
             if (r >= 0 && r < p.rozmiar()) rekordy.push_back(r);
-        if (w == TWidok::do_amortyzacji) {
-            for (std::int32_t r : rekordy)
-                if (p[r].do_amortyzacji()) maska[std::size_t(r)] = 1;
-        } else {
-            oznacz_zdublowane(p, rekordy,
-                              w == TWidok::numery_inwentarzowe ? &TPoz::numer_inwentarzowy
-                                                               : &TPoz::numer_likwidacji,
-                              maska);
-        }
+        wypelnij_maske(w, rekordy);
     } else {
+        maska_widoku(w).wyczysc();
         SetCaption("Pozycje");
     }
     odswiez_liste(true, true, true);
+}
+
+void Tffinwentpozycja::wypelnij_maske(TWidokPozycji w, const std::vector<std::int32_t>& rekordy) {
+    const TPozycje& p = *aplikacja().pozycje;
+    TUCharWektor& maska = maska_widoku(w);
+    maska.elementy.assign(std::size_t(p.rozmiar()), 0);
+    if (w == TWidok::do_amortyzacji) {
+        for (std::int32_t r : rekordy)
+            if (p[r].do_amortyzacji()) maska[std::size_t(r)] = 1;
+    } else {
+        oznacz_zdublowane(
+            p, rekordy,
+            w == TWidok::numery_inwentarzowe ? &TPoz::numer_inwentarzowy : &TPoz::numer_likwidacji, maska);
+    }
 }
 
 void Tffinwentpozycja::Pokapozycjektreteraznaleyamortyzowa1Click(TObject*) {
@@ -147,6 +151,42 @@ void Tffinwentpozycja::pozycja_usunieta(int indeks) {
     for (TWidok w : widoki) {
         TUCharWektor& m = maska_widoku(w);
         if (indeks >= 0 && std::size_t(indeks) < m.rozmiar()) m.usun(std::size_t(indeks));
+    }
+}
+
+void Tffinwentpozycja::pozycje_usuniete(const std::vector<int>& indeksy) {
+    for (TWidok w : widoki) {
+        std::vector<unsigned char>& m = maska_widoku(w).elementy;
+        if (m.empty()) continue;
+        // One pass: each byte moves forward by the number of deleted records before it.
+        std::size_t cel = 0, k = 0;
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            while (k < indeksy.size() && std::size_t(indeksy[k]) < i)
+                ++k;
+            if (k < indeksy.size() && std::size_t(indeksy[k]) == i) continue;
+            m[cel++] = m[i];
+        }
+        m.resize(cel);
+    }
+    // The rows name records that have moved.
+    wiersze.clear();
+    do_przebudowy = true;
+    if (Visible()) odswiez_liste(true, true, true);
+}
+
+void Tffinwentpozycja::pozycje_dopisane(int) {
+    const TPozycje* p = aplikacja().pozycje;
+    if (!p || !aplikacja().opcje) return;
+    for (TWidok w : widoki) {
+        if (!pozycja_widoku(w)->Checked()) continue;
+        // As if the view were switched on now: a merged item may give an item already in
+        // the register its duplicate, and the merged items are due or not by themselves.
+        przygotuj_filtry();
+        std::vector<std::int32_t> rekordy;
+        rekordy.reserve(std::size_t(p->rozmiar()));
+        for (std::int32_t r = 0; r < p->rozmiar(); ++r)
+            if (w_filtrach(*p, r)) rekordy.push_back(r);
+        wypelnij_maske(w, rekordy);
     }
 }
 

@@ -85,7 +85,10 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     case 9:
     case 17: {
         std::string numer = t;
-        if (o.numery_jako_liczby && !rtl::trim(t).empty() && !numer_calkowity(t, numer))
+        // Kept as numbers, blanks are no number, as the empty text is.
+        if (o.numery_jako_liczby && rtl::trim(t).empty())
+            numer.clear();
+        else if (o.numery_jako_liczby && !numer_calkowity(t, numer))
             return TWklejenie::odrzucone;
         // The liquidation date is not touched: a pasted row carries its own.
         return ustaw(*pole_tekstu(p, c), numer);
@@ -167,8 +170,7 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     case 36: {
         // The fixed lists take no new entry: a text that names none of theirs keeps the
         // item's type or period.
-        const TStrItemy* s = aplikacja().slowniki[kolumna_slownikowa(c)->kod];
-        const unsigned short i = s ? s->znajdz(t) : brak_indeksu;
+        const unsigned short i = indeks_slownika(kolumna_slownikowa(c)->kod).znajdz(t);
         if (i == brak_indeksu) return TWklejenie::odrzucone;
         const TWklejenie w = ustaw(*pole_slownika(p, c), i);
         if (c == 36) return w;
@@ -190,10 +192,12 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
         unsigned short* pole = pole_slownika(p, c);
         if (!pole) return TWklejenie::bez_zmian;
         if (rtl::trim(t).empty()) return ustaw(*pole, brak_indeksu);
+        // A full dictionary, or one read locked from a file, takes no further entry but
+        // finds its own.
+        TIndeksWpisow& slownik = indeks_slownika(kolumna_slownikowa(c)->kod);
         bool dodano = false;
-        const unsigned short i =
-            indeks_slownika(kolumna_slownikowa(c)->kod).znajdz_lub_dodaj(dodano, t, CellEdi1->OczkoKolor());
-        // A full dictionary takes no further entry.
+        unsigned short i = slownik.znajdz_lub_dodaj(dodano, t, CellEdi1->OczkoKolor());
+        if (i == brak_indeksu) i = slownik.znajdz(t);
         if (i == brak_indeksu) return TWklejenie::odrzucone;
         return ustaw(*pole, i);
     }

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 if [ ! -f build/register/Inwentarz.kat ]; then
-  echo "No catalogue yet: publish one from Dumvel (Pliki > Udostępnij dla programu Katalog)."
+  echo "No catalogue yet: publish one from Dumvel (Pliki > Udostępnij dla programu Katalog > Utwórz plik)."
   echo "Wirlon starts anyway and says that it could not read the file."
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

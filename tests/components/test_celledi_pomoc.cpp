@@ -52,8 +52,8 @@ TEST(OczkaTekst, RowsEndWithCrLfCellsSeparatedByTab) {
 }
 
 TEST(OczkaTekst, QuotesAreDoubledInsideQuotedCells) {
-    Oczka o{{{0, 0}, "5\" dyskietka"}, {{1, 0}, "\""}, {{2, 0}, "a\n\"b\""}};
-    EXPECT_EQ(kopiuj(o, 0, 0, 3, 1), "\"5\"\" dyskietka\"\t\"\"\"\"\t\"a\n\"\"b\"\"\"\r\n");
+    Oczka o{{{0, 0}, "5\" dyskietka"}, {{1, 0}, "\""}, {{2, 0}, "a\n\"b\""}, {{3, 0}, "a\tb"}};
+    EXPECT_EQ(kopiuj(o, 0, 0, 4, 1), "\"5\"\" dyskietka\"\t\"\"\"\"\t\"a\n\"\"b\"\"\"\t\"a\tb\"\r\n");
 }
 
 TEST(RozbierzSchowek, SplitsAtTabsAndLineEnds) {
@@ -68,9 +68,13 @@ TEST(RozbierzSchowek, SplitsAtTabsAndLineEnds) {
         {"x\r\ny", true, {{{0, 0}, "x"}, {{0, 1}, "y"}}},
         // A spreadsheet's TAB before the line end adds no cell.
         {"x\t\r\nz\r\n", true, {{{0, 0}, "x"}, {{0, 1}, "z"}}},
-        // LF inside quotes arrives as CR LF; a TAB inside quotes still ends the cell.
+        // LF inside quotes arrives as CR LF; a TAB inside quotes stays in the cell (also
+        // right before a CR), as a spreadsheet quotes a cell that holds one.
         {"\"a\nb\"\tc\r\n", true, {{{0, 0}, "a\r\nb"}, {{1, 0}, "c"}}},
-        {"\"a\tb\"\r\n", true, {{{0, 0}, "a"}, {{1, 0}, "b"}}},
+        {"\"a\tb\"\r\n", true, {{{0, 0}, "a\tb"}}},
+        {"\"a\t\r\nb\"\tc\r\n", true, {{{0, 0}, "a\t\r\nb"}, {{1, 0}, "c"}}},
+        // Without spreadsheet quoting a TAB always ends the cell.
+        {"\"a\tb\"\r\n", false, {{{0, 0}, "a"}, {{1, 0}, "b"}}},
         // Without spreadsheet quoting quotes are dropped and a LF always ends the cell.
         {"\"a\nb\"\r\n", false, {{{0, 0}, "a"}, {{0, 1}, "b"}}},
         {"p\"q\r\n", false, {{{0, 0}, "pq"}}},
@@ -84,10 +88,19 @@ TEST(RozbierzSchowek, SplitsAtTabsAndLineEnds) {
 }
 
 TEST(RozbierzSchowek, CopyPastedBackGivesTheSameTexts) {
-    Oczka o{{{0, 0}, "zwykły"}, {{1, 0}, "\"cytat\""}, {{2, 0}, "dwie\r\nlinie \"x\""}, {{0, 1}, ""},
-            {{1, 1}, "\""},     {{2, 1}, "\"\""},      {{0, 2}, "koniec\"\r\n"},        {{1, 2}, " "},
-            {{2, 2}, ""}};
-    Oczka z = wklej(kopiuj(o, 0, 0, 3, 3));
+    Oczka o{{{0, 0}, "zwykły"},
+            {{1, 0}, "\"cytat\""},
+            {{2, 0}, "dwie\r\nlinie \"x\""},
+            {{0, 1}, ""},
+            {{1, 1}, "\""},
+            {{2, 1}, "\"\""},
+            {{0, 2}, "koniec\"\r\n"},
+            {{1, 2}, " "},
+            {{2, 2}, ""},
+            {{0, 3}, "opis\tz\ttabulatorem"},
+            {{1, 3}, "\t"},
+            {{2, 3}, "\"\t\r\n\""}};
+    Oczka z = wklej(kopiuj(o, 0, 0, 3, 4));
     for (const auto& [k, v] : o) {
         // The last empty cell of a row has no TAB of its own and need not arrive.
         if (v.empty() && k.first == 2) continue;

@@ -69,9 +69,16 @@ TEST_F(Pozycje, WindowsKeepingAnIndexHearOfDeletionsOfTheProgramsCollectionOnly)
     inne.usun(0); // not the program's collection
     aplikacja().zglos_zastapienie_pozycji();
     EXPECT_EQ(s.zdarzenia, (std::vector<int>{1, -1}));
+    // Many at once: heard as single deletions from the last, each index still its item's.
+    pozycje.dodaj(-1);
+    pozycje.dodaj(-1);
+    EXPECT_EQ(pozycje.usun_wiele({3, 0, 3, 9}), 2);
+    inne.dodaj(-1);
+    inne.usun_wiele({0});
+    EXPECT_EQ(s.zdarzenia, (std::vector<int>{1, -1, 3, 0}));
     aplikacja().usun_sledzacego(&s);
     pozycje.usun(0);
-    EXPECT_EQ(s.zdarzenia.size(), 2u);
+    EXPECT_EQ(s.zdarzenia.size(), 4u);
 }
 
 TEST_F(Pozycje, NextFreeNumber) {

@@ -8,6 +8,7 @@
 #include "model/asundo.h"
 #include "platform/rtl/tekst.h"
 #include "register/finwentlosa.h"
+#include "zrzuty.h"
 
 #include <QTest>
 #include <algorithm>
@@ -164,6 +165,75 @@ TEST_F(Widoki, MasksFollowDeletionsAnywhereAndViewsEndWithTheRegister) {
     EXPECT_FALSE(s->Pokazdublowanenumeryinwentarzowe1->Checked());
     EXPECT_TRUE(s->maska_numerow_inwentarzowych.pusty());
     EXPECT_TRUE(s->Pokapozycjektreteraznaleyamortyzowa1->Enabled());
+}
+
+TEST_F(Widoki, EachViewGoesOnAndOffAndFollowsDeletionsUnderIt) {
+    otworz({"1", "2", "3", "4", "5", "6"});
+    aplikacja().opcje->numery_jako_liczby = 0;
+    for (int i : {1, 3, 5})
+        do_odpisu(pozycje()[i]);
+    const char* likwidacje[] = {"L", "", "l", "M", "m", "N"};
+    for (int i = 0; i < 6; ++i)
+        pozycje()[i].numer_likwidacji = likwidacje[i];
+    s->haki.pytaj = [](const std::string&) { return true; };
+    // The user puts the cursor on the row of `nazwa` and deletes it.
+    auto usun = [&](const char* nazwa) {
+        const auto w = std::find_if(s->wiersze.begin(), s->wiersze.end(),
+                                    [&](int r) { return pozycje()[r].nazwa == nazwa; });
+        ASSERT_NE(w, s->wiersze.end());
+        const int j = int(w - s->wiersze.begin());
+        s->CellEdi1->UstawKursor(0, j);
+        s->CellEdi1->SetSelection({1, j + 1, 1, j + 1});
+        s->SpeedButton2Click(s->SpeedButton2);
+    };
+
+    przelacz(TWidok::do_amortyzacji);
+    EXPECT_EQ(pokazane(), (std::vector<std::string>{"p1", "p3", "p5"}));
+    usun("p3");
+    EXPECT_EQ(pokazane(), (std::vector<std::string>{"p1", "p5"}));
+    s->odswiez_liste(true, true, true); // the bytes moved with the records
+    EXPECT_EQ(pokazane(), (std::vector<std::string>{"p1", "p5"}));
+    przelacz(TWidok::do_amortyzacji);
+    EXPECT_EQ(s->ile_wierszy(), 5);
+    EXPECT_EQ(s->Caption(), "Pozycje");
+
+    // "l" and "L" are one number; "m" lost its twin with p3.
+    przelacz(TWidok::numery_likwidacji);
+    EXPECT_EQ(pokazane(), (std::vector<std::string>{"p0", "p2"}));
+    zapisz_zrzut_jako(s, "siatka_zdublowane_likwidacje");
+    usun("p0");
+    s->odswiez_liste(true, true, true);
+    EXPECT_EQ(pokazane(), std::vector<std::string>{"p2"}); // not recomputed while on
+    przelacz(TWidok::numery_likwidacji);
+    EXPECT_EQ(s->ile_wierszy(), 4);
+
+    przelacz(TWidok::numery_inwentarzowe);
+    EXPECT_TRUE(pokazane().empty());
+    // "Nowy" switches the view off with the register it described.
+    d->odpowiedzi = {IDNO};
+    ffinwentmain->Nowykasujwszystko1->Click();
+    EXPECT_FALSE(s->Pokazdublowanenumeryinwentarzowe1->Checked());
+    EXPECT_TRUE(s->maska_numerow_inwentarzowych.pusty());
+    for (TWidok w : {TWidok::do_amortyzacji, TWidok::numery_inwentarzowe, TWidok::numery_likwidacji})
+        EXPECT_TRUE(s->pozycja_widoku(w)->Enabled());
+}
+
+TEST_F(Widoki, AViewOverAnEmptyRegisterStillBarsAdding) {
+    otworz({});
+    s->pokaz_baze(false);
+    ASSERT_TRUE(s->SpeedButton1->Enabled());
+    for (TWidok w : {TWidok::do_amortyzacji, TWidok::numery_inwentarzowe, TWidok::numery_likwidacji}) {
+        SCOPED_TRACE(int(w));
+        przelacz(w);
+        // An item added now would lie outside the view at once: adding waits for the view
+        // to be switched off, as with any item.
+        EXPECT_TRUE(s->filtr_aktywny());
+        EXPECT_FALSE(s->SpeedButton1->Enabled());
+        EXPECT_FALSE(s->Dodajpozycje2->Enabled());
+        przelacz(w);
+        EXPECT_FALSE(s->filtr_aktywny());
+        EXPECT_TRUE(s->SpeedButton1->Enabled());
+    }
 }
 
 TEST_F(Widoki, AScannedCodeMovesTheCursorToItsItem) {

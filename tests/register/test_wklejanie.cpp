@@ -9,6 +9,7 @@
 #include "model/slowniki.h"
 #include "platform/rtl/tekst.h"
 
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -111,6 +112,9 @@ TEST_F(Wklejanie, EachAttributeConvertsByItsRule) {
          W::zmiana},
         {"an empty number is the empty text", 9, "", [](TPoz& p, TOpcje&) { p.numer_inwentarzowy = "4"; },
          [](const TPoz& p) { EXPECT_EQ(p.numer_inwentarzowy, ""); }, W::zmiana},
+        {"so are blanks, where numbers are kept as numbers", 17, "  ",
+         [](TPoz& p, TOpcje&) { p.numer_likwidacji = "4"; },
+         [](const TPoz& p) { EXPECT_EQ(p.numer_likwidacji, ""); }, W::zmiana},
         {"an acquisition date moves the start of depreciation", 13, "2024-05-06", nic,
          [nabycie](const TPoz& p) {
              EXPECT_EQ(p.data_nabycia, nabycie);
@@ -250,6 +254,17 @@ TEST_F(Wklejanie, EachAttributeConvertsByItsRule) {
     EXPECT_EQ(slownik(slo_rodzaje).wpisy[0].brzmienie, rtl::pl("stół"));
     EXPECT_EQ(slownik(slo_rodzaje).wpisy[0].kolor, kolor_niewybrany);
     EXPECT_EQ(slownik(slo_rodzaje).rozmiar(), 2);
+
+    // A dictionary read locked from a file takes no entry, but finds its own.
+    TStrItemy& jednostki = slownik(slo_jedn_miary);
+    jednostki.zablokowany = true;
+    const int ile = jednostki.rozmiar();
+    p(1).jednostka_miary = brak_indeksu;
+    EXPECT_EQ(s->wklej_komorke(4, 1, "SZT."), W::zmiana);
+    EXPECT_EQ(p(1).jednostka_miary, 0);
+    EXPECT_EQ(s->wklej_komorke(4, 1, "m2"), W::odrzucone);
+    EXPECT_EQ(p(1).jednostka_miary, 0);
+    EXPECT_EQ(jednostki.rozmiar(), ile);
 }
 
 TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
@@ -269,7 +284,8 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
     a.numer_inwentarzowy = "173";
     a.numer_fabryczny = "SN-1";
     a.data_nabycia = dd(2023, 2, 15);
-    a.opis = "linia 1\r\nlinia \"2\"";
+    // Line breaks, quotes and tabs inside a text come back within its one cell.
+    a.opis = "linia 1\r\nlinia \"2\"\tdalej\t";
     a.cena = 2500.25;
     a.przed_denominacja = true;
     a.wartosc = 99.5;
@@ -283,7 +299,7 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
     a.rodzaj_amortyzacji = am_degresywna;
     a.podwyzszenie_stawki = 2;
     a.okres_amortyzacji = ok_kwartalny;
-    a.komentarz_amortyzacji = "uwaga";
+    a.komentarz_amortyzacji = "uwaga\tdruga";
     TPoz& b = p(1);
     b.srodek_trwaly = true;
     b.numer_likwidacji = "9";
@@ -301,6 +317,8 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
         if (c != 31 && (c < 37 || c > 40)) {
             EXPECT_EQ(b.tekst(c), a.tekst(c)) << "attribute " << c;
         }
+    EXPECT_EQ(b.opis, a.opis);
+    EXPECT_EQ(b.komentarz_amortyzacji, a.komentarz_amortyzacji);
     EXPECT_EQ(b.podwyzszenie_stawki, 2);
     EXPECT_EQ(b.rodzaj_amortyzacji, am_degresywna);
     EXPECT_EQ(b.wartosc, 99.5);
@@ -326,6 +344,114 @@ TEST_F(Wklejanie, ARowCopiedOutOfTheGridCarriesEveryAttributeOntoAnotherItem) {
     EXPECT_EQ(b.podwyzszenie_stawki, przed.podwyzszenie_stawki);
     EXPECT_EQ(b.okres_amortyzacji, przed.okres_amortyzacji);
     EXPECT_TRUE(d->pytania.empty());
+}
+
+TEST_F(Wklejanie, RowsCopiedWithCtrlCPasteOntoOtherItemsWithCtrlV) {
+    otworz();
+    bool dodano = false;
+    auto wpis = [&](int kod, const char* t) { return slownik(kod).znajdz_lub_dodaj(dodano, rtl::pl(t)); };
+    // Row 0: a degressive fixed asset with every attribute set, amounts at the cells'
+    // bounds; row 1: liquidated equipment before the denomination.
+    TPoz& a = p(0);
+    a.rodzaje.elementy = {wpis(slo_rodzaje, "szafa"), wpis(slo_rodzaje, "biurko")};
+    a.klucze.elementy = {wpis(slo_klucze, "K1")};
+    a.ilosc = 999999.99;
+    a.jednostka_miary = wpis(slo_jedn_miary, "kg");
+    a.fotografia = "f.jpg";
+    a.placowka = wpis(slo_placowki, "Szkoła");
+    a.lokalizacja = wpis(slo_lokalizacje, "Pokój 1");
+    a.odpowiada = wpis(slo_odpowiedzialni, "Jan");
+    a.numer_inwentarzowy = "1234567";
+    a.dzial = wpis(slo_dzialy, "Dział A");
+    a.numer_fabryczny = "SN";
+    a.numer_kpir = "KP";
+    a.data_nabycia = dd(2023, 2, 15);
+    a.dowod_nabycia = "FV 1";
+    a.forma_nabycia = 2;
+    a.opis = "o";
+    a.cena = 1234567.89;
+    a.wartosc = 50000000;
+    a.znacznik_inwentaryzacyjny = 1;
+    a.dowolna_liczba = 0.01;
+    a.dowolny_tekst = "dt";
+    a.dowolna_data = dd(2021, 12, 31);
+    a.srodek_trwaly = true;
+    a.klasyfikacja = "KST";
+    a.poczatek_amortyzacji = dd(2023, 12, 31);
+    a.wartosc_koncowa = 1000000;
+    a.stawka_roczna = 100;
+    a.podwyzszenie_stawki = 10;
+    a.rodzaj_amortyzacji = am_degresywna;
+    a.okres_amortyzacji = ok_roczny;
+    a.komentarz_amortyzacji = "k";
+    TPoz& b = p(1);
+    b.ilosc = 3;
+    b.data_nabycia = 0;
+    b.data_likwidacji = dd(2024, 1, 1);
+    b.numer_likwidacji = "55";
+    b.dowod_likwidacji = "DL";
+    b.powod_likwidacji = 1;
+    b.przed_denominacja = true;
+    b.cena = 10000;
+    b.wartosc = 1;
+    // The grid delivers no empty cell after a line's last tab: the last column is filled.
+    b.komentarz_amortyzacji = "kb";
+    // The targets: one-off fixed assets with other values everywhere.
+    for (int i : {2, 3}) {
+        TPoz& t = p(i);
+        t.rodzaje.elementy = {0};
+        t.klucze.elementy = {0};
+        t.ilosc = 7;
+        t.jednostka_miary = t.placowka = t.lokalizacja = t.odpowiada = t.dzial = 0;
+        t.forma_nabycia = t.powod_likwidacji = 0;
+        t.fotografia = "x.jpg";
+        t.numer_inwentarzowy = "9";
+        t.numer_fabryczny = t.numer_kpir = t.dowod_nabycia = t.opis = t.dowolny_tekst = "x";
+        t.dowod_likwidacji = t.klasyfikacja = t.komentarz_amortyzacji = "x";
+        t.data_nabycia = dd(2000, 1, 1);
+        t.data_likwidacji = dd(2001, 1, 1);
+        t.numer_likwidacji = "8";
+        t.cena = t.wartosc = t.dowolna_liczba = t.wartosc_koncowa = t.stawka_roczna = 5;
+        t.dowolna_data = dd(2002, 1, 1);
+        t.srodek_trwaly = true;
+        t.poczatek_amortyzacji = dd(2000, 1, 31);
+        t.rodzaj_amortyzacji = am_jednorazowa;
+        t.okres_amortyzacji = ok_kwartalny;
+    }
+    s->CellEdi1->OdswiezAll();
+    std::vector<std::size_t> rozmiary;
+    for (int k = 0; k < liczba_slownikow; ++k)
+        rozmiary.push_back(slownik(k).wpisy.size());
+
+    s->CellEdi1->UstawKursor(0, 0);
+    s->CellEdi1->SetSelection({1, 1, s->ile_kolumn(), 2});
+    QTest::keyClick(s->CellEdi1, Qt::Key_C, Qt::ControlModifier);
+    s->CellEdi1->UstawKursor(0, 2);
+    QTest::keyClick(s->CellEdi1, Qt::Key_V, Qt::ControlModifier);
+    for (int z = 0; z < 2; ++z)
+        for (int c = 0; c < liczba_atrybutow; ++c)
+            if (c != 31 && (c < 37 || c > 40)) {
+                EXPECT_EQ(p(z + 2).tekst(c), p(z).tekst(c)) << "row " << z << ", attribute " << c;
+            }
+    EXPECT_EQ(p(2).ilosc, a.ilosc);
+    EXPECT_EQ(p(2).cena, a.cena);
+    EXPECT_EQ(p(2).podwyzszenie_stawki, 10);
+    EXPECT_FALSE(p(3).srodek_trwaly);
+    EXPECT_TRUE(p(3).przed_denominacja);
+    EXPECT_EQ(p(3).wartosc, 1);
+    for (int k = 0; k < liczba_slownikow; ++k)
+        EXPECT_EQ(slownik(k).wpisy.size(), rozmiary[std::size_t(k)]) << "dictionary " << k;
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+    EXPECT_TRUE(d->pytania.empty());
+
+    // Shift+Insert is a paste as well, and adds no item (Insert alone does).
+    const int ile = pozycje().rozmiar();
+    Clipboard()->SetAsText("abc\t\tabc\r\n"); // price, denomination flag, value
+    s->CellEdi1->UstawKursor(21, 0);
+    QTest::keyClick(s->CellEdi1, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(pozycje().rozmiar(), ile);
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("których nie wklejono: 2.")));
 }
 
 TEST_F(Wklejanie, APasteMarksTheChangeOnceAndCountsTheCellsNotTaken) {

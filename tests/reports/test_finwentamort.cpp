@@ -6,6 +6,8 @@
 // question, reopen.
 #include "otoczenie_raportow.h"
 
+#include "reports/finwentewidlikwid.h"
+
 #include "listforms/finwentpytanie.h"
 #include "model/liczba.h"
 #include "platform/ui/stdctrls.h"
@@ -403,7 +405,7 @@ TEST_F(Tabela, FollowsItsItemAndClosesWhenItIsDeletedOrTheRegisterReplaced) {
     EXPECT_EQ(t->pozycja, -1);
     rejestr();
     t->pokaz(2);
-    aplikacja().zglos_zastapienie_pozycji(); // what a file read or a merge reports
+    aplikacja().zglos_zastapienie_pozycji(); // what a file read reports
     EXPECT_EQ(t->pozycja, -1);
     rejestr();
     t->pokaz(2);
@@ -413,6 +415,46 @@ TEST_F(Tabela, FollowsItsItemAndClosesWhenItIsDeletedOrTheRegisterReplaced) {
     d->pliki = {q(plik)};
     ffinwentmain->Odczytaj1->Click();
     EXPECT_EQ(t->pozycja, -1);
+}
+
+TEST_F(Tabela, FollowsItsItemWhenTheRegistersWindowDeletesItems) {
+    otworz();
+    // The item grid under the view of duplicate inventory numbers.
+    const char* numery[] = {"5", "7", "7", "8", "5"};
+    for (int i = 0; i < 5; ++i)
+        pozycje()[i].numer_inwentarzowy = numery[i];
+    Tffinwentpozycja* s = ffinwentpozycja;
+    s->pozycja_widoku(Tffinwentpozycja::TWidokPozycji::numery_inwentarzowe)->action()->trigger();
+    ASSERT_EQ(nazwy(*s), (std::vector<std::string>{"komputer", "krzeslo", "lampa", "stol"}));
+
+    // The registers window deletes the liquidated equipment acquired in 2020 (stol, an
+    // item before komputer).
+    pozycje()[1].data_nabycia = dzien(2020, 3, 1);
+    Tffinwentewidlikwid* e = ffinwentewidlikwid;
+    e->haki.pytaj = [](const std::string&) { return true; };
+    e->DateTimePicker1->SetDate(dzien(2020, 1, 1));
+    e->DateTimePicker2->SetDate(dzien(2021, 1, 1));
+    e->przygotuj(2, TTrybEwidencji::usuwanie);
+    ASSERT_EQ(nazwy(*e), (std::vector<std::string>{"stol"}));
+    e->Button1->Click();
+    ASSERT_EQ(pozycje().rozmiar(), 4);
+    EXPECT_TRUE(t->Visible());
+    EXPECT_EQ(t->pozycja, 1);
+    EXPECT_EQ(t->poz()->nazwa, "komputer");
+    // The grid's view stays on, its mask closed up over the deleted item.
+    EXPECT_TRUE(s->Pokazdublowanenumeryinwentarzowe1->Checked());
+    EXPECT_EQ(s->maska_numerow_inwentarzowych.rozmiar(), 4u);
+    EXPECT_EQ(nazwy(*s), (std::vector<std::string>{"komputer", "krzeslo", "lampa"}));
+
+    // Then the fixed assets in use acquired in January 2025: komputer itself.
+    e->DateTimePicker1->SetDate(dzien(2025, 1, 1));
+    e->DateTimePicker2->SetDate(dzien(2025, 2, 1));
+    e->przygotuj(3, TTrybEwidencji::usuwanie);
+    ASSERT_EQ(nazwy(*e), (std::vector<std::string>{"komputer"}));
+    e->Button1->Click();
+    EXPECT_FALSE(t->Visible());
+    EXPECT_EQ(t->pozycja, -1);
+    EXPECT_EQ(nazwy(*s), (std::vector<std::string>{"krzeslo", "lampa"}));
 }
 
 TEST_F(Tabela, AUsersCorrectionsSurviveClosingWithTheSaveQuestionAndReopening) {

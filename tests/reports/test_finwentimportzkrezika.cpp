@@ -125,6 +125,41 @@ TEST_F(Dolaczanie, ABrokenCancelledOrRefusedFileLeavesTheRegisterByteForByte) {
     EXPECT_EQ(pozycje().rozmiar(), 7);
 }
 
+TEST_F(Dolaczanie, TheItemGridsViewTakesTheMergedItemsByItsRule) {
+    uruchom_z_raportami();
+    rejestr();
+    const char* numery[] = {"5", "7", "7", "8", "9"};
+    for (int i = 0; i < 5; ++i)
+        pozycje()[i].numer_inwentarzowy = numery[i];
+    ffinwentmain->Bazadanych->Click();
+    Tffinwentpozycja* s = ffinwentpozycja;
+    using TWidok = Tffinwentpozycja::TWidokPozycji;
+    s->pozycja_widoku(TWidok::numery_inwentarzowe)->action()->trigger();
+    ASSERT_EQ(nazwy(*s), (std::vector<std::string>{"komputer", "stol"}));
+
+    // The merged "obca drukarka" (5) gives krzeslo its duplicate; "obcy stolik" (no
+    // number) has none.
+    ffinwentimportzkrezika->Show();
+    d->pliki.push_back(q(inny_plik("5")));
+    ffinwentimportzkrezika->Button1->Click();
+    ASSERT_EQ(pozycje().rozmiar(), 7);
+    ffinwentmain->Bazadanych->Click();
+    EXPECT_TRUE(s->Pokazdublowanenumeryinwentarzowe1->Checked());
+    EXPECT_EQ(nazwy(*s), (std::vector<std::string>{"komputer", "krzeslo", "obca drukarka", "stol"}));
+    EXPECT_EQ(s->maska_numerow_inwentarzowych.rozmiar(), 7u);
+
+    // Under the view of the items due for depreciation, merged equipment is not due.
+    s->pozycja_widoku(TWidok::numery_inwentarzowe)->action()->trigger();
+    s->pozycja_widoku(TWidok::do_amortyzacji)->action()->trigger();
+    const std::vector<std::string> due = nazwy(*s);
+    d->pliki.push_back(q(inny_plik("6")));
+    ffinwentimportzkrezika->Button1->Click();
+    ASSERT_EQ(pozycje().rozmiar(), 9);
+    ffinwentmain->Bazadanych->Click();
+    EXPECT_TRUE(s->Pokapozycjektreteraznaleyamortyzowa1->Checked());
+    EXPECT_EQ(nazwy(*s), due);
+}
+
 class Katalog : public OtoczenieRaportow {};
 
 TEST_F(Katalog, TheCatalogueFileIsASaveOfTheSameStateThatLeavesTheFlagAndFileName) {
