@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/generator.h"
+#include "bench/siatka_pozycji.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
 #include "platform/rtl/liczby.h"
@@ -16,34 +17,13 @@
 
 namespace {
 
-// The item grid with every row selected, attribute x shown in column x, unlocked.
-Tffinwentpozycja& siatka() {
-    rejestr();
-    static TMiniEdi edytor;
-    aplikacja().miniedi = &edytor;
-    static Tffinwentpozycja* s = [] { // lives until the process ends
-        TOpcje& o = *aplikacja().opcje;
-        for (int id = 0; id < liczba_atrybutow; ++id)
-            o.kolumny[tab_baza][std::size_t(id)].pozycja = std::uint8_t(id + 1);
-        o.ustaw_kolejnosc();
-        auto* w = new Tffinwentpozycja;
-        w->SetBounds(0, 0, 1200, 800);
-        w->odswiez_liste(true, true, true);
-        w->Show();
-        w->CheckBox1->SetChecked(false);
-        w->CheckBox1Click(w->CheckBox1);
-        return w;
-    }();
-    return *s;
-}
-
 void zaznacz_wszystko(Tffinwentpozycja& s, int kolumna) {
     s.CellEdi1->UstawKursor(kolumna, s.ile_wierszy() - 1);
     s.CellEdi1->SetSelection({kolumna + 1, 1, kolumna + 1, s.ile_wierszy()});
 }
 
 void BM_CenaWZaznaczeniu(benchmark::State& state) {
-    Tffinwentpozycja& s = siatka();
+    Tffinwentpozycja& s = siatka_pozycji();
     zaznacz_wszystko(s, 21);
     const TPozycje& p = *aplikacja().pozycje;
     for (auto _ : state) {
@@ -56,7 +36,7 @@ void BM_CenaWZaznaczeniu(benchmark::State& state) {
 BENCHMARK(BM_CenaWZaznaczeniu)->Unit(benchmark::kMillisecond);
 
 void BM_CenaPetla(benchmark::State& state) {
-    siatka();
+    siatka_pozycji();
     TPozycje& p = *aplikacja().pozycje;
     for (auto _ : state)
         for (TPoz& poz : p.elementy) {
@@ -68,7 +48,7 @@ void BM_CenaPetla(benchmark::State& state) {
 BENCHMARK(BM_CenaPetla)->Unit(benchmark::kMillisecond);
 
 void BM_NumerowanieZaznaczenia(benchmark::State& state) {
-    Tffinwentpozycja& s = siatka();
+    Tffinwentpozycja& s = siatka_pozycji();
     TPozycje& p = *aplikacja().pozycje;
     zaznacz_wszystko(s, 9);
     for (auto _ : state) {
@@ -85,7 +65,7 @@ void BM_NumerowanieZaznaczenia(benchmark::State& state) {
 BENCHMARK(BM_NumerowanieZaznaczenia)->Unit(benchmark::kMillisecond);
 
 void BM_NumerowaniePetla(benchmark::State& state) {
-    siatka();
+    siatka_pozycji();
     TPozycje& p = *aplikacja().pozycje;
     for (auto _ : state) {
         int n = 0;

@@ -1,2 +1,5 @@
 # The item grid's field editor over a selection of the 50,000-item register.
 inw_bench(bench_edycja GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_edycja.cpp LIBS inw_register)
+# The item grid's three views and a paste of 50,000 rows of 42 columns over the 50,000-item
+# register.
+inw_bench(bench_wklejanie_widoki GUI SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_wklejanie_widoki.cpp LIBS inw_register)

@@ -47,7 +47,7 @@ Tffquilomain::Tffquilomain() {
     SpeedButton3->BringToFront();
     SpeedButton6->SetLeft(44);
     SpeedButton7 =
-        przycisk_panelu(82, "Formularz amortyzacji bieżącego środka trwałego", TToolIcon::Recompute);
+        przycisk_panelu(82, "Formularz amortyzacji bieżącego środka trwałego", TToolIcon::Depreciation);
     SpeedButton7->SetEnabled(false);
     SpeedButton4->SetLeft(122);
     SpeedButton5->SetLeft(161);

@@ -282,12 +282,19 @@ void TCellEdi::wklej() {
 
 void TCellEdi::wklej_tekst(const QString& tekst) {
     const int x0 = Kurx(), y0 = Kury();
+    // Only pasted cells on screen are repainted: the scrolled-in columns and rows (the
+    // last possibly in part) are taken once, not measured again for each of a large
+    // paste's cells.
+    const int k0 = LeftCol(), k1 = k0 + VisibleColCount(), w0 = TopRow(), w1 = w0 + VisibleRowCount();
+    auto na_ekranie = [&](int c, int r) {
+        return (c < FixedCols() || (c >= k0 && c <= k1)) && (r < FixedRows() || (r >= w0 && r <= w1));
+    };
     Celledi::rozbierz_schowek(cp(tekst.left(int(Celledi::max_schowek))), excel_,
                               [&](int i, int j, std::string& t) {
                                   // Only cells of the grid receive text.
                                   const int x = x0 + i, y = y0 + j;
                                   if (x >= Ilx() || y >= Ily()) return;
                                   OnClipboardToOczko(this, x, y, t, nullptr);
-                                  OdswiezCell(x, y);
+                                  if (na_ekranie(x + 1, y + 1)) OdswiezCell(x, y);
                               });
 }

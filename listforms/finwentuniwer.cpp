@@ -50,9 +50,11 @@ Tffinwentuniwer::Tffinwentuniwer(TControl* owner) : TForm(owner) {
     Shape2 = kwadrat(Panel1, 154, 28, 0xFFD5AA, 0xEC7600);
     SpeedButton4 = przycisk(Panel1, 190, "Drukuj", TToolIcon::Print);
     SpeedButton5 = przycisk(Panel1, 222, "Koniec", TToolIcon::Close);
-    Shape3 = kwadrat(Panel1, 600, 20, 0xFFD5AA, 0xEC7600);
-    Shape4 = kwadrat(Panel1, 610, 20, 0xB3B3FF, 0x0000CC);
-    Shape5 = kwadrat(Panel1, 620, 20, 0xAEFFAE, 0x00BB00);
+    // The colour legend leaves room on its right for the panel's caption, right-aligned:
+    // the row count of a full list ("50000 ") stands whole beside it, not under it.
+    Shape3 = kwadrat(Panel1, 560, 20, 0xFFD5AA, 0xEC7600);
+    Shape4 = kwadrat(Panel1, 570, 20, 0xB3B3FF, 0x0000CC);
+    Shape5 = kwadrat(Panel1, 580, 20, 0xAEFFAE, 0x00BB00);
     SpeedButton3->BringToFront();
 
     CellEdi1 = new TCellEdi(this);

@@ -387,34 +387,39 @@ bool Tffinwentpozycja::podaj_wiersz(std::int32_t r, bool& ukryty) {
         ukryty = true;
         return true;
     }
-    const TOpcje& o = *aplikacja().opcje;
-    const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
-    const bool dubl_inw = Pokazdublowanenumeryinwentarzowe1->Checked();
-    const bool dubl_lik = Pokazdublowanenumeryubytkw1->Checked();
-    if (dubl_inw || dubl_lik)
-        for (int i = 0; i < widoczne; ++i) {
-            const int c = o.widoczny(tab_baza, i);
-            if ((dubl_inw && c == 9 && !w_widoku(maska_numerow_inwentarzowych, r)) ||
-                (dubl_lik && c == 17 && !w_widoku(maska_numerow_likwidacji, r))) {
-                ukryty = true;
-                return true;
-            }
-        }
+    // A duplicate view hides rows only while its number column is shown.
+    if ((widac_numer_inw_ && Pokazdublowanenumeryinwentarzowe1->Checked() &&
+         !w_widoku(maska_numerow_inwentarzowych, r)) ||
+        (widac_numer_lik_ && Pokazdublowanenumeryubytkw1->Checked() &&
+         !w_widoku(maska_numerow_likwidacji, r))) {
+        ukryty = true;
+        return true;
+    }
     ukryty = !w_filtrach(p, r);
     return true;
 }
 
 void Tffinwentpozycja::przygotuj_filtry() {
-    // The filters of the visible columns, prepared for a pass over the items.
-    filtry_kolumn = filtry_kolumn_listy(*aplikacja().opcje, tab_baza, filtry.data(), parsery.data(),
-                                        liczba_filtrow, tryb_szukania());
+    const TOpcje& o = *aplikacja().opcje;
+    // The filters of the visible columns, prepared for a pass over the items; the pass
+    // asks only those with a text.
+    filtry_kolumn =
+        filtry_kolumn_listy(o, tab_baza, filtry.data(), parsery.data(), liczba_filtrow, tryb_szukania());
+    czynne_filtry_.clear();
+    const int widoczne = std::min(o.liczba_widocznych(tab_baza), liczba_filtrow);
+    widac_numer_inw_ = widac_numer_lik_ = false;
+    for (int i = 0; i < widoczne; ++i) {
+        if (std::size_t(i) < filtry_kolumn.size() && !filtry_kolumn[std::size_t(i)].pusty())
+            czynne_filtry_.push_back(std::size_t(i));
+        const int c = o.widoczny(tab_baza, i);
+        widac_numer_inw_ = widac_numer_inw_ || c == 9;
+        widac_numer_lik_ = widac_numer_lik_ || c == 17;
+    }
 }
 
 bool Tffinwentpozycja::w_filtrach(const TPozycje& p, std::int32_t r) const {
-    const TOpcje& o = *aplikacja().opcje;
-    const std::size_t widoczne = std::size_t(std::min(o.liczba_widocznych(tab_baza), liczba_filtrow));
     // The cell's text as the grid shows it (tekst_pozycji) is the record's text.
-    for (std::size_t i = 0; i < widoczne && i < filtry_kolumn.size(); ++i)
+    for (std::size_t i : czynne_filtry_)
         if (!filtry_kolumn[i].przepuszcza(p, r)) return false;
     return true;
 }

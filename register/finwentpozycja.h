@@ -223,6 +223,11 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     // passes them.
     void przygotuj_filtry();
     bool w_filtrach(const TPozycje& p, std::int32_t r) const;
+    // Prepared with the filters: the positions of those with a text, and whether the
+    // inventory and liquidation number columns are shown (a duplicate view hides rows
+    // only while its number column is shown).
+    std::vector<std::size_t> czynne_filtry_;
+    bool widac_numer_inw_ = false, widac_numer_lik_ = false;
     // Enables an entry or button only when the command behind it is part of the program.
     static void wlacz(TMenuItem* m, bool e);
     void wlacz_dodawanie(bool e);

@@ -124,6 +124,11 @@ void Tffinwentamort::ustaw_tylko_odczyt() {
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton7,
                                                         SpeedButton8, Shape2, CheckBox1})
         c->SetVisible(false);
+    // The card, print and close buttons close up from the panel's left edge, so that no
+    // gaps show where the hidden buttons stood.
+    SpeedButton6->SetLeft(5);
+    SpeedButton4->SetLeft(40);
+    SpeedButton5->SetLeft(72);
     Panel1->SetHeight(40);
 }
 

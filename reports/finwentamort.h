@@ -32,8 +32,9 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
 
     // Opens the table for an item (nothing for an index outside the collection).
     void pokaz(int indeks);
-    // The viewer's build: the editing buttons, the colour square and "Bez zmian" hidden, a
-    // lower panel; no key, click or button changes the schedule.
+    // The viewer's build: the editing buttons, the colour square and "Bez zmian" hidden, the
+    // card, print and close buttons moved up to the left, a lower panel; no key, click or
+    // button changes the schedule.
     void ustaw_tylko_odczyt();
     // The item shown; null when the window shows none.
     TPoz* poz() const;

@@ -22,7 +22,10 @@
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/stdctrls.h"
 #include "testprovider.h"
 #include "zapis_bledow.h"
 
@@ -131,6 +134,31 @@ class OtoczenieWirlona : public ::testing::Test {
         TTekstOczka t;
         ffquilomain->CellEdi1Oczko(ffquilomain->CellEdi1, x, y, t);
         return t;
+    }
+    // The leftmost pixel column, right of x = od, of `licznik` written into a list window's
+    // panel caption; painted with the colour legend hidden, so that the text the squares
+    // would cover shows.
+    static int poczatek_licznika(Tffinwentuniwer* okno, const QString& licznik, int od) {
+        TPanel* p = okno->Panel1;
+        const QString byl = p->Caption();
+        p->SetCaption(licznik);
+        for (TShape* s : {okno->Shape3, okno->Shape4, okno->Shape5})
+            s->SetVisible(false);
+        const QImage img = p->grab().toImage();
+        for (TShape* s : {okno->Shape3, okno->Shape4, okno->Shape5})
+            s->SetVisible(true);
+        p->SetCaption(byl);
+        const QColor tlo = toQColor(p->Color());
+        int lewy = p->Width();
+        for (int x = p->Width() - 2; x > od; --x)
+            for (int y = 2; y < img.height() - 2; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (std::abs(c.red() - tlo.red()) + std::abs(c.green() - tlo.green()) +
+                        std::abs(c.blue() - tlo.blue()) >
+                    90)
+                    lewy = x;
+            }
+        return lewy;
     }
     // The names of the rows shown, in order.
     static std::vector<std::string> nazwy() {

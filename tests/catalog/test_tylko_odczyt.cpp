@@ -115,6 +115,16 @@ TEST_F(TylkoOdczyt, DepreciationTableShowsOnlyCardPrintAndClose) {
     for (TControl* c : std::initializer_list<TControl*>{a->SpeedButton4, a->SpeedButton5, a->SpeedButton6})
         EXPECT_TRUE(c->Visible());
     EXPECT_EQ(a->Panel1->Height(), 40);
+    // The three buttons stand side by side from the panel's left edge, in Dumvel's order,
+    // with no gaps where the hidden ones stood.
+    EXPECT_EQ(a->SpeedButton6->Left(), 5);
+    EXPECT_GT(a->SpeedButton4->Left(), a->SpeedButton6->Left());
+    EXPECT_GT(a->SpeedButton5->Left(), a->SpeedButton4->Left());
+    EXPECT_LE(a->SpeedButton4->Left() - a->SpeedButton6->Left(), 40);
+    EXPECT_LE(a->SpeedButton5->Left() - a->SpeedButton4->Left(), 40);
+    // A long schedule's row count stands clear of the colour legend.
+    EXPECT_GT(poczatek_licznika(a, "50000 ", a->SpeedButton5->Left() + a->SpeedButton5->Width()),
+              a->Shape5->Left() + a->Shape5->Width());
 
     const TPoz& poz = (*aplikacja().pozycje)[a->pozycja];
     const std::size_t raty = poz.raty.rozmiar();

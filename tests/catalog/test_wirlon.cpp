@@ -166,6 +166,18 @@ TEST_F(Wirlon, RowColoursAndTheBrightenedCursorRow) {
     zamknij();
 }
 
+// The row count of the largest catalogue ("50000 ") stands whole on the panel's right, clear
+// of the colour legend, at the window's designed width.
+TEST_F(Wirlon, RowCountStandsClearOfTheColourLegend) {
+    zapisz_katalog();
+    uruchom();
+    ASSERT_EQ(ffquilomain->Panel1->Width(), 660);
+    const TCheckBox* pole = ffquilomain->CheckBox1;
+    EXPECT_GT(poczatek_licznika(ffquilomain, "50000 ", pole->Left() + pole->Width()),
+              ffquilomain->Shape5->Left() + ffquilomain->Shape5->Width());
+    zamknij();
+}
+
 // Only the due items among the rows shown when the box is ticked; clearing the filters
 // does not bring more in until the box is ticked again.
 TEST_F(Wirlon, DueTodayView) {
@@ -242,6 +254,8 @@ TEST_F(Wirlon, ScheduleButtonAndCard) {
     ffquilomain->kolumna_sortu = 0;
     ffquilomain->odswiez_liste(true, true, true); // komputer first
     EXPECT_FALSE(ffquilomain->SpeedButton7->Enabled());
+    // The same picture as Dumvel's button that opens a schedule, not the recompute one.
+    EXPECT_EQ(ffquilomain->SpeedButton7->ToolIcon(), TToolIcon::Depreciation);
     ffquilomain->CellEdi1->SetKury(1);
     EXPECT_FALSE(ffquilomain->SpeedButton7->Enabled());
     ffquilomain->CellEdi1->SetKury(0);

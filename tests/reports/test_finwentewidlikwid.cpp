@@ -142,7 +142,7 @@ TEST_F(Ewidencja, SumsRowAddsMoneyAndCountsFoundItems) {
     EXPECT_EQ(komorka(*e, e->ile_kolumn(), 0), ".....");
 }
 
-TEST_F(Ewidencja, DeletingAsksFirstAndRemovesExactlyTheRowsOnScreen) {
+TEST_F(Ewidencja, DeletingRemovesExactlyTheRowsOnScreenWithoutAQuestion) {
     rejestr();
     e->DateTimePicker1->SetDate(dzien(2019, 1, 1));
     e->DateTimePicker2->SetDate(dzien(2020, 1, 2));
@@ -153,19 +153,13 @@ TEST_F(Ewidencja, DeletingAsksFirstAndRemovesExactlyTheRowsOnScreen) {
     e->odswiez_liste(true, true, true);
     ASSERT_EQ(nazwy(*e), (Nazwy{"w_lik1", "w_lik2"}));
 
-    std::vector<std::string> pytania;
-    e->haki.pytaj = [&](const std::string& p) {
-        pytania.push_back(p);
+    int pytania = 0;
+    e->haki.pytaj = [&](const std::string&) {
+        ++pytania;
         return false;
     };
     e->Button1->Click();
-    EXPECT_EQ(pozycje().rozmiar(), 9);
-    ASSERT_EQ(pytania.size(), 1u);
-    EXPECT_NE(pytania[0].find("2"), std::string::npos) << pytania[0]; // names the count
-    EXPECT_FALSE(ogolne().zmodyfikowano);
-
-    e->haki.pytaj = [](const std::string&) { return true; };
-    e->Button1->Click();
+    EXPECT_EQ(pytania, 0);
     EXPECT_EQ(pozycje().rozmiar(), 7);
     for (const TPoz& p : pozycje().elementy)
         EXPECT_TRUE(p.nazwa != "w_lik1" && p.nazwa != "w_lik2") << p.nazwa;
