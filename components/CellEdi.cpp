@@ -232,11 +232,18 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
     const TColor pen_kolor = plotno->Pen()->Color(), brush_kolor = plotno->Brush()->Color();
     const int pen_szer = plotno->Pen()->Width();
 
+    // The canvas keeps its font from cell to cell: it takes the cell's font only when that
+    // differs, made into a QFont once, so that the painter's font and its measures stay.
+    const auto wez_font = [plotno](const TFont& f) {
+        if (*plotno->Font() == f) return;
+        f.qfont();
+        *plotno->Font() = f;
+    };
     bool zaznaczone = false;
     if (c == 0 && r == 0) {
         // the corner: nothing to describe
     } else if (c == 0) {
-        *plotno->Font() = font_info_;
+        wez_font(font_info_);
         if (OnLeftInfo)
             OnLeftInfo(this, r - 1, opis);
         else {
@@ -245,7 +252,7 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
             opis.daj_podoczko(0, 0).just_vert = 1;
         }
     } else if (r == 0) {
-        *plotno->Font() = font_info_;
+        wez_font(font_info_);
         if (OnTopInfo)
             OnTopInfo(this, c - 1, opis);
         else {
@@ -256,7 +263,7 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
     } else {
         zaznaczone = (stan & gdSelected) != 0;
         if (OnOczko) {
-            *plotno->Font() = zaznaczone ? font_kursor_ : *Font();
+            wez_font(zaznaczone ? font_kursor_ : *Font());
             OnOczko(this, c - 1, r - 1, opis);
         }
     }

@@ -3,6 +3,8 @@
 #include "model/uklad_siatki.h"
 
 #include <QEvent>
+#include <QPalette>
+#include <QWidget>
 
 namespace {
 constexpr int strefa_krawedzi = 3; // pixels either side of a border that start sizing
@@ -110,6 +112,9 @@ int TOsSiatki::odslon(int i, int linia, int zasieg) const {
 TCustomGrid::TCustomGrid(TControl* parent) : TCustomControl(parent) {
     kol_os_.rozmiary.assign(5, default_szer_);
     wie_os_.rozmiary.assign(5, default_wys_);
+    // Paint covers every pixel of the client area (cells, lines or the background where a
+    // line is left out, the grid's colour past the last cell): nothing is cleared before.
+    ClientWidget()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TCustomGrid::ustaw_ilosc(TOsSiatki& os, int n, int rozmiar, int& kursor, int& kotwica) {
@@ -344,6 +349,10 @@ void TCustomGrid::Paint() {
     const bool fokus = Focused();
     const std::vector<int> kolumny = kol_os_.pokazane(linia_, W);
     const std::vector<int> wiersze = wie_os_.pokazane(linia_, H);
+    // Where a line is left out, its place shows the background the client area would have
+    // been cleared to.
+    const QWidget* klient = ClientWidget();
+    const TColor tlo = fromQColor(klient->palette().color(klient->backgroundRole()));
     int y = 0, x_koniec = 0;
     for (int r : wiersze) {
         const int h = RowHeights(r);
@@ -361,12 +370,20 @@ void TCustomGrid::Paint() {
             }
             if (w > 0 && h > 0) DrawCell(c, r, R, st);
             if (linia_ > 0) {
-                // Black lines between fixed cells, silver between the others.
+                // Black lines between fixed cells, silver between the others; the vertical
+                // line's end and the horizontal line's end meet in the corner below right.
+                const bool pion = opcje_ & (stala ? goFixedVertLine : goVertLine),
+                           poziom = opcje_ & (stala ? goFixedHorzLine : goHorzLine);
+                const TRect pionowa{R.Right, y, R.Right + linia_, y + h + linia_},
+                    pozioma{x, R.Bottom, x + w + linia_, R.Bottom + linia_};
+                if (!pion || !poziom) {
+                    k->Brush()->SetColor(tlo);
+                    if (!pion) k->FillRect(pionowa);
+                    if (!poziom) k->FillRect(pozioma);
+                }
                 k->Brush()->SetColor(stala ? clBlack : clSilver);
-                if (opcje_ & (stala ? goFixedVertLine : goVertLine))
-                    k->FillRect({R.Right, y, R.Right + linia_, y + h + linia_});
-                if (opcje_ & (stala ? goFixedHorzLine : goHorzLine))
-                    k->FillRect({x, R.Bottom, x + w + linia_, R.Bottom + linia_});
+                if (pion) k->FillRect(pionowa);
+                if (poziom) k->FillRect(pozioma);
             }
             x += w + linia_;
         }

@@ -82,7 +82,7 @@ QString mapFontFamily(const QString& name) {
     return name;
 }
 
-QFont TFont::toQFont() const {
+const QFont& TFont::qfont() const {
     if (cacheValid_) return cache_;
     QFont f(mapFontFamily(name_));
     if (pixels_ > 0)
@@ -95,7 +95,7 @@ QFont TFont::toQFont() const {
     f.setStrikeOut(style_ & fsStrikeOut);
     cache_ = f;
     cacheValid_ = true;
-    return f;
+    return cache_;
 }
 
 void TFont::fromQFont(const QFont& f) {
@@ -121,11 +121,14 @@ void TCanvas::Attach(QPaintDevice* device, QPainter* painter) {
     Flush();
     device_ = device;
     external_ = painter;
+    // A widget's resolution (its screen's) stays the same while it paints.
+    paintingDpi_ = device && painter && device->devType() == QInternal::Widget ? device->logicalDpiX() : 0;
 }
 
 void TCanvas::Detach() {
     Flush();
     external_ = nullptr;
+    paintingDpi_ = 0;
 }
 
 void TCanvas::Flush() {
@@ -367,7 +370,7 @@ QStringList wrapLine(const QString& line, int width, const QFontMetrics& fm) {
 } // namespace
 
 TCanvas::TextMetrics& TCanvas::textMetrics(const QFont& font) {
-    const int dpi = device_ ? device_->logicalDpiX() : 0;
+    const int dpi = paintingDpi_ ? paintingDpi_ : device_ ? device_->logicalDpiX() : 0;
     if (!metrics_ || dpi != metrics_->dpi || (!font.isCopyOf(metrics_->font) && font != metrics_->font)) {
         metrics_.reset(); // QFontMetrics is not assignable
         metrics_.emplace(font, dpi, device_);
@@ -398,7 +401,7 @@ QString TCanvas::TextMetrics::elide(const QString& line, int w) {
 }
 
 int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
-    const QFont qf = font_.toQFont();
+    const QFont& qf = font_.qfont();
     TextMetrics& tm = textMetrics(qf);
     const QFontMetrics& fm = tm.fm;
     QStringList lines;
@@ -458,7 +461,12 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
         else if (flags & DT_RIGHT)
             x = r.Right - w;
         if (solid) p->fillRect(x, y, w, lh, bg);
-        p->setPen(fg);
+        // The pen is set only when it is not already the text's colour (one cell after
+        // another draws in the same colour).
+        const QPen& pen = p->pen();
+        if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color() != fg ||
+            pen.widthF() != 1)
+            p->setPen(fg);
         p->drawText(x, y + tm.ascent, l);
         y += lh;
     }

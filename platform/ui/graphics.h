@@ -54,7 +54,9 @@ class TFont {
     }
 
     // The QFont this font stands for; names Linux lacks are mapped to installed fonts.
-    QFont toQFont() const;
+    QFont toQFont() const { return qfont(); }
+    // The same, kept by this font until it changes (for drawing many texts in one font).
+    const QFont& qfont() const;
     // Takes name, size and style from a QFont (colour is left as it is).
     void fromQFont(const QFont& f);
 
@@ -208,6 +210,7 @@ class TCanvas {
 
     QPaintDevice* device_ = nullptr;
     QPainter* external_ = nullptr;
+    int paintingDpi_ = 0; // the resolution of a widget while it paints, else 0 (ask the device)
     std::unique_ptr<QPainter> own_;
     TFont font_;
     TBrush brush_;
