@@ -267,6 +267,19 @@ TEST_F(Widoki, AScannedCodeMovesTheCursorToItsItem) {
     EXPECT_EQ(pozycje()[s->wiersz(s->CellEdi1->Kury())].numer_fabryczny, "$1");
 }
 
+TEST_F(Widoki, TheCursorItemsDepreciationTableOpensOnlyForAFixedAsset) {
+    otworz({"1", "2"});
+    pozycje()[1].srodek_trwaly = true;
+    s->odswiez_liste(true, true, true);
+    std::vector<int> otwarte;
+    s->haki.pokaz_amortyzacje = [&](int r) { otwarte.push_back(r); };
+    for (int j = 0; j < 2; ++j) {
+        s->CellEdi1->UstawKursor(0, j);
+        s->Amortyzujbiecpozycj1Click(nullptr);
+    }
+    EXPECT_EQ(otwarte, std::vector<int>{1});
+}
+
 TEST_F(Widoki, BulkReplanningStopsAtTheFirstItemThePlannerRefuses) {
     otworz({"1", "2", "3", "4"});
     for (int i = 0; i < 3; ++i) {
