@@ -420,8 +420,7 @@ WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
 namespace {
 
 // Collects the file's bytes in a buffer of a few megabytes and hands it to the sink whenever
-// the next piece does not fit: each piece (the header, an item, a dictionary) is sized first
-// and written into its place in one go.
+// the next piece (the header, an item, a dictionary) does not fit.
 class Porcje {
   public:
     explicit Porcje(rtl::WriteSink& ujscie) : bufor_(std::size_t{2} << 20), ujscie_(ujscie) {}
@@ -440,6 +439,23 @@ class Porcje {
         zapisz(w);
         ok_ = ok_ && w.exact();
         zajete_ += n;
+    }
+    // A piece written by zapisz into the room left in the buffer, without sizing it first
+    // (that would read the item's memory twice): a piece that does not fit is written again
+    // into the emptied buffer, one larger than the whole buffer into a buffer of its own of
+    // the size that `rozmiar` gives.
+    template <class F, class R> void dopisz_bez_rozmiaru(F&& zapisz, R&& rozmiar) {
+        for (;;) {
+            rtl::BufferWriter w(bufor_.data() + zajete_, bufor_.size() - zajete_);
+            zapisz(w);
+            if (w.fits()) {
+                zajete_ += w.written();
+                return;
+            }
+            if (zajete_ == 0) break;
+            oproznij();
+        }
+        dopisz(rozmiar(), zapisz);
     }
     void dopisz(std::string_view bajty) {
         dopisz(bajty.size(), [&](rtl::BufferWriter& w) { w.bytes(bajty); });
@@ -492,7 +508,8 @@ bool zapisz_do(const Aplikacja& a, const Koncowka& k, rtl::WriteSink& ujscie) {
         w.u32(static_cast<std::uint32_t>(pozycje.size()));
     });
     for (const TPoz& poz : pozycje)
-        p.dopisz(rozmiar_poz(poz), [&](rtl::BufferWriter& w) { zapisz_poz(w, poz); });
+        p.dopisz_bez_rozmiaru([&](rtl::BufferWriter& w) { zapisz_poz(w, poz); },
+                              [&] { return rozmiar_poz(poz); });
     for (int kod : kolejnosc_slownikow) {
         const TStrItemy& d = *a.slowniki[kod];
         p.dopisz(rozmiar_slownika(d), [&](rtl::BufferWriter& w) { zapisz_slownik(w, d); });

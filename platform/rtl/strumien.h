@@ -156,10 +156,13 @@ class BufferReader {
 // and the buffer was filled exactly.
 class BufferWriter {
   public:
-    explicit BufferWriter(std::string& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
-    explicit BufferWriter(Bytes& buffer) : p_(buffer.data()), end_(buffer.data() + buffer.size()) {}
-    BufferWriter(char* p, std::size_t n) : p_(p), end_(p + n) {}
+    explicit BufferWriter(std::string& buffer) : BufferWriter(buffer.data(), buffer.size()) {}
+    explicit BufferWriter(Bytes& buffer) : BufferWriter(buffer.data(), buffer.size()) {}
+    BufferWriter(char* p, std::size_t n) : begin_(p), p_(p), end_(p + n) {}
     bool exact() const { return !overflow_ && p_ == end_; }
+    // Whether every write so far fitted, and how many bytes they took.
+    bool fits() const { return !overflow_; }
+    std::size_t written() const { return static_cast<std::size_t>(p_ - begin_); }
     void bytes(std::string_view s) {
         if (s.size() > static_cast<std::size_t>(end_ - p_)) {
             overflow_ = true;
@@ -195,6 +198,7 @@ class BufferWriter {
         }
         p_ += sizeof(U);
     }
+    char* begin_;
     char* p_;
     char* end_;
     bool overflow_ = false;
