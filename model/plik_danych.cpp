@@ -9,9 +9,13 @@
 #include "model/uklad_siatki.h"
 #include "platform/rtl/pliki.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -420,33 +424,49 @@ WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
 namespace {
 
 // Collects the file's bytes in a buffer of a few megabytes and hands it to the sink whenever
-// the next piece (the header, an item, a dictionary) does not fit.
+// the next piece (the header, an item, a dictionary) does not fit. There are two buffers: one
+// is handed over on a thread of its own while the next is filled, so that making the bytes
+// and writing them overlap; the sink takes the buffers one at a time, in order.
 class Porcje {
   public:
-    explicit Porcje(rtl::WriteSink& ujscie) : bufor_(std::size_t{2} << 20), ujscie_(ujscie) {}
+    explicit Porcje(rtl::WriteSink& ujscie) : ujscie_(ujscie) {
+        for (rtl::Bytes& b : bufory_)
+            b = rtl::Bytes(std::size_t{2} << 20);
+        try {
+            pisarz_ = std::thread([this] { pisz(); });
+        } catch (const std::system_error&) {
+            // No thread: each buffer is handed over here, before the next is filled.
+        }
+    }
+    ~Porcje() { zatrzymaj(); }
+    Porcje(const Porcje&) = delete;
+    Porcje& operator=(const Porcje&) = delete;
+
     // A piece of n bytes, written by zapisz into a BufferWriter of exactly n bytes.
     template <class F> void dopisz(std::size_t n, F&& zapisz) {
-        if (n > bufor_.size() - zajete_) oproznij();
-        if (n > bufor_.size()) {
+        if (n > wolne()) oproznij();
+        if (n > wolne()) {
             // A piece larger than the buffer (a very long text) gets a buffer of its own.
             rtl::Bytes duzy(n);
             rtl::BufferWriter w(duzy);
             zapisz(w);
-            ok_ = ok_ && w.exact() && ujscie_.write(duzy.view());
+            ok_ = ok_ && w.exact();
+            przekaz(duzy.view());
+            czekaj_na_pisarza();
             return;
         }
-        rtl::BufferWriter w(bufor_.data() + zajete_, n);
+        rtl::BufferWriter w(biezacy() + zajete_, n);
         zapisz(w);
         ok_ = ok_ && w.exact();
         zajete_ += n;
     }
     // A piece written by zapisz into the room left in the buffer, without sizing it first
     // (that would read the item's memory twice): a piece that does not fit is written again
-    // into the emptied buffer, one larger than the whole buffer into a buffer of its own of
+    // into the next, empty buffer, one larger than a whole buffer into a buffer of its own of
     // the size that `rozmiar` gives.
     template <class F, class R> void dopisz_bez_rozmiaru(F&& zapisz, R&& rozmiar) {
         for (;;) {
-            rtl::BufferWriter w(bufor_.data() + zajete_, bufor_.size() - zajete_);
+            rtl::BufferWriter w(biezacy() + zajete_, wolne());
             zapisz(w);
             if (w.fits()) {
                 zajete_ += w.written();
@@ -460,21 +480,85 @@ class Porcje {
     void dopisz(std::string_view bajty) {
         dopisz(bajty.size(), [&](rtl::BufferWriter& w) { w.bytes(bajty); });
     }
-    // Hands over what is held; true when every piece fitted its size and was taken.
+    // Hands over what is held and waits until all is written; true when every piece fitted
+    // its size and the sink took everything.
     bool zakoncz() {
         oproznij();
-        return ok_;
+        zatrzymaj();
+        return ok_ && ok_pisarza_;
     }
 
   private:
+    char* biezacy() { return bufory_[wypelniany_].data(); }
+    std::size_t wolne() const { return bufory_[wypelniany_].size() - zajete_; }
+    // The filled buffer goes to the writer once it has written the other one, which is filled
+    // next.
     void oproznij() {
-        if (zajete_ > 0) ok_ = ok_ && ujscie_.write(std::string_view(bufor_.data(), zajete_));
+        if (zajete_ == 0) return;
+        przekaz(std::string_view(biezacy(), zajete_));
+        wypelniany_ ^= 1;
         zajete_ = 0;
     }
-    rtl::Bytes bufor_;
+    void przekaz(std::string_view bajty) {
+        std::unique_lock<std::mutex> lock(m_);
+        zmiana_.wait(lock, [this] { return !praca_; });
+        if (!pisarz_.joinable()) {
+            lock.unlock();
+            ok_pisarza_ = ok_pisarza_ && ujscie_.write(bajty);
+            return;
+        }
+        do_zapisu_ = bajty;
+        praca_ = true;
+        ++przekazane_;
+        zmiana_.notify_all();
+    }
+    void czekaj_na_pisarza() {
+        std::unique_lock<std::mutex> lock(m_);
+        zmiana_.wait(lock, [this] { return zapisane_ == przekazane_; });
+    }
+    void pisz() {
+        std::unique_lock<std::mutex> lock(m_);
+        for (;;) {
+            zmiana_.wait(lock, [this] { return praca_ || koniec_; });
+            if (!praca_) return;
+            const std::string_view bajty = do_zapisu_;
+            lock.unlock();
+            bool ok = false;
+            try {
+                ok = ok_pisarza_ && ujscie_.write(bajty);
+            } catch (...) {
+            }
+            lock.lock();
+            ok_pisarza_ = ok;
+            praca_ = false;
+            ++zapisane_;
+            zmiana_.notify_all();
+        }
+    }
+    void zatrzymaj() {
+        if (!pisarz_.joinable()) return;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            zmiana_.wait(lock, [this] { return !praca_; });
+            koniec_ = true;
+            zmiana_.notify_all();
+        }
+        pisarz_.join();
+    }
+
+    rtl::Bytes bufory_[2];
+    int wypelniany_ = 0;
     std::size_t zajete_ = 0;
     rtl::WriteSink& ujscie_;
     bool ok_ = true;
+    std::thread pisarz_;
+    std::mutex m_;
+    std::condition_variable zmiana_;
+    std::string_view do_zapisu_;
+    bool praca_ = false;  // do_zapisu_ waits for the writer
+    bool koniec_ = false; // nothing more comes
+    bool ok_pisarza_ = true;
+    std::size_t przekazane_ = 0, zapisane_ = 0;
 };
 
 // What the file holds after the dictionaries, made before anything is written: a failure
