@@ -8,6 +8,7 @@
 #include "model/strumienie.h"
 #include "model/uklad_siatki.h"
 #include "platform/rtl/pliki.h"
+#include "platform/rtl/watki.h"
 
 #include <condition_variable>
 #include <cstring>
@@ -33,13 +34,28 @@ constexpr int wersja_inwentaryzacji = 93; // the stocktaking window's block
 struct BladFormatu {};
 
 // Checked reads from the file's bytes: any element that does not arrive whole ends the read.
-class Czytnik {
+// The part common to the reader that parses (Czytnik) and the one that only steps over the
+// same elements (Przegladacz).
+class OdczytSprawdzany {
   public:
-    explicit Czytnik(std::string_view bajty) : r_(bajty) {}
+    explicit OdczytSprawdzany(std::string_view bajty) : r_(bajty) {}
     rtl::BufferReader& bufor() { return r_; }
     void sprawdz(bool ok) {
         if (!ok) throw BladFormatu{};
     }
+    // A count of records of at least `najmniej` bytes each must fit into the bytes left.
+    void licznik(std::uint32_t& n, std::uint64_t najmniej) {
+        sprawdz(r_.u32(n));
+        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= r_.left());
+    }
+
+  protected:
+    rtl::BufferReader r_;
+};
+
+class Czytnik : public OdczytSprawdzany {
+  public:
+    using OdczytSprawdzany::OdczytSprawdzany;
     void u8(std::uint8_t& v) { sprawdz(r_.u8(v)); }
     void u16(unsigned short& v) { sprawdz(r_.u16(v)); }
     void i32(std::int32_t& v) { sprawdz(r_.i32(v)); }
@@ -48,13 +64,6 @@ class Czytnik {
     void b(bool& v) { sprawdz(r_.boolean(v)); }
     void t1(std::string& t) { sprawdz(czytaj_tekst1(r_, t)); }
     void t4(std::string& t) { sprawdz(czytaj_tekst4(r_, t)); }
-    // "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
-    void t14(std::string& t, int wersja) { wersja >= wersja_s4 ? t4(t) : t1(t); }
-    // A count of records of at least `najmniej` bytes each must fit into the bytes left.
-    void licznik(std::uint32_t& n, std::uint64_t najmniej) {
-        u32(n);
-        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= r_.left());
-    }
     // An index list: the count, then the indexes.
     void lista(TWektor<unsigned short>& w) {
         std::uint32_t n = 0;
@@ -97,8 +106,63 @@ class Czytnik {
         sprawdz(r_.bytes(n, b));
         return b;
     }
+};
 
-    rtl::BufferReader r_;
+// Steps over the elements Czytnik reads without storing anything, to find where each item
+// record starts so that the records can be parsed side by side. It fails exactly where
+// Czytnik would: elements of a fixed size are counted and checked together against the bytes
+// left before the next element whose size is read from the file (a run of reads fails
+// whenever the bytes of the whole run are not there), and every count is checked as Czytnik
+// checks it.
+class Przegladacz : public OdczytSprawdzany {
+  public:
+    using OdczytSprawdzany::OdczytSprawdzany;
+    void u8(std::uint8_t&) { zalegle_ += 1; }
+    void u16(unsigned short&) { zalegle_ += 2; }
+    void i32(std::int32_t&) { zalegle_ += 4; }
+    void u32(std::uint32_t&) { zalegle_ += 4; }
+    void f64(double&) { zalegle_ += 8; }
+    void b(bool&) { zalegle_ += 1; }
+    void t1(std::string&) {
+        std::uint8_t n = 0;
+        uzgodnij();
+        sprawdz(r_.u8(n) && r_.skip(n));
+    }
+    void t4(std::string&) {
+        std::int32_t n = 0;
+        uzgodnij();
+        sprawdz(r_.i32(n) && n >= 0 && r_.skip(static_cast<std::size_t>(n)));
+    }
+    // The indexes of a list fit whenever their count does.
+    void lista(TWektor<unsigned short>&) {
+        std::uint32_t n = 0;
+        uzgodnij();
+        licznik(n, 2);
+        zalegle_ = std::size_t{2} * n;
+    }
+    // An instalment: five numbers, the comment's length, the comment and the colour.
+    void raty(TWektor<TAmort>&) {
+        std::uint32_t n = 0;
+        uzgodnij();
+        licznik(n, TAmort::najmniejszy_zapis);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            std::string_view stale;
+            sprawdz(r_.bytes(5 * 8 + 1, stale) &&
+                    r_.skip(static_cast<std::uint8_t>(stale[5 * 8]) + std::size_t{4}));
+        }
+    }
+    // Where the elements stepped over so far end.
+    std::size_t koniec() {
+        uzgodnij();
+        return r_.position();
+    }
+
+  private:
+    void uzgodnij() {
+        sprawdz(r_.skip(zalegle_));
+        zalegle_ = 0;
+    }
+    std::size_t zalegle_ = 0; // bytes of fixed-size elements not yet checked
 };
 
 // The fewest bytes one item record of a version takes: every text empty, every list empty.
@@ -111,7 +175,13 @@ std::uint64_t najmniejszy_rekord(int wersja) {
     return n;
 }
 
-void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
+// "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
+template <class C> void tekst14(C& c, std::string& t, int wersja) {
+    wersja >= wersja_s4 ? c.t4(t) : c.t1(t);
+}
+
+// One item record, through the reader that parses it or the one that steps over it.
+template <class C> void czytaj_poz(C& c, TPoz& p, int wersja) {
     c.t1(p.nazwa);
     c.lista(p.rodzaje);
     c.lista(p.klucze);
@@ -126,13 +196,13 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
     c.t1(p.numer_fabryczny);
     c.t1(p.numer_kpir);
     c.f64(p.data_nabycia);
-    c.t14(p.dowod_nabycia, wersja);
+    tekst14(c, p.dowod_nabycia, wersja);
     c.u16(p.forma_nabycia);
     c.f64(p.data_likwidacji);
     c.t1(p.numer_likwidacji);
     c.t1(p.dowod_likwidacji);
     c.u16(p.powod_likwidacji);
-    c.t14(p.opis, wersja);
+    tekst14(c, p.opis, wersja);
     c.f64(p.cena);
     c.b(p.przed_denominacja);
     c.f64(p.wartosc);
@@ -343,21 +413,53 @@ void wyczysc_poz(TPoz& p, const TPoz& nowa) {
     p.raty.elementy.swap(raty);
 }
 
+// Items taken as one task when records are parsed side by side, and the fewest items for
+// which a thread more is worth starting.
+constexpr std::size_t pozycji_w_zadaniu = 128;
+constexpr std::size_t pozycji_na_watek = 4096;
+
 // The n item records that follow, into `pozycje` (fields a version lacks keep a new item's
 // values). Items already there, kept from a register read earlier, are reused: reading a
-// register again then hardly allocates.
+// register again then hardly allocates. A large register is first stepped over once to find
+// where each record starts (with every check the parse makes, so that a bad file fails there
+// exactly when the parse would fail); its records are then parsed side by side, each task
+// reading only its own records' bytes, into items made beforehand.
 void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int v) {
     const TPoz nowa;
     const std::size_t zachowane = std::min<std::size_t>(pozycje.size(), n);
     pozycje.resize(zachowane);
     pozycje.reserve(n);
+    auto czytaj = [&](Czytnik& z, std::size_t od, std::size_t do_) {
+        for (std::size_t i = od; i < do_; ++i) {
+            if (i < zachowane)
+                wyczysc_poz(pozycje[i], nowa);
+            else if (i == pozycje.size())
+                pozycje.push_back(nowa);
+            czytaj_poz(z, pozycje[i], v);
+        }
+    };
+    const std::size_t watki = rtl::threadsFor(n, pozycji_na_watek);
+    if (watki == 1) return czytaj(c, 0, n);
+
+    const std::string_view bajty = c.bufor().remaining();
+    std::vector<std::size_t> granice(std::size_t{n} + 1);
+    Przegladacz p(bajty);
+    TPoz atrapa = nowa;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i < zachowane)
-            wyczysc_poz(pozycje[i], nowa);
-        else
-            pozycje.push_back(nowa);
-        czytaj_poz(c, pozycje[i], v);
+        czytaj_poz(p, atrapa, v);
+        granice[i + 1] = p.koniec();
     }
+    // Every record is there: the items they need are made, and the records parsed.
+    pozycje.resize(n, nowa);
+    rtl::runTasks((std::size_t{n} + pozycji_w_zadaniu - 1) / pozycji_w_zadaniu, watki,
+                  [&](std::size_t zadanie) {
+                      const std::size_t od = zadanie * pozycji_w_zadaniu;
+                      const std::size_t do_ = std::min<std::size_t>(n, od + pozycji_w_zadaniu);
+                      Czytnik wlasny(bajty.substr(granice[od], granice[do_] - granice[od]));
+                      czytaj(wlasny, od, do_);
+                      wlasny.sprawdz(wlasny.bufor().left() == 0);
+                  });
+    c.sprawdz(c.bufor().skip(granice[n]));
 }
 
 // Reads the register from the file's bytes; `zuzyte` tells how many were read.

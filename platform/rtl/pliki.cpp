@@ -15,10 +15,10 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/rtl/watki.h"
 
 namespace rtl {
 namespace {
@@ -150,30 +150,18 @@ namespace {
 // Reads buf's n bytes from the file's start; how many arrived, or -1. A large file is read in
 // slices side by side: copying its bytes and giving the fresh buffer its pages is the whole
 // cost of reading a file already in memory, and it divides among the cores. Where a slice
-// came short (the file changed meanwhile) or a thread could not start, the file is read
-// again in one piece.
+// came short (the file changed meanwhile), the file is read again in one piece.
 long long czytaj_calosc(int fd, char* buf, std::size_t n) {
-    constexpr std::size_t najmniejszy_plaster = std::size_t{8} << 20;
-    const std::size_t watki =
-        std::min<std::size_t>({n / najmniejszy_plaster, 8, std::thread::hardware_concurrency()});
+    const std::size_t watki = threadsFor(n, std::size_t{8} << 20);
     if (watki > 1) {
         const std::size_t plaster = (n + watki - 1) / watki;
         std::vector<long long> przeczytane(watki, -1);
-        std::vector<std::thread> pomocnicy;
-        auto czytaj = [&](std::size_t i) {
+        runTasks(watki, watki, [&](std::size_t i) {
             const std::size_t od = std::min(n, i * plaster);
             przeczytane[i] = czytaj_od(fd, buf + od, std::min(plaster, n - od), od);
-        };
-        try {
-            for (std::size_t i = 1; i < watki; ++i)
-                pomocnicy.emplace_back(czytaj, i);
-        } catch (const std::system_error&) {
-        }
-        czytaj(0);
-        for (std::thread& t : pomocnicy)
-            t.join();
+        });
         long long razem = 0;
-        bool cale = pomocnicy.size() + 1 == watki;
+        bool cale = true;
         for (std::size_t i = 0; cale && i < watki; ++i) {
             const std::size_t od = std::min(n, i * plaster);
             // Only the last slice comes short: the byte beyond the size does not arrive.

@@ -95,6 +95,8 @@ class BufferReader {
         : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
     std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
     std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
+    // The bytes not read yet.
+    std::string_view remaining() const { return std::string_view(p_, left()); }
     // The bytes from the same start now reach `size` (more of them have arrived).
     void extendTo(std::size_t size) { end_ = begin_ + size; }
     bool skip(std::size_t n) {

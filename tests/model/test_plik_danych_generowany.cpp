@@ -5,6 +5,7 @@
 // before) that writes them again.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "bench/generator.h"
@@ -138,6 +139,56 @@ TEST(PlikDanychGenerowany, SavedFilesAndReadsIntoReusedItemsMatchThePlainWriter)
         EXPECT_TRUE(zapisz_rejestr(aplikacja(), nullptr) == wzor) << plik;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A large register's records are stepped over first and then parsed side by side: a file
+// cut short or given an impossible count or length anywhere among its items fails as a
+// whole, and a changed value inside a record is read where it stands.
+TEST(PlikDanychGenerowany, LargeFilesWithBadRecordsFailWhole) {
+    GenerowanyRejestr r(20000, 11);
+    const std::string bajty = zapisz_rejestr(aplikacja(), nullptr);
+    auto czytaj = [&](const std::string& b, TRejestr& wynik) {
+        wynik.opcje = r.opcje;
+        return czytaj_rejestr(std::string_view(b), false, wynik);
+    };
+    // Where item k's record starts: the records' sizes from the plain writer.
+    auto poczatek = [&](int k) {
+        std::size_t p = 5;
+        for (int i = 0; i < k; ++i) {
+            rtl::MemoryStream s;
+            zapisz_poz_wzorcowo(s, r.pozycje.elementy[static_cast<std::size_t>(i)]);
+            p += s.data().size();
+        }
+        return p;
+    };
+    for (int k : {1, 9999, 19999}) {
+        SCOPED_TRACE(k);
+        const std::size_t p = poczatek(k);
+        for (std::size_t ile : {p, p + 3, p + 40}) {
+            TRejestr w;
+            EXPECT_EQ(czytaj(bajty.substr(0, ile), w), WynikOdczytu::uszkodzony);
+        }
+        // The kinds list's count names more indexes than the file has bytes.
+        const std::size_t dlugosc_nazwy = static_cast<unsigned char>(bajty[p]);
+        std::string zly = bajty;
+        for (std::size_t i = 0; i < 4; ++i)
+            zly[p + 1 + dlugosc_nazwy + i] = static_cast<char>(0x7F);
+        TRejestr w2;
+        EXPECT_EQ(czytaj(zly, w2), WynikOdczytu::uszkodzony);
+        // The quantity (the double after the two lists) changed: read as it stands.
+        zly = bajty;
+        TRejestr w3;
+        ASSERT_EQ(czytaj(zly, w3), WynikOdczytu::ok);
+        const TPoz& poz = r.pozycje.elementy[static_cast<std::size_t>(k)];
+        const std::size_t ilosc =
+            p + 1 + dlugosc_nazwy + 4 + 2 * poz.rodzaje.rozmiar() + 4 + 2 * poz.klucze.rozmiar();
+        const double nowa_ilosc = 12345.5;
+        std::memcpy(zly.data() + ilosc, &nowa_ilosc, sizeof nowa_ilosc);
+        TRejestr w4;
+        ASSERT_EQ(czytaj(zly, w4), WynikOdczytu::ok);
+        EXPECT_EQ(w4.pozycje.elementy[static_cast<std::size_t>(k)].ilosc, nowa_ilosc);
+        EXPECT_EQ(w4.pozycje.elementy[static_cast<std::size_t>(k)].nazwa, poz.nazwa);
+    }
 }
 
 } // namespace
