@@ -1,7 +1,8 @@
 // Opening and saving the 50,000-item register, each beside its plain anchor measured in the
 // same run: opening beside a raw read of the same file's bytes, saving beside a raw write of
 // the same bytes with fsync and rename. Each prints "open 30 ms, raw read 8 ms, 3.8x" (medians
-// of the iterations). The bytes alone (serialising and parsing in memory) are measured too.
+// of the iterations); the first open of the run, whose items all take new memory, is printed
+// beside it. The bytes alone (serialising and parsing in memory) are measured too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,6 +121,11 @@ void BM_Otwarcie(benchmark::State& state) {
     }
     state.counters["pozycje"] = r.pozycje.rozmiar();
     wypisz(state, "open", mediana(czasy), "raw read", mediana(kotwice));
+    // The first open parses into new items; the later ones into the items of the register
+    // each replaces.
+    if (!czasy.empty())
+        std::printf("  first open of the run (new items) %.1f ms, %.2fx\n", czasy[0],
+                    czasy[0] / std::max(mediana(kotwice), 1e-9));
     rtl::deleteFile(plik);
 }
 BENCHMARK(BM_Otwarcie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
