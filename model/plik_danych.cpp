@@ -34,8 +34,8 @@ constexpr int wersja_inwentaryzacji = 93; // the stocktaking window's block
 struct BladFormatu {};
 
 // Checked reads from the file's bytes: any element that does not arrive whole ends the read.
-// The part common to the reader that parses (Czytnik) and the one that only steps over the
-// same elements (Przegladacz).
+// What the reader that parses (Czytnik) and the one that only steps over the same elements
+// (Przegladacz) share.
 class OdczytSprawdzany {
   public:
     explicit OdczytSprawdzany(std::string_view bajty) : r_(bajty) {}
