@@ -10,6 +10,7 @@
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/watki.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -413,10 +414,8 @@ void wyczysc_poz(TPoz& p, const TPoz& nowa) {
     p.raty.elementy.swap(raty);
 }
 
-// Items taken as one task when records are parsed side by side, and the fewest items for
-// which a thread more is worth starting.
-constexpr std::size_t pozycji_w_zadaniu = 128;
-constexpr std::size_t pozycji_na_watek = 4096;
+// How large registers are shared out among threads (ustaw_podzial_odczytu).
+TPodzialOdczytu podzial_odczytu;
 
 // The n item records that follow, into `pozycje` (fields a version lacks keep a new item's
 // values). Items already there, kept from a register read earlier, are reused: reading a
@@ -438,7 +437,8 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
             czytaj_poz(z, pozycje[i], v);
         }
     };
-    const std::size_t watki = rtl::threadsFor(n, pozycji_na_watek);
+    const std::size_t pozycji_w_zadaniu = std::max<std::size_t>(podzial_odczytu.pozycji_w_zadaniu, 1);
+    const std::size_t watki = rtl::threadsFor(n, podzial_odczytu.pozycji_na_watek);
     if (watki == 1) return czytaj(c, 0, n);
 
     const std::string_view bajty = c.bufor().remaining();
@@ -461,6 +461,14 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
                   });
     c.sprawdz(c.bufor().skip(granice[n]));
 }
+
+} // namespace
+
+TPodzialOdczytu ustaw_podzial_odczytu(TPodzialOdczytu podzial) {
+    return std::exchange(podzial_odczytu, podzial);
+}
+
+namespace {
 
 // Reads the register from the file's bytes; `zuzyte` tells how many were read.
 WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, std::size_t& zuzyte) {

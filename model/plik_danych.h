@@ -4,6 +4,7 @@
 // read succeeded; every count and length is checked against the bytes left first.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -75,6 +76,17 @@ struct TRejestr {
 };
 
 enum class WynikOdczytu { ok, zla_wersja, uszkodzony };
+
+// How a read shares the item records of a large register among threads: the records taken
+// as one task, and the fewest records per thread for which one more thread is started (a
+// register below two threads' worth is read on one). Tests lower them to send small
+// registers the same way.
+struct TPodzialOdczytu {
+    std::size_t pozycji_w_zadaniu = 128;
+    std::size_t pozycji_na_watek = 4096;
+};
+// Sets the sharing for the reads that follow; returns the one it replaces.
+TPodzialOdczytu ustaw_podzial_odczytu(TPodzialOdczytu podzial);
 
 // Reads a whole data file from the stream into r. In a full read r.opcje must hold the
 // options in memory (the settings that older versions lack keep their values). Import

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 
 namespace {
 
@@ -208,6 +209,124 @@ TEST_F(PlikDanych, ReadingIntoReusedItemsGivesWhatAFreshReadGives) {
             EXPECT_FALSE(czytaj_plik(bajty.substr(0, bajty.size() / 2)));
             EXPECT_EQ(roznica(zapisany(), oczekiwane), "");
         }
+}
+
+// Everything a read gives, in one string: the items with their planning scratch, the
+// dictionaries, the options and the window blocks.
+std::string obraz_rejestru(const TRejestr& r) {
+    rtl::MemoryStream m;
+    m.writeI32(r.wersja);
+    for (const TPoz& p : r.pozycje.elementy) {
+        budowa::poz(m, p, 103);
+        m.writeDouble(p.odpis_roboczy);
+        m.writeDouble(p.rata_robocza);
+    }
+    for (const TStrItemy& s : r.slowniki)
+        budowa::slownik(m, s);
+    if (r.opcje) budowa::zapisz_opcje(m, *r.opcje, 103);
+    for (const auto& b : r.bloki) {
+        m.writeBool(b.has_value());
+        if (b) budowa::s4(m, *b);
+    }
+    return m.take();
+}
+
+// Damaged copies of a mid-size register of every version read side by side (records shared
+// out in tasks of a few, into the kept items of another register) give exactly what the
+// one-thread read gives into fresh items: the same outcome and, when the file reads, the
+// same register.
+TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
+    struct Podzial {
+        TPodzialOdczytu dawny = ustaw_podzial_odczytu({});
+        ~Podzial() { ustaw_podzial_odczytu(dawny); }
+    } przywroc;
+    const TPodzialOdczytu jeden_watek{128, std::size_t(-1)};
+
+    budowa::Rejestr r = przyklad();
+    const std::vector<TPoz> wzory = r.pozycje;
+    r.pozycje.clear();
+    for (int i = 0; i < 240; ++i) {
+        TPoz p = wzory[static_cast<std::size_t>(i % 3)];
+        p.nazwa += std::to_string(i);
+        p.opis = std::string(static_cast<std::size_t>(i % 40), 'o');
+        for (int k = 0; k < i % 4; ++k)
+            p.klucze.dodaj(static_cast<unsigned short>(k));
+        p.raty.elementy.resize(static_cast<std::size_t>(i % 6),
+                               TAmort(d(2021, 1, 31), 1, 2, 3, 4, std::string(i % 9, 'k'), 5));
+        r.pozycje.push_back(p);
+    }
+    // The kept items: every field other than a new item's, the scratch fields included, and
+    // longer schedules and lists than most of the records.
+    TPoz stara = wzory[0];
+    stara.odpis_roboczy = 11;
+    stara.rata_robocza = 12;
+    stara.dzial = 3;
+    stara.znacznik_inwentaryzacyjny = 9;
+    stara.dowolna_liczba = 8;
+    stara.dowolny_tekst = "stary";
+    stara.dowolna_data = 7;
+    stara.rodzaje.wypelnij(9, 2);
+    stara.raty.elementy.resize(9, TAmort(d(2019, 1, 31), 9, 9, 9, 9, "stara", 9));
+
+    std::mt19937 los(2024);
+    auto losowa = [&](std::size_t do_) {
+        return std::uniform_int_distribution<std::size_t>(0, do_ - 1)(los);
+    };
+    for (int v : {60, 86, 88, 103}) {
+        SCOPED_TRACE(v);
+        if (v < 93 && r.bloki.size() == liczba_blokow_okien) r.bloki.pop_back();
+        const std::string dobry = r.plik(v);
+        // Where the item records end: most damage goes there.
+        std::size_t koniec_pozycji = 5;
+        for (const TPoz& p : r.pozycje) {
+            rtl::MemoryStream m;
+            budowa::poz(m, p, v);
+            koniec_pozycji += m.data().size();
+        }
+        for (int proba = 0; proba < 200; ++proba) {
+            std::string bajty = dobry;
+            const std::size_t gdzie = losowa(losowa(10) == 0 ? bajty.size() - 4 : koniec_pozycji - 4);
+            switch (proba == 0 ? -1 : proba % 4) {
+            case 0:
+                for (std::size_t k = 0, ile = 1 + losowa(3); k < ile; ++k)
+                    bajty[losowa(koniec_pozycji)] ^= static_cast<char>(1 + losowa(255));
+                break;
+            case 1:
+                bajty.resize(losowa(bajty.size()));
+                break;
+            case 2: {
+                const std::uint32_t wartosci[] = {
+                    0, 1, 2, 3, 255, 256, 0x7FFFFFFF, 0xFFFFFFFF, static_cast<std::uint32_t>(los())};
+                const std::uint32_t w = wartosci[losowa(std::size(wartosci))];
+                for (int i = 0; i < 4; ++i)
+                    bajty[gdzie + static_cast<std::size_t>(i)] = static_cast<char>(w >> (8 * i));
+                break;
+            }
+            case 3: // the item count, a little off
+                bajty[1] = static_cast<char>(240 + static_cast<int>(losowa(5)) - 2);
+                break;
+            default: // the file as it is
+                break;
+            }
+            SCOPED_TRACE(proba);
+            TRejestr jeden;
+            jeden.opcje = opcje;
+            ustaw_podzial_odczytu(jeden_watek);
+            const WynikOdczytu oczekiwany = czytaj_rejestr(std::string_view(bajty), false, jeden);
+            if (proba == 0) {
+                ASSERT_EQ(oczekiwany, WynikOdczytu::ok);
+            }
+
+            TRejestr wiele;
+            wiele.opcje = opcje;
+            wiele.pozycje.elementy.assign(150, stara);
+            ustaw_podzial_odczytu({1 + losowa(7), 1});
+            ASSERT_EQ(czytaj_rejestr(std::string_view(bajty), false, wiele), oczekiwany);
+            if (oczekiwany == WynikOdczytu::ok) {
+                ASSERT_EQ(roznica(obraz_rejestru(wiele), obraz_rejestru(jeden)), "");
+            }
+        }
+    }
 }
 
 TEST_F(PlikDanych, Version103FileIsWrittenBackByteForByte) {
