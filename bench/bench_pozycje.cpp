@@ -109,7 +109,8 @@ BENCHMARK(BM_SortujPoNazwieKomparatorem)->UseManualTime()->Iterations(5)->Unit(b
 // Keeps the rows whose cell text in the column matches the filter, as the item list's row
 // filter does: over the upper-cased texts kept with the items (made by the first pass),
 // beside the plain matcher on each cell's text made afresh.
-void filtruj(benchmark::State& state, const char* co, int kolumna, const char* filtr, bool zlozone) {
+void filtruj(benchmark::State& state, const char* co, int kolumna, const char* filtr, bool zlozone,
+             const char* cel) {
     GenerowanyRejestr& r = rejestr();
     const std::string wzorzec = rtl::pl(filtr);
     const TFiltrParser zapytanie(wzorzec);
@@ -117,7 +118,7 @@ void filtruj(benchmark::State& state, const char* co, int kolumna, const char* f
     std::vector<int> wiersze;
     przygotowany.przepuszcza(r.pozycje, 0); // the first pass makes the column's texts
     kotwica::mierz(
-        state, co, "the plain matcher on every cell's text", "<= 2 ms",
+        state, co, "the plain matcher on every cell's text", cel,
         [&] {
             wiersze.clear();
             return kotwica::czas([&] {
@@ -141,10 +142,11 @@ void filtruj(benchmark::State& state, const char* co, int kolumna, const char* f
     state.counters["trafienia"] = static_cast<double>(wiersze.size());
 }
 void BM_FiltrujNazwe(benchmark::State& state) {
-    filtruj(state, "filter by a name text", 0, "krzesło", false);
+    filtruj(state, "filter by a name text", 0, "krzesło", false, "<= 2 ms");
 }
 void BM_FiltrujRodzajeZlozone(benchmark::State& state) {
-    filtruj(state, "filter kinds by a compound query", 1, "biurko lub szafa i gr. 1", true);
+    filtruj(state, "filter kinds by a compound query", 1, "biurko lub szafa i gr. 1", true,
+            "no noticeable wait");
 }
 BENCHMARK(BM_FiltrujNazwe)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiltrujRodzajeZlozone)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
