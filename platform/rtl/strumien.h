@@ -97,8 +97,6 @@ class BufferReader {
     std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
     // The bytes not read yet.
     std::string_view remaining() const { return std::string_view(p_, left()); }
-    // The bytes from the same start now reach `size` (more of them have arrived).
-    void extendTo(std::size_t size) { end_ = begin_ + size; }
     bool skip(std::size_t n) {
         if (n > left()) return false;
         p_ += n;

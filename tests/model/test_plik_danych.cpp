@@ -616,32 +616,44 @@ TEST_F(PlikDanych, FailedSaveReportsError3AndKeepsTheFlag) {
     EXPECT_TRUE(ogolne.zmodyfikowano);
 }
 
-// A write that stops part-way (here: the file size limit) leaves the previous file whole.
+// A write that stops part-way (here: the file size limit) leaves the previous file whole,
+// whether it stops in the only piece handed to the file or in one of many, with more pieces
+// still being made after it.
 TEST_F(PlikDanych, SaveInterruptedPartWayLeavesTheOldFileReadable) {
-    ASSERT_TRUE(czytaj_plik(przyklad().plik(103)));
-    ASSERT_TRUE(zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
-    const std::string stary = czytaj(plik("r.inw"));
-    for (int i = 0; i < 200; ++i)
-        pozycje.dodaj(0);
-    ogolne.zmodyfikowano = true;
+    struct Przypadek {
+        int kopii;
+        std::size_t opis;
+        std::uint64_t zapas; // bytes the file may take beyond the old file's size
+    };
+    for (const Przypadek& p : {Przypadek{200, 0, 100}, Przypadek{2000, 4000, 3 << 20}}) {
+        SCOPED_TRACE(p.kopii);
+        bledy.numery.clear();
+        ASSERT_TRUE(czytaj_plik(przyklad().plik(103)));
+        ASSERT_TRUE(zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
+        const std::string stary = czytaj(plik("r.inw"));
+        pozycje[0].opis = std::string(p.opis, 'o');
+        for (int i = 0; i < p.kopii; ++i)
+            pozycje.dodaj(0);
+        ogolne.zmodyfikowano = true;
 
-    rlimit dawny{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &dawny), 0);
-    const auto dawny_sygnal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit maly = dawny;
-    maly.rlim_cur = stary.size() + 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    const bool wynik = zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany);
-    setrlimit(RLIMIT_FSIZE, &dawny);
-    std::signal(SIGXFSZ, dawny_sygnal);
+        rlimit dawny{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &dawny), 0);
+        const auto dawny_sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit maly = dawny;
+        maly.rlim_cur = stary.size() + p.zapas;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
+        const bool wynik = zapisz_plik_danych(plik("r.inw"), false, aplikacja(), &stany);
+        setrlimit(RLIMIT_FSIZE, &dawny);
+        std::signal(SIGXFSZ, dawny_sygnal);
 
-    EXPECT_FALSE(wynik);
-    EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
-    EXPECT_TRUE(ogolne.zmodyfikowano);
-    EXPECT_EQ(roznica(czytaj(plik("r.inw")), stary), "");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1); // no leftover
-    EXPECT_TRUE(odczytaj_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
-    EXPECT_EQ(pozycje.rozmiar(), 3);
+        EXPECT_FALSE(wynik);
+        EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
+        EXPECT_TRUE(ogolne.zmodyfikowano);
+        EXPECT_EQ(roznica(czytaj(plik("r.inw")), stary), "");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1); // no leftover
+        EXPECT_TRUE(odczytaj_plik_danych(plik("r.inw"), false, aplikacja(), &stany));
+        EXPECT_EQ(pozycje.rozmiar(), 3);
+    }
 }
 
 TEST(UkladSiatki, SkipsWholeBlocksAndRefusesBadCounts) {
