@@ -1,11 +1,14 @@
 // Fuzzes the data file reader (full and import mode). Whatever it accepts must write back
-// as a file that reads again and writes the very same bytes.
+// as a file that reads again and writes the very same bytes. The same bytes read with the
+// records shared out among threads, into items kept from another register, must give the
+// same outcome and the same register as the read on one thread.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "fuzz/otoczenie.h"
 #include "model/plik_danych.h"
+#include "model/poz.h"
 
 namespace {
 
@@ -23,6 +26,26 @@ std::string zapisz(TRejestr& r) {
     return zapisz_rejestr(a, &stany);
 }
 
+// A full read with the records shared out among threads, one record a task, into items that
+// hold other values in every field a record may lack.
+WynikOdczytu czytaj_po_rowno(const std::string& bajty, TRejestr& r) {
+    TPoz stara;
+    stara.nazwa = "stara";
+    stara.dzial = 3;
+    stara.znacznik_inwentaryzacyjny = 1;
+    stara.dowolny_tekst = "stary";
+    stara.odpis_roboczy = 5;
+    for (int i = 0; i < 3; ++i)
+        stara.raty.dodaj(TAmort(1, 2, 3, 4, 5, "rata", 6));
+    r.pozycje.elementy.assign(2, stara);
+    r.opcje = TOpcje{};
+    const TPodzialOdczytu dawny = ustaw_podzial_odczytu({1, 1});
+    rtl::MemoryStream s(bajty);
+    const WynikOdczytu w = czytaj_rejestr(s, false, r);
+    ustaw_podzial_odczytu(dawny);
+    return w;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
@@ -36,8 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     rtl::MemoryStream s(bajty);
     TRejestr r;
     r.opcje = TOpcje{};
-    if (czytaj_rejestr(s, false, r) != WynikOdczytu::ok) return 0;
+    const WynikOdczytu wynik = czytaj_rejestr(s, false, r);
+    TRejestr po_rowno;
+    if (czytaj_po_rowno(bajty, po_rowno) != wynik) std::abort();
+    if (wynik != WynikOdczytu::ok) return 0;
     const std::string pierwszy = zapisz(r);
+    if (zapisz(po_rowno) != pierwszy) std::abort();
     rtl::MemoryStream s2(pierwszy);
     TRejestr r2;
     r2.opcje = TOpcje{};
