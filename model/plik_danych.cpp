@@ -778,10 +778,11 @@ bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejest
 
 bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
     TRejestr r;
-    // The items of the register that the last read replaced are read into again.
-    r.pozycje.elementy = a.pozycje->wez_zapas();
+    // The items of the register that the last read replaced are read into again (a program
+    // without its item collection fails the read below).
+    if (a.pozycje) r.pozycje.elementy = a.pozycje->wez_zapas();
     if (!wczytaj_rejestr(nazwa, import, a, r)) {
-        a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
+        if (a.pozycje) a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
         return false;
     }
     // The whole file was read: it replaces the register in memory, whose items are kept

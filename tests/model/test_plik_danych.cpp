@@ -543,6 +543,26 @@ TEST_F(PlikDanych, MissingFileGivesError1AndChangesNothing) {
     EXPECT_EQ(migawka(), przed);
 }
 
+// Without the program's item collection (its window already gone) a read or a save is
+// refused with its error, like any other failure, and touches nothing.
+TEST_F(PlikDanych, ReadAndSaveWithoutTheItemCollectionAreRefused) {
+    const std::string plik103 = przyklad().plik(103);
+    aplikacja().pozycje = nullptr;
+    const bool odczytano = czytaj_plik(plik103);
+    const std::vector<int> bledy_odczytu = bledy.numery;
+    bledy.numery.clear();
+    const bool zapisano = zapisz_plik_danych(plik("w.inw"), false, aplikacja(), &stany);
+    aplikacja().pozycje = &pozycje;
+    EXPECT_FALSE(odczytano);
+    EXPECT_EQ(bledy_odczytu, std::vector<int>{bl_odczyt});
+    EXPECT_FALSE(zapisano);
+    EXPECT_EQ(bledy.numery, std::vector<int>{bl_zapis});
+    EXPECT_FALSE(std::filesystem::exists(plik("w.inw")));
+    // The collection back in place, the same file reads.
+    EXPECT_TRUE(czytaj_plik(plik103));
+    EXPECT_EQ(pozycje.rozmiar(), 3);
+}
+
 // A pipe, a device, a folder and a file above the format's bound are refused at once with
 // error 1, and memory stays as it was.
 TEST_F(PlikDanych, SpecialAndHugeFilesGiveError1AtOnce) {
