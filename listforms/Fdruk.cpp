@@ -88,15 +88,9 @@ Tffdruk::Tffdruk(TControl* owner, TPrinter* d) : TForm(owner), drukarka(d ? d : 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->SetBounds(podglad_x, podglad_y, podglad_bok, podglad_bok);
 
-    Button3 = new TButton(this);
-    Button3->SetCaption("Opcje");
-    Button3->SetBounds(8, 432, 90, 25);
-    Button1 = new TButton(this);
-    Button1->SetCaption("Drukuj");
-    Button1->SetBounds(106, 432, 90, 25);
-    Button2 = new TButton(this);
-    Button2->SetCaption("Zamknij");
-    Button2->SetBounds(204, 432, 90, 25);
+    Button3 = przycisk(this, "Opcje", 8, 432, 90, 25);
+    Button1 = przycisk(this, "Drukuj", 106, 432, 90, 25);
+    Button2 = przycisk(this, "Zamknij", 204, 432, 90, 25);
     PrinterSetupDialog1 = new TPrinterSetupDialog(this);
 
     // Every change of a margin, of the size, of the three check boxes and of the colouring
