@@ -378,12 +378,5 @@ void Tffdruk::Label12Click(TObject*) {
 }
 
 void Tffdruk::FormKeyPress(TObject*, char& Key) {
-    if (Key == 13) {
-        Key = 0;
-        Button1Click(this);
-        Close();
-    } else if (Key == 27) {
-        Key = 0;
-        Close();
-    }
+    enter_drukuje_esc_zamyka(*this, Key, [this] { Button1Click(this); });
 }

@@ -34,3 +34,14 @@ void enter_i_esc(TForm& forma, std::function<void(char& klawisz)> klawisz) {
         klawisz(z);
     };
 }
+
+void enter_drukuje_esc_zamyka(TForm& forma, char& klawisz, const std::function<void()>& drukuj) {
+    if (klawisz == 13) {
+        klawisz = 0;
+        drukuj();
+        forma.Close();
+    } else if (klawisz == 27) {
+        klawisz = 0;
+        forma.Close();
+    }
+}

@@ -21,3 +21,7 @@ TButton* przycisk(TControl* rodzic, const QString& napis, int x, int y, int szer
 // Enter and Esc reach `klawisz` as the characters 13 and 27 before a focused button could
 // take Enter, and are consumed there.
 void enter_i_esc(TForm& forma, std::function<void(char& klawisz)> klawisz);
+
+// The print windows' keys: Enter prints (`drukuj`) and closes the form, Esc closes it; either
+// key is consumed.
+void enter_drukuje_esc_zamyka(TForm& forma, char& klawisz, const std::function<void()>& drukuj);

@@ -335,12 +335,5 @@ void Tffskandruk::Button2Click(TObject*) {
 }
 
 void Tffskandruk::FormKeyPress(TObject*, char& Key) {
-    if (Key == 13) {
-        Key = 0;
-        Button1Click(this);
-        Close();
-    } else if (Key == 27) {
-        Key = 0;
-        Close();
-    }
+    enter_drukuje_esc_zamyka(*this, Key, [this] { Button1Click(this); });
 }
