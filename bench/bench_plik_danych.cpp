@@ -50,7 +50,8 @@ bool surowy_odczyt(const std::string& plik, std::string& bufor) {
     return done == bufor.size();
 }
 
-// The plain anchor of saving: the same bytes into a new file, fsync, rename over the target.
+// The plain anchor of saving: the same bytes into a new file, fsync, rename over the target,
+// fsync of the folder (without it the rename may not survive a crash).
 bool surowy_zapis(const std::string& plik, const std::string& bajty) {
     const std::string tymczasowy = plik + ".tmp";
     const int fd = open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -63,7 +64,12 @@ bool surowy_zapis(const std::string& plik, const std::string& bajty) {
     }
     const bool ok = done == bajty.size() && fsync(fd) == 0;
     close(fd);
-    return ok && std::rename(tymczasowy.c_str(), plik.c_str()) == 0;
+    if (!ok || std::rename(tymczasowy.c_str(), plik.c_str()) != 0) return false;
+    const int folder =
+        open(std::filesystem::path(plik).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool zsynchronizowany = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+    return zsynchronizowany;
 }
 
 void wypisz(benchmark::State& state, const char* co, double ms, const char* kotwica, double kotwica_ms) {
@@ -147,7 +153,7 @@ void BM_Zapis(benchmark::State& state) {
         czasy.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    wypisz(state, "save", mediana(czasy), "raw write+fsync+rename", mediana(kotwice));
+    wypisz(state, "save", mediana(czasy), "raw write+fsync+rename+folder fsync", mediana(kotwice));
     rtl::deleteFile(plik);
     rtl::deleteFile(kotwica);
 }

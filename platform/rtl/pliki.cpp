@@ -248,6 +248,10 @@ bool nazwa_robocza(std::string_view nazwa, std::string_view plik) {
     return true;
 }
 
+bool ten_sam_plik(const struct stat& a, const struct stat& b) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
 // Removes what killed saves of the same file left in its folder: files of the leftover
 // pattern that belong to the user and that no save holds open (a save keeps its temporary
 // file locked until the rename).
@@ -265,8 +269,7 @@ void usun_pozostalosci(const std::string& folder, const std::string& plik) {
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
         // Still the same file under that name: remove it.
-        if (lstat(sciezka.c_str(), &teraz) == 0 && teraz.st_ino == st.st_ino && teraz.st_dev == st.st_dev)
-            unlink(sciezka.c_str());
+        if (lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st)) unlink(sciezka.c_str());
     }
     closedir(dir);
 }
@@ -307,14 +310,33 @@ std::string nadaj_nazwe(int fd, const std::string& folder, const std::string& pl
     return {};
 }
 
-// A named temporary file of the leftover pattern, for file systems without unnamed ones.
+// A named temporary file of the leftover pattern, for file systems without unnamed ones,
+// returned locked. Another save of the same file may sweep the new file away as a leftover
+// between its creation and its lock; only a file locked and still under its name is this
+// save's for good (no sweep removes a locked file), else another one is made.
 int utworz_nazwany(const std::string& folder, const std::string& plik, std::string& nazwa) {
     for (int proba = 0; proba < 100; ++proba) {
         nazwa = folder + "." + plik + "." + losowe_znaki() + std::string(koncowka_robocza);
         const int fd = open(nazwa.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat st {};
+        struct stat pod_nazwa {};
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 &&
+            lstat(nazwa.c_str(), &pod_nazwa) == 0 && ten_sam_plik(st, pod_nazwa))
+            return fd;
+        // The sweep that took it removes it.
+        close(fd);
     }
     return -1;
+}
+
+// Syncs an open folder, so that the names made or replaced in it survive a crash of the
+// machine. A file system that cannot sync a folder (EINVAL) keeps its names as it can.
+bool synchronizuj_folder(int fd) {
+    return fsync(fd) == 0 || errno == EINVAL;
 }
 
 } // namespace
@@ -341,11 +363,19 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
     if (stat(folder_c, &st_folderu) != 0 || !S_ISDIR(st_folderu.st_mode) || (st_folderu.st_mode & 0222) == 0)
         return false;
 
+    // Opened first: a save whose rename could not be made to last is not begun.
+    const int fd_folderu = open(folder_c, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_folderu < 0) return false;
+    Deskryptor df(fd_folderu);
+
     usun_pozostalosci(folder, plik);
 
     std::string nazwa; // the temporary file's name, once it has one
     int fd = open(folder_c, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    if (fd >= 0) {
+        // Held until the rename: the next save leaves a file that is still being written alone.
+        flock(fd, LOCK_EX | LOCK_NB);
+    } else {
         if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || errno == ENOSPC ||
             errno == EDQUOT)
             return false;
@@ -353,8 +383,6 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
         if (fd < 0) return false;
     }
     Deskryptor d(fd);
-    // Held until the rename: the next save leaves a file that is still being written alone.
-    flock(fd, LOCK_EX | LOCK_NB);
     struct DoPliku : WriteSink {
         explicit DoPliku(int fd) : fd(fd) {}
         bool write(std::string_view bytes) override { return zapisz_wszystko(fd, bytes); }
@@ -388,7 +416,15 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
     }
     if (ok) ok = std::rename(nazwa.c_str(), cel.c_str()) == 0;
     if (!ok && !nazwa.empty()) unlink(nazwa.c_str());
-    return ok;
+    // The file's bytes were synced; the rename lasts only once its folder is synced too.
+    return ok && synchronizuj_folder(fd_folderu);
+}
+
+bool syncFolder(const std::string& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    Deskryptor d(fd);
+    return synchronizuj_folder(fd);
 }
 
 bool isPrivateFolder(const std::string& folder) {
@@ -398,6 +434,13 @@ bool isPrivateFolder(const std::string& folder) {
     struct stat st {};
     return !f.empty() && lstat(f.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() &&
            (st.st_mode & 077) == 0;
+}
+
+Occupant occupantOf(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? Occupant::none : Occupant::linkOrForeign;
+    if (S_ISLNK(st.st_mode) || st.st_uid != geteuid()) return Occupant::linkOrForeign;
+    return S_ISREG(st.st_mode) ? Occupant::ownFile : Occupant::ownOther;
 }
 
 std::uint64_t freeSpace(const std::string& folder) {
@@ -482,11 +525,9 @@ std::string privateTempFolder() {
     std::string base = withSlash(t && *t ? t : "/tmp");
     std::string folder = base + "inwentarz-" + std::to_string(getuid()) + "/";
     std::string bez = folder.substr(0, folder.size() - 1);
+    // A folder found there is neither repaired nor trusted: one that was open to others may
+    // hold what they put in it, so its users check it (isPrivateFolder) and refuse it.
     if (mkdir(bez.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    struct stat st {};
-    // The folder must be a real folder of this user, not reachable by others.
-    if (lstat(bez.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) return "";
-    if ((st.st_mode & 077) != 0 && chmod(bez.c_str(), 0700) != 0) return "";
     return folder;
 }
 

@@ -39,8 +39,12 @@ bool readFile(const std::string& path, std::string& out, std::uint64_t limit = d
 //   file removes; a file of this program's leftover pattern that another save still holds
 //   open, or that is not the user's, is never removed;
 // - the new file keeps the old one's mode and, where the user may set it, its group (and, for
-//   root, its owner); a new file gets 0666 less the umask.
-// False on any failure; the previous file is then left as it was.
+//   root, its owner); a new file gets 0666 less the umask;
+// - the file is synced before the rename and its folder after it, so a save reported done
+//   survives a crash of the machine; a folder that cannot be opened to be synced fails the
+//   save before anything is written.
+// False on any failure; the previous file is then left as it was, unless only the sync of
+// the folder after the rename failed (the new file is in place, but may not last).
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // Where a save made piece by piece puts its bytes, in order.
 class WriteSink {
@@ -58,9 +62,17 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
 // own folder); a link to nothing gives the missing target's path. The path itself when it is
 // no link; "" for a loop of links.
 std::string linkTarget(const std::string& path);
+// Syncs the folder, so that names made, moved or removed in it survive a crash of the
+// machine; true also where the file system cannot sync a folder.
+bool syncFolder(const std::string& folder);
 // True for a folder (not a link to one) owned by the user, with no permission for others
 // (mode 0700 or less).
 bool isPrivateFolder(const std::string& folder);
+// What stands at a path, for a writer that must not write through what others may have put
+// there: nothing, a regular file of the user's, anything else of the user's (a folder), or a
+// symbolic link or anything not the user's (also what cannot be looked at).
+enum class Occupant { none, ownFile, ownOther, linkOrForeign };
+Occupant occupantOf(const std::string& path);
 // Free bytes for the user in the folder's file system; 0 when unknown.
 std::uint64_t freeSpace(const std::string& folder);
 // The size of a regular file; 0 when there is none.
@@ -78,7 +90,9 @@ std::string withSlash(std::string_view folder); // folder + "/" unless it ends w
 std::string programFolder();
 // The user's documents folder where it exists, else "" (callers fall back to the program folder).
 std::string documentsFolder();
-// A private per-user folder (mode 0700) inside the system temp folder; "" when it cannot be made.
+// The per-user folder inside the system temp folder, made private (mode 0700) when it does not
+// exist yet; "" when it cannot be made. A folder already there is taken as found, never
+// repaired: whoever writes into it checks isPrivateFolder first.
 std::string privateTempFolder();
 
 } // namespace rtl

@@ -1,4 +1,5 @@
 #include "folder_testowy.h"
+#include "obserwacja_wywolan.h"
 #include "platform/rtl/pliki.h"
 
 #include <algorithm>
@@ -276,6 +277,54 @@ TEST_F(PlikiSpecjalne, KilledSavesLeaveNothingAfterTheNextSave) {
         ASSERT_TRUE(writeFileAtomic(plik, "koniec"));
         EXPECT_TRUE(fileExists(obcy));
     }
+}
+
+// A save is done only once its new name lasts: the folder is synced when the new file
+// already stands under the target's name.
+TEST_F(PlikiSpecjalne, SaveSyncsTheFolderAfterTheRename) {
+    const std::string plik = d + "r.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, "stare"));
+    struct stat folder {};
+    ASSERT_EQ(stat(d.c_str(), &folder), 0);
+    int po_zmianie_nazwy = 0;
+    bool zapisany = false;
+    const bool jest = pod_obserwacja(
+        {{SYS_fsync}}, [&] { zapisany = writeFileAtomic(plik, "nowe"); },
+        [&](const WywolanieSystemowe& w) {
+            struct stat st {};
+            std::string tresc;
+            if (fstat(static_cast<int>(w.args[0]), &st) == 0 && S_ISDIR(st.st_mode) &&
+                st.st_ino == folder.st_ino && readFile(plik, tresc) && tresc == "nowe")
+                ++po_zmianie_nazwy;
+        });
+    if (!jest) GTEST_SKIP() << "no watch of system calls here";
+    EXPECT_TRUE(zapisany);
+    EXPECT_GE(po_zmianie_nazwy, 1);
+}
+
+// Where the file system has no unnamed temporary files, another save of the same file that
+// sweeps leftovers right after this save made its temporary file (before it was locked)
+// costs this save nothing.
+TEST_F(PlikiSpecjalne, SavesWithoutUnnamedTemporaryFilesKeepTheirOwn) {
+    const std::string plik = d + "r.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, "stare"));
+    int blokady = 0;
+    bool zapisany = false;
+    ObserwacjaWywolan o{{SYS_flock}, true};
+    const bool jest = pod_obserwacja(
+        o, [&] { zapisany = writeFileAtomic(plik, "nowe"); },
+        [&](const WywolanieSystemowe&) {
+            if (++blokady == 1) {
+                EXPECT_TRUE(writeFileAtomic(plik, "inny"));
+            }
+        });
+    if (!jest) GTEST_SKIP() << "no watch of system calls here";
+    EXPECT_GE(blokady, 1);
+    EXPECT_TRUE(zapisany);
+    std::string got;
+    ASSERT_TRUE(readFile(plik, got));
+    EXPECT_EQ(got, "nowe");
+    EXPECT_EQ(nazwy_w(d), std::vector<std::string>{"r.inw"});
 }
 
 TEST_F(PlikiSpecjalne, PrivateFolders) {
