@@ -3,6 +3,7 @@
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
 
+#include <algorithm>
 #include <array>
 
 std::string znacznik_miesiaca(int miesiac) {
@@ -71,10 +72,25 @@ bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
 }
 
-bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa, const std::string& zastepowana) {
+// The slots from the oldest copy to the newest: the slot the next copy takes and the ones
+// above it hold copies of earlier runs (the one replaced first), then this run's copies from
+// slot 0 up.
+int Tfasundo::najstarsza_kopia() const {
+    const int nastepny = std::min(liczba_kopii, maks_kopii);
+    for (int i = 0; i < maks_kopii; ++i) {
+        const int slot = (nastepny + i) % maks_kopii;
+        if (rtl::fileExists(nazwa_kopii(slot))) return slot;
+    }
+    return -1;
+}
+
+bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
     if (zapisz_do(nazwa)) return true;
-    // Too little room is likely when a copy the size of the one replaced does not fit now;
+    // Too little room is likely when a copy the size of the oldest does not fit now;
     // dropping that one then makes the room.
+    const int najstarsza = najstarsza_kopia();
+    if (najstarsza < 0) return false;
+    const std::string zastepowana = nazwa_kopii(najstarsza);
     const std::uint64_t rozmiar = rtl::fileSize(zastepowana);
     const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
     if (rozmiar == 0 || wolne >= rozmiar) return false;
@@ -84,25 +100,37 @@ bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa, const std::string
 
 WynikKopii Tfasundo::kopiuj() {
     if (!rtl::isPrivateFolder(folder)) return WynikKopii::folder_niebezpieczny;
-    bool wynik = false;
-    if (liczba_kopii < maks_kopii) {
-        // A copy of an earlier run in this slot is overwritten anyway.
-        wynik = zapisz_robiac_miejsce(nazwa_kopii(liczba_kopii), nazwa_kopii(liczba_kopii));
-        ++liczba_kopii;
-    } else {
-        const std::string robocza = nazwa_robocza();
-        wynik = zapisz_robiac_miejsce(robocza, nazwa_kopii(0));
-        if (wynik) {
-            // Results of the delete and the moves are ignored: a slot that cannot be moved
-            // stays, and the new copy then takes the newest slot whatever lies there.
-            usun_kopie(0);
-            for (int slot = 1; slot < maks_kopii; ++slot)
-                przesun_kopie(slot);
-            wynik = rtl::renameFile(robocza, nazwa_kopii(maks_kopii - 1));
-        }
-        if (!wynik) rtl::deleteFile(robocza);
+    const bool rotacja = liczba_kopii >= maks_kopii;
+    // A copy of an earlier run in the slot is overwritten anyway; a link or what is not the
+    // user's own there is never written through.
+    const std::string nazwa = rotacja ? nazwa_robocza() : nazwa_kopii(liczba_kopii);
+    const rtl::Occupant zajete = rtl::occupantOf(nazwa);
+    if (zajete == rtl::Occupant::linkOrForeign) return WynikKopii::folder_niebezpieczny;
+    if (zajete == rtl::Occupant::ownOther) {
+        // No copy can replace it (a folder): the slot is passed over, so the next copies go on.
+        if (!rotacja) ++liczba_kopii;
+        return WynikKopii::nieudana;
     }
-    return wynik ? WynikKopii::zapisana : WynikKopii::nieudana;
+    if (!zapisz_robiac_miejsce(nazwa)) {
+        if (rotacja) rtl::deleteFile(nazwa);
+        return WynikKopii::nieudana;
+    }
+    // Only a copy written takes a slot: the next one goes where a failed one would have.
+    if (!rotacja) {
+        ++liczba_kopii;
+        return WynikKopii::zapisana;
+    }
+    // Results of the delete and the moves are ignored: a slot that cannot be moved stays,
+    // and the new copy then takes the newest slot whatever lies there.
+    usun_kopie(0);
+    for (int slot = 1; slot < maks_kopii; ++slot)
+        przesun_kopie(slot);
+    if (!rtl::renameFile(nazwa, nazwa_kopii(maks_kopii - 1))) {
+        rtl::deleteFile(nazwa);
+        return WynikKopii::nieudana;
+    }
+    // The moves and the new copy's name last only once the folder is synced.
+    return rtl::syncFolder(folder) ? WynikKopii::zapisana : WynikKopii::nieudana;
 }
 
 bool Tfasundo::zapamietaj() {

@@ -21,7 +21,8 @@ enum class WynikKopii {
     niepotrzebna,         // no copy was due
     zapisana,             // the copy was written
     nieudana,             // the copy could not be written (no room, a failed write)
-    folder_niebezpieczny, // the folder is no private folder of the user: nothing written
+    folder_niebezpieczny, // the folder is no private folder of the user, or the copy's name
+                          // holds a link or what is not the user's: nothing written
     nieaktywna,           // before inicjuj or without a writer
 };
 
@@ -44,16 +45,17 @@ class Tfasundo {
     // Sets the fields; with z_miesiacem the tag of today's month (taken once, here).
     void inicjuj(int co_ile, int maks_kopii, const std::string& folder, const std::string& przedrostek,
                  const std::string& rozszerzenie, bool z_miesiacem, TCelKopii* cel);
-    // Dumvel's settings: a copy at every save, 10 copies "<month tag><n>.inw" in the private
-    // per-user temporary folder; nothing is written when that folder cannot be made.
+    // Dumvel's settings: a copy at every save, 10 copies "<month tag><n>.inw" in the per-user
+    // temporary folder; nothing is written when that folder cannot be made or is not private.
     void inicjuj_kopie_programu(TCelKopii* cel);
     // Counts one save and writes a copy when one is due. True when nothing was due or the
     // copy was written; false before inicjuj or when the copy could not be written (what
     // happened is in ostatni_wynik). The folder is checked at every copy: unless it is a
-    // private folder of the user (mode 0700, the user's, no link) nothing is written there.
-    // A copy that finds too little room drops the copy it replaces (the oldest) and tries
-    // once more, so a full folder does not stop the copies for good; a failed copy never
-    // stops the next ones.
+    // private folder of the user (mode 0700, the user's, no link) nothing is written there,
+    // nor through a slot that holds a link or anything not the user's own. A copy that
+    // finds too little room drops the oldest copy there is and tries once more, so a full
+    // folder does not stop the copies for good; a failed copy takes no slot (but one that
+    // holds what no copy can replace, a folder, is passed over) and never stops the next ones.
     bool zapamietaj();
     WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
@@ -67,9 +69,11 @@ class Tfasundo {
 
   private:
     bool zapisz_do(const std::string& nazwa);
-    // Writes the copy; when that fails for want of room, drops `zastepowana` (the copy it
-    // replaces) and writes once more.
-    bool zapisz_robiac_miejsce(const std::string& nazwa, const std::string& zastepowana);
+    // Writes the copy; when that fails for want of room, drops the oldest copy and writes
+    // once more.
+    bool zapisz_robiac_miejsce(const std::string& nazwa);
+    // The slot of the oldest copy there is; -1 when there is none.
+    int najstarsza_kopia() const;
     WynikKopii kopiuj();
     std::string nazwa_robocza() const;
 };

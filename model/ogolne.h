@@ -17,7 +17,7 @@ class TParametryUruchomieniowe {
     std::string folder_danych_lokalnych;     // the user's application data
     std::string folder_danych_wspolnych;     // application data shared by all users
     std::string folder_programow;            // installed programs
-    std::string folder_tymczasowy;           // private temporary folder, else the program folder
+    std::string folder_tymczasowy;           // the per-user temporary folder, else the program folder
     bool jest_plik = false;                  // a data file was named on the command line
     bool jest_r = false;
     bool jest_w = false;

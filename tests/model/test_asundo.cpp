@@ -8,6 +8,7 @@
 
 #include "folder_testowy.h"
 #include "model/asundo.h"
+#include "obserwacja_wywolan.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
@@ -117,6 +118,20 @@ TEST_F(Kopie, ProgramCopiesGoToThePrivateTemporaryFolder) {
     EXPECT_EQ(asundo.nazwa_kopii(0), rtl::privateTempFolder() + "gr0.inw");
     EXPECT_EQ(std::filesystem::status(asundo.folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
+    // Found open to others (left so, or made so by another user), the folder is neither
+    // repaired nor trusted: a link planted there as a slot must not carry a copy onto a file
+    // of the user's elsewhere, and the copies are refused, for the user to be told.
+    const std::string ofiara = folder + "ofiara.inw";
+    ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
+    ASSERT_EQ(chmod(asundo.folder.c_str(), 0777), 0);
+    ASSERT_EQ(symlink(ofiara.c_str(), asundo.nazwa_kopii(0).c_str()), 0);
+    Tfasundo otwarty;
+    otwarty.inicjuj_kopie_programu(&pisarz);
+    EXPECT_FALSE(otwarty.zapamietaj());
+    EXPECT_EQ(otwarty.ostatni_wynik, WynikKopii::folder_niebezpieczny);
+    EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
+    EXPECT_EQ(std::filesystem::status(asundo.folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::all);
     // A temporary folder that cannot be made private: no copies at all.
     const std::string plik_zamiast = folder + "zajete";
     ASSERT_TRUE(rtl::writeFileAtomic(plik_zamiast, "x"));
@@ -125,6 +140,7 @@ TEST_F(Kopie, ProgramCopiesGoToThePrivateTemporaryFolder) {
     bez.inicjuj_kopie_programu(&pisarz);
     EXPECT_FALSE(bez.zapamietaj());
     EXPECT_TRUE(pisarz.nazwy.empty());
+    std::filesystem::remove_all(asundo.folder);
     if (dawny.empty())
         unsetenv("TMPDIR");
     else
@@ -170,6 +186,24 @@ TEST_F(Kopie, FailedCopyDropsNothingAndIsReported) {
     ASSERT_TRUE(asundo.zapamietaj());
     EXPECT_EQ(tresc("gr0.inw"), "kopia 2");
     EXPECT_EQ(tresc("gr9.inw"), "kopia 11");
+}
+
+// A copy that could not be written takes no slot: the next one goes where it would have gone,
+// so no gap is left to walk down the slots. Only a slot that no copy can replace (a folder)
+// is passed over.
+TEST_F(Kopie, FailedCopiesTakeNoSlot) {
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    pisarz.awaria = true;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(asundo.zapamietaj());
+    pisarz.awaria = false;
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(pliki(), std::vector<std::string>{"gr0.inw"});
+    ASSERT_TRUE(std::filesystem::create_directory(folder + "gr1.inw"));
+    EXPECT_FALSE(asundo.zapamietaj());
+    EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::nieudana);
+    ASSERT_TRUE(asundo.zapamietaj());
+    EXPECT_EQ(tresc("gr2.inw"), "kopia 2");
 }
 
 // A missing slot: its own move fails, the slots above still move down, so the gap moves
@@ -246,6 +280,120 @@ TEST_F(Kopie, TightSpaceDropsTheOldestInsteadOfStopping) {
     EXPECT_FALSE(asundo.zapamietaj());
     EXPECT_EQ(asundo.ostatni_wynik, WynikKopii::nieudana);
     EXPECT_EQ(pliki().size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+// The newest copy in the folder: the one in the highest slot there is; "-" when there is none.
+std::string najnowsza(const Tfasundo& a) {
+    for (int slot = a.maks_kopii - 1; slot >= 0; --slot) {
+        std::string t;
+        if (rtl::readFile(a.nazwa_kopii(slot), t)) return rtl::trim(t);
+    }
+    return "-";
+}
+
+// With room for a few copies and a half, every save leaves its own copy as the newest over
+// any number of saves, and the copies that fit beside it stay.
+TEST_F(Kopie, InTightSpaceEverySaveLeavesItsOwnCopyNewest) {
+    for (const auto& [miejsce, mieszczace] : {std::pair{3500, 3}, std::pair{9500, 9}}) {
+        SCOPED_TRACE(miejsce);
+        const std::string ciasny = folder + std::to_string(miejsce) + "/";
+        ASSERT_EQ(mkdir(ciasny.c_str(), 0700), 0);
+        PisarzTestowy p;
+        p.rozmiar = 1000;
+        p.miejsce = static_cast<std::uint64_t>(miejsce);
+        Tfasundo a;
+        a.wolne_miejsce = [&](const std::string& f) { return p.miejsce - p.zajete(f + "x"); };
+        a.inicjuj(1, 10, ciasny, "", "inw", true, &p);
+        for (int zapis = 1; zapis <= 40; ++zapis) {
+            ASSERT_TRUE(a.zapamietaj()) << zapis;
+            EXPECT_EQ(najnowsza(a), "kopia " + std::to_string(p.numer)) << zapis;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ciasny), {}),
+                      std::min(zapis, mieszczace))
+                << zapis;
+        }
+    }
+}
+
+// A slot that holds a link or another user's file is never written through, whether it is
+// the next slot or the name the newest copy is written under before the others move down.
+TEST_F(Kopie, NothingIsWrittenThroughAPlantedSlot) {
+    const std::string ofiara = folder + "ofiara.inw";
+    ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
+    const struct {
+        const char* opis;
+        int kopii_przed;
+        const char* podrzucone; // "link", "link to nothing", "foreign"
+    } przypadki[] = {
+        {"a link as the next slot", 0, "link"},
+        {"a link to nothing as the next slot", 3, "link to nothing"},
+        {"a link as the name of the newest copy", 11, "link"},
+        {"another user's file as the next slot", 2, "foreign"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const bool obcy = std::string(p.podrzucone) == "foreign";
+        if (obcy && geteuid() != 0) continue; // only root can give a file away
+        const std::string kopie = folder + "kopie" + std::to_string(p.kopii_przed) + "/";
+        ASSERT_EQ(mkdir(kopie.c_str(), 0700), 0);
+        PisarzTestowy pisarz_kopii;
+        Tfasundo a;
+        a.inicjuj(1, 10, kopie, "", "inw", true, &pisarz_kopii);
+        for (int i = 0; i < p.kopii_przed; ++i)
+            ASSERT_TRUE(a.zapamietaj());
+        // Where the next copy is written: the next slot, or once ten were written, the name
+        // the last copy was written under.
+        const std::string nastepna =
+            p.kopii_przed < 10 ? a.nazwa_kopii(p.kopii_przed) : pisarz_kopii.nazwy.back();
+        const std::string nigdzie = folder + "nowy.inw";
+        if (obcy) {
+            ASSERT_TRUE(rtl::writeFileAtomic(nastepna, "cudze"));
+            ASSERT_EQ(chown(nastepna.c_str(), 65534, 65534), 0);
+        } else {
+            const std::string cel = std::string(p.podrzucone) == "link" ? ofiara : nigdzie;
+            ASSERT_EQ(symlink(cel.c_str(), nastepna.c_str()), 0);
+        }
+        EXPECT_FALSE(a.zapamietaj());
+        EXPECT_EQ(a.ostatni_wynik, WynikKopii::folder_niebezpieczny);
+        EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
+        EXPECT_FALSE(std::filesystem::exists(nigdzie));
+        std::string t;
+        if (obcy) {
+            EXPECT_TRUE(rtl::readFile(nastepna, t) && t == "cudze");
+        } else {
+            EXPECT_TRUE(std::filesystem::is_symlink(nastepna));
+        }
+        // Once what was put there is gone, the copies go on.
+        ASSERT_TRUE(std::filesystem::remove(nastepna));
+        EXPECT_TRUE(a.zapamietaj());
+    }
+}
+
+// The moves of a rotation and the newest copy's name last: the folder is synced once the
+// newest copy stands in the newest slot.
+TEST_F(Kopie, RotationSyncsTheFolderOnceTheNewestCopyHasItsSlot) {
+    asundo.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    for (int i = 1; i <= 10; ++i)
+        ASSERT_TRUE(asundo.zapamietaj());
+    struct stat st_folderu {};
+    ASSERT_EQ(stat(folder.c_str(), &st_folderu), 0);
+    int po_rotacji = 0;
+    bool zapisana = false;
+    const bool jest = pod_obserwacja(
+        {{SYS_fsync}}, [&] { zapisana = asundo.zapamietaj(); },
+        [&](const WywolanieSystemowe& w) {
+            struct stat st {};
+            if (fstat(static_cast<int>(w.args[0]), &st) == 0 && S_ISDIR(st.st_mode) &&
+                st.st_ino == st_folderu.st_ino && tresc("gr9.inw") == "kopia 11" &&
+                tresc("gr0.inw") == "kopia 2")
+                ++po_rotacji;
+        });
+    if (!jest) GTEST_SKIP() << "no watch of system calls here";
+    EXPECT_TRUE(zapisana);
+    EXPECT_GE(po_rotacji, 1);
 }
 
 } // namespace
