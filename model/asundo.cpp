@@ -72,8 +72,8 @@ bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
 }
 
-// The slots from the oldest copy to the newest: the slot the next copy takes and the ones
-// above it hold copies of earlier runs (the one replaced first), then this run's copies from
+// Copies from the oldest to the newest: the slot the next copy takes and the ones above it
+// hold earlier runs' copies (the one to be replaced first), then come this run's copies from
 // slot 0 up.
 int Tfasundo::najstarsza_kopia() const {
     const int nastepny = std::min(liczba_kopii, maks_kopii);
