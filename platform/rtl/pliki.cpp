@@ -363,9 +363,11 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
     if (stat(folder_c, &st_folderu) != 0 || !S_ISDIR(st_folderu.st_mode) || (st_folderu.st_mode & 0222) == 0)
         return false;
 
-    // Opened first: a save whose rename could not be made to last is not begun.
+    // Opened first: a save whose rename could not be made to last is not begun. A folder the
+    // user may write but not read (no read bit) cannot be opened to sync; the save still goes
+    // ahead there, as it always could.
     const int fd_folderu = open(folder_c, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_folderu < 0) return false;
+    if (fd_folderu < 0 && errno != EACCES) return false;
     Deskryptor df(fd_folderu);
 
     usun_pozostalosci(folder, plik);
@@ -417,7 +419,7 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
     if (ok) ok = std::rename(nazwa.c_str(), cel.c_str()) == 0;
     if (!ok && !nazwa.empty()) unlink(nazwa.c_str());
     // The file's bytes were synced; the rename lasts only once its folder is synced too.
-    return ok && synchronizuj_folder(fd_folderu);
+    return ok && (fd_folderu < 0 || synchronizuj_folder(fd_folderu));
 }
 
 bool syncFolder(const std::string& folder) {
