@@ -137,10 +137,11 @@ TEST_F(Wybor, EnterTakesWhatTheSearchFound) {
 // The keyboard alone, as a user has it: every key goes to the window that has the focus.
 class Klawiatura : public OtoczenieDumvela {
   protected:
-    // A user types after a window has come up: what is pending is handled first.
+    // A user types once a window has come up: true when `okno` has the keyboard in time.
+    static bool ma_klawiature(QWindow* okno) {
+        return QTest::qWaitFor([okno] { return QGuiApplication::focusWindow() == okno; }, 1000);
+    }
     static void wyslij(Qt::Key k, const QString& tekst) {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
         QWindow* o = QGuiApplication::focusWindow();
         ASSERT_NE(o, nullptr);
         QTest::sendKeyEvent(QTest::Press, o, k, tekst, Qt::NoModifier);
@@ -201,6 +202,7 @@ TEST_F(Klawiatura, TwentyItemsFilledThroughTheChoiceDialog) {
         if (f != ffinwentmultilist || do_wpisania.empty()) return;
         auto [reszta, pomylka] = do_wpisania.front();
         do_wpisania.pop_front();
+        if (!ma_klawiature(f->windowHandle())) return;
         if (!pomylka.isEmpty()) {
             pisz(pomylka);
             klawisz(Qt::Key_Return);
@@ -213,15 +215,19 @@ TEST_F(Klawiatura, TwentyItemsFilledThroughTheChoiceDialog) {
         QApplication::processEvents();
         if (!f->Visible()) ++zamkniete;
     };
+    // In the grid: the first letter opens the dialog; once it closed, the keyboard is back.
+    QWindow* siatka = s->windowHandle();
     auto wybierz = [&](const char* utf8, const QString& pomylka = {}) {
         const QString t = QString::fromUtf8(utf8);
         do_wpisania.push_back({t.mid(1), pomylka});
         pisz(t.left(1));
+        EXPECT_TRUE(ma_klawiature(siatka)) << utf8;
     };
 
+    ASSERT_TRUE(ma_klawiature(siatka));
     ASSERT_EQ(s->CellEdi1->Kurx(), 0);
     ASSERT_EQ(s->CellEdi1->Kury(), 0);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 20 && !HasFailure(); ++i) {
         klawisz(Qt::Key_Right); // "Rodzaje"
         wybierz(rodzaje[i % 4].wpisane);
         klawisz(Qt::Key_Right, 3); // "Jednostka miary"
