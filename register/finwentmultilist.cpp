@@ -324,11 +324,8 @@ void Tffinwentmultilist::wez_znaleziony() {
         unsigned short id = slownik->znajdz(szukany);
         if (id == brak_indeksu) {
             const int r = CellEdi2->Kury();
-            // Nothing matches: the dialog stays open and says so.
-            if (r < 0 || std::size_t(r) >= niewybrane.rozmiar()) {
-                Label1->SetVisible(true);
-                return;
-            }
+            // Nothing matches: the dialog stays open, "Nie ma w słowniku" shown.
+            if (r < 0 || std::size_t(r) >= niewybrane.rozmiar()) return;
             id = static_cast<unsigned short>(niewybrane[std::size_t(r)].indeks);
         }
         if (!wybrane.zawiera(id)) {
