@@ -213,6 +213,8 @@ bool Tffinwentfiltr::pokaz(std::int32_t r, std::string* t, TFiltrParser* p, Tffi
 
     wpisz_filtry();
     odswiez_liczniki();
+    // The dialog opens for typing: a filter typed at once goes into the first field.
+    SetActiveControl(pola.front());
     ShowModal();
     if (!anulowano) przepisz_filtry();
     usun_pola();

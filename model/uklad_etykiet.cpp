@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cstdint>
 
+TListaEtykiet::TListaEtykiet(std::initializer_list<TEtykieta> etykiety) {
+    for (const TEtykieta& e : etykiety)
+        dodaj(e, 1);
+}
+
+void TListaEtykiet::dodaj(const TEtykieta& e, std::size_t ile) {
+    if (ile == 0) return;
+    if (!serie_.empty() && serie_.back().etykieta == e)
+        serie_.back().koniec += ile;
+    else
+        serie_.push_back({e, size() + ile});
+}
+
+const TEtykieta& TListaEtykiet::operator[](std::size_t j) const {
+    const auto s = std::upper_bound(serie_.begin(), serie_.end(), j,
+                                    [](std::size_t n, const Seria& r) { return n < r.koniec; });
+    return s->etykieta;
+}
+
 namespace {
 
 constexpr double cal_na_mm = 0.0393700787;

@@ -3,7 +3,9 @@
 // 200-pixel preview's measures and the fit of a Code 39 symbol inside one label. All sizes
 // are device pixels of the printer (or of the image a page is drawn on).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +16,36 @@ struct TEtykieta {
     std::string kod;
     bool operator==(const TEtykieta&) const = default;
 };
-using TListaEtykiet = std::vector<TEtykieta>;
+
+// The label list the item grid hands over, label j (from 0) being the j-th. It keeps runs of
+// equal labels, so an item's copies take the room of one: its memory grows with the items,
+// not with the labels (50,000 items of a thousand copies each are 50,000 runs), and the
+// sheets make each label as they print it. Equal neighbours always share one run, so two
+// lists with the same labels compare equal.
+class TListaEtykiet {
+  public:
+    TListaEtykiet() = default;
+    TListaEtykiet(std::initializer_list<TEtykieta> etykiety);
+    // Appends `ile` copies of a label.
+    void dodaj(const TEtykieta& e, std::size_t ile);
+    void push_back(const TEtykieta& e) { dodaj(e, 1); }
+
+    std::size_t size() const { return serie_.empty() ? 0 : serie_.back().koniec; }
+    bool empty() const { return serie_.empty(); }
+    std::size_t liczba_serii() const { return serie_.size(); }
+    // Label j, for j below size().
+    const TEtykieta& operator[](std::size_t j) const;
+    const TEtykieta& back() const { return serie_.back().etykieta; }
+    bool operator==(const TListaEtykiet&) const = default;
+
+  private:
+    struct Seria {
+        TEtykieta etykieta;
+        std::size_t koniec; // one past the run's last label number
+        bool operator==(const Seria&) const = default;
+    };
+    std::vector<Seria> serie_;
+};
 
 // The three label sizes of the sheet window, in its order.
 enum class TRozmiarEtykiety { mniejsza, normalna, wieksza };

@@ -117,7 +117,11 @@ Tffinwentmultilist::Tffinwentmultilist() {
             if (ffopcje) ffopcje->wykonaj(g, false, false, false, false);
         };
 
-    Memo1->OnChange = [this](TObject*) { odswiez_listy(); };
+    // The search puts its first match under the not-chosen list's cursor.
+    Memo1->OnChange = [this](TObject*) {
+        odswiez_listy();
+        CellEdi2->SetKury(0);
+    };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
     Button3->OnClick = [this](TObject* s) { Button3Click(s); };
@@ -313,6 +317,26 @@ void Tffinwentmultilist::Button4Click(TObject*) {
     CellEdi1->SetFocus();
 }
 
+void Tffinwentmultilist::wez_znaleziony() {
+    if (!slownik) return;
+    const std::string szukany = cp(tekst_szukany());
+    if (!szukany.empty()) {
+        unsigned short id = slownik->znajdz(szukany);
+        if (id == brak_indeksu) {
+            const int r = CellEdi2->Kury();
+            // Nothing matches: the dialog stays open, "Nie ma w słowniku" shown.
+            if (r < 0 || std::size_t(r) >= niewybrane.rozmiar()) return;
+            id = static_cast<unsigned short>(niewybrane[std::size_t(r)].indeks);
+        }
+        if (!wybrane.zawiera(id)) {
+            dolacz(id);
+            oznacz_zmiane_rejestru();
+            odswiez_listy();
+        }
+    }
+    SetModalResult(mrOk);
+}
+
 void Tffinwentmultilist::SpeedButton1Click(TObject*) {
     Close();
 }
@@ -329,9 +353,8 @@ void Tffinwentmultilist::FormShow(TObject*) {
 void Tffinwentmultilist::FormKeyDown(TObject*, WORD& Key, TShiftState) {
     switch (Key) {
     case VK_RETURN:
-        // Enter accepts the choice as it stands; only "Dodaj" adds the search text.
         Key = 0;
-        SetModalResult(mrOk);
+        wez_znaleziony();
         break;
     case VK_ESCAPE:
         Key = 0;

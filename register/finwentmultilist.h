@@ -81,6 +81,10 @@ class Tffinwentmultilist : public TForm {
     // Runs the dialog for the starting key: "~" (or Delete) empties the choice without
     // showing anything, a letter or digit starts the search text.
     void pokaz_z_klawiszem(int& klawisz);
+    // Enter: takes the entry equal to the search text, or else the not-chosen entry under
+    // the cursor, among the chosen ones and closes accepted; with no search text it closes
+    // with the choice as it stands. A search text that matches nothing keeps it open.
+    void wez_znaleziony();
     // Puts an id among the chosen entries as "<<" does.
     void dolacz(unsigned short id);
     void opisz_wpis(const TWektor<unsigned short>* lista1, const TWektor<TYPozIndeksu>* lista2, int y,

@@ -239,7 +239,7 @@ TListaEtykiet Tffinwentpozycja::lista_etykiet(bool& obcieta) {
             }
         }
         const TEtykieta e{poz.nazwa, "$" + poz.numer_inwentarzowy};
-        lista.insert(lista.end(), std::size_t(n), e);
+        lista.dodaj(e, std::size_t(n));
     }
     return lista;
 }

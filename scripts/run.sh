@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Dumvel.
+# Sets up, builds and starts Dumvel. Only Dumvel and the libraries it links are built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-if [ ! -x build/register/dumvel ]; then
-  echo "Dumvel is not there yet: the build has no main window to start."
-  exit 0
-fi
+scripts/build.sh --target dumvel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display here. On a machine with a desktop run: build/register/dumvel"
+  echo "No display here. On a machine with a desktop run: build/programs/dumvel"
   exit 0
 fi
-exec build/register/dumvel "$@"
+exec build/programs/dumvel "$@"

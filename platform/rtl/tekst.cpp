@@ -289,20 +289,19 @@ int compareStr(std::string_view a, std::string_view b) {
     return 0;
 }
 
+// Equality goes by upper case, not by the order's weights: the order puts letters that
+// differ by their accent (o, ö, ő) side by side, but they stay different letters.
 bool sameText(std::string_view a, std::string_view b) {
-    return compareText(a, b) == 0;
+    if (a.size() != b.size()) return false;
+    const auto& t = tablice();
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (t.gorne[static_cast<unsigned char>(a[i])] != t.gorne[static_cast<unsigned char>(b[i])])
+            return false;
+    return true;
 }
 
 std::string sameTextKey(std::string_view s) {
-    const auto& t = tablice();
-    std::string k;
-    k.reserve(2 * s.size());
-    for (char c : s) {
-        const unsigned short w = t.waga[static_cast<unsigned char>(c)];
-        k += static_cast<char>(w & 0xFF);
-        k += static_cast<char>(w >> 8);
-    }
-    return k;
+    return upperCase(s);
 }
 
 } // namespace rtl

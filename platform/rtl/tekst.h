@@ -44,7 +44,8 @@ void appendSortKey(std::string_view s, std::string& key);
 // The same order, case-sensitive where the letters are equal ignoring case
 // (lower case first), as a locale's case-sensitive compare does.
 int compareStr(std::string_view a, std::string_view b);
-// True when the texts are equal with case ignored.
+// True when the texts are equal with letter case ignored (upper and lower case of the same
+// letter); letters that differ by their accent differ, though the order sorts them together.
 bool sameText(std::string_view a, std::string_view b);
 // A key that two texts share exactly when sameText finds them equal (for hash lookups).
 std::string sameTextKey(std::string_view s);

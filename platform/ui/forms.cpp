@@ -448,6 +448,8 @@ TModalResult TForm::ShowModal() {
     QEventLoop loop;
     loop_ = &loop;
     QPointer<TForm> self(this);
+    // The window the keyboard goes back to when this one closes.
+    QPointer<QWidget> below = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     SetVisible(true);
     uiSafely([&] { Provider().ModalStarted(this); });
@@ -462,6 +464,7 @@ TModalResult TForm::ShowModal() {
     }
     loop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    if (below && below != this && below->isVisible()) below->activateWindow();
     return modalResult_;
 }
 

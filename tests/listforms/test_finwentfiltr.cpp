@@ -242,6 +242,19 @@ TEST_F(Filtr, ButtonsAndTheirEffectsOnTheList) {
     EXPECT_FALSE(pokaz([&](Tffinwentfiltr& d) { QTest::keyClick(d.pola[0], Qt::Key_Escape); }));
 }
 
+// A text typed as soon as the dialog opens lands in its first field, at every opening.
+TEST_F(Filtr, ATextTypedAtOnceGoesIntoTheFirstField) {
+    for (const char* tekst : {"kom", "mon"}) {
+        EXPECT_TRUE(pokaz([&](Tffinwentfiltr& d) {
+            for (const char* z = tekst; *z; ++z)
+                QTest::keyClick(d.windowHandle(), *z);
+            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(lista->filtry[0], tekst);
+        lista->filtry[0].clear();
+    }
+}
+
 TEST_F(Filtr, MatchModeColourAndRefilter) {
     struct {
         int tryb;

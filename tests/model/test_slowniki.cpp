@@ -63,15 +63,33 @@ TEST_F(Slowniki, FindIsTrimmedCaseInsensitiveEquality) {
     s.dodaj("<20 kg", kolor_niewybrany);
     s.dodaj(">5 m", kolor_niewybrany);
     s.dodaj(pl("Łopata"), kolor_niewybrany);
+    s.dodaj(pl("Szöke"), kolor_niewybrany);
     struct Przypadek {
         std::string tekst;
         unsigned short indeks;
     } przypadki[] = {
-        {"SZT.", 0}, {"szt", brak_indeksu}, {" szt. ", 0},     {"szt.x", brak_indeksu}, {"<20 KG", 1},
-        {">5 m", 2}, {"<2", brak_indeksu},  {pl("ŁOPATA"), 3}, {"", brak_indeksu},
+        {"SZT.", 0},
+        {"szt", brak_indeksu},
+        {" szt. ", 0},
+        {"szt.x", brak_indeksu},
+        {"<20 KG", 1},
+        {">5 m", 2},
+        {"<2", brak_indeksu},
+        {pl("ŁOPATA"), 3},
+        {"", brak_indeksu},
+        {pl("SZÖKE"), 4},
+        {pl("Szőke"), brak_indeksu},
+        {pl("Szoke"), brak_indeksu},
     };
-    for (const Przypadek& p : przypadki)
+    const TIndeksWpisow indeks(s);
+    for (const Przypadek& p : przypadki) {
         EXPECT_EQ(s.znajdz(p.tekst), p.indeks) << p.tekst;
+        EXPECT_EQ(indeks.znajdz(p.tekst), p.indeks) << p.tekst;
+    }
+    // Adding a letter that differs only by its accent makes a new entry.
+    bool dodano = false;
+    EXPECT_EQ(s.znajdz_lub_dodaj(dodano, pl("Szőke")), 5);
+    EXPECT_TRUE(dodano);
 }
 
 TEST_F(Slowniki, FindOrAddAddsTrimmedTextOnce) {

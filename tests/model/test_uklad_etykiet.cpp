@@ -171,3 +171,26 @@ TEST(UkladEtykiet, CodeFitsInsideItsLabel) {
     EXPECT_FALSE(dopasuj_kod(1574, 135, 5, 60, 60, 6, 7, 189).jest);
     EXPECT_FALSE(dopasuj_kod(0, 0, 0, 0, 0, 6, 7, 189).jest);
 }
+
+// Fifty thousand items of a thousand copies each make fifty million labels but keep one run
+// per item; every label is found by its number, the ends of each run included. Equal
+// neighbours share a run, so lists of the same labels are equal however they were made.
+TEST(ListaEtykiet, CopiesOfALabelShareOneRun) {
+    TListaEtykiet l;
+    for (int i = 0; i < 50000; ++i)
+        l.dodaj({"p" + std::to_string(i), "$" + std::to_string(i)}, 1000);
+    EXPECT_EQ(l.size(), 50'000'000u);
+    EXPECT_EQ(l.liczba_serii(), 50000u);
+    for (std::size_t j : {0u, 999u, 1000u, 25'000'500u, 49'999'999u})
+        EXPECT_EQ(l[j].kod, "$" + std::to_string(j / 1000)) << j;
+
+    const TEtykieta a{"a", "$1"}, b{"b", "$2"};
+    TListaEtykiet po_kolei{a, a, b}, naraz;
+    naraz.dodaj(a, 2);
+    naraz.dodaj(b, 1);
+    naraz.dodaj(a, 0);
+    EXPECT_EQ(po_kolei, naraz);
+    EXPECT_EQ(naraz.liczba_serii(), 2u);
+    EXPECT_EQ(naraz.back(), b);
+    EXPECT_TRUE(TListaEtykiet{}.empty());
+}

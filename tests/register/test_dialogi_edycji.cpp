@@ -3,7 +3,10 @@
 // spreadsheet help with its lock on the item grid.
 #include "otoczenie_dumvel.h"
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
+#include <deque>
 
 #include "components/CellEdi.h"
 #include "listforms/stan_okna.h"
@@ -11,6 +14,7 @@
 #include "model/opcje.h"
 #include "model/slowniki.h"
 #include "platform/rtl/strumien.h"
+#include "platform/rtl/tekst.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentile.h"
@@ -50,7 +54,7 @@ class Wybor : public OtoczenieDumvela {
     static void klawisz(WORD k) { ffinwentmultilist->FormKeyDown(nullptr, k, 0); }
 };
 
-TEST_F(Wybor, AStartingLetterSearchesFromTheStartAndEnterKeepsTheChoice) {
+TEST_F(Wybor, AStartingLetterSearchesFromTheStartAndEnterTakesTheFirstMatch) {
     unsigned short id = 0; // "szt."
     int key = 'k';
     int pokazan = 0;
@@ -63,15 +67,191 @@ TEST_F(Wybor, AStartingLetterSearchesFromTheStartAndEnterKeepsTheChoice) {
         EXPECT_TRUE(w->Label1->Visible()); // "k" itself is no entry
         EXPECT_TRUE(w->Button3->Enabled());
         EXPECT_EQ(komorka(w->CellEdi1, 0), "szt.");
-        // Enter accepts: the search text is no new entry, and the pick stays.
+        // Enter takes the first match, "kg", and adds no entry "k".
         QTest::keyClick(w->Memo1, Qt::Key_Return);
     };
     EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, QString::fromUtf8("Wybierz jednostkę miary")));
     EXPECT_EQ(pokazan, 1);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(id, 0);
+    EXPECT_EQ(id, 1);
     EXPECT_EQ(jednostki.rozmiar(), 5);
-    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+// Enter takes what the search found: the entry equal to the search text (case and blanks
+// around it ignored), or else the not-chosen entry under the cursor, where the search put its
+// first match; in the several-entry variant it joins the chosen ones. No search text accepts
+// the choice as it stands; a text that matches nothing keeps the dialog open and adds nothing.
+TEST_F(Wybor, EnterTakesWhatTheSearchFound) {
+    const struct {
+        const char* nazwa;
+        bool wiele;
+        std::vector<unsigned short> przed;
+        const char* szukany;
+        int kursor; // -1: where the search put it
+        std::vector<unsigned short> po;
+        bool zamkniety, nie_ma;
+    } przypadki[] = {
+        {"first match", false, {0}, "k", -1, {1}, true, true},
+        {"moved cursor", false, {0}, "k", 2, {4}, true, true},
+        {"equal text", false, {}, " KPL ", -1, {4}, true, false},
+        {"joins the chosen", true, {0}, "m", -1, {0, 3}, true, false},
+        {"equal and chosen", true, {0, 1}, "KG", -1, {0, 1}, true, false},
+        {"nothing typed", true, {0}, "", -1, {0}, true, false},
+        {"no match", false, {2}, "x", -1, {2}, false, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        bool zamkniety = false, nie_ma = false;
+        d->w_oknie = [&](TForm* f) {
+            if (f != w) return;
+            w->Memo1->SetText(p.szukany);
+            if (p.kursor >= 0) w->CellEdi2->SetKury(p.kursor);
+            klawisz(VK_RETURN);
+            zamkniety = w->ModalResult() == mrOk;
+            nie_ma = w->Label1->Visible();
+            if (zamkniety) return;
+            // Emptied, the search text no longer stops Enter.
+            w->Memo1->SetText("");
+            klawisz(VK_RETURN);
+        };
+        TWektor<unsigned short> lista;
+        for (unsigned short i : p.przed)
+            lista.dodaj(i);
+        int key = 0;
+        if (p.wiele) {
+            EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
+        } else {
+            unsigned short id = lista.pusty() ? brak_indeksu : lista[0];
+            EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, "x"));
+            lista.wyczysc();
+            if (id != brak_indeksu) lista.dodaj(id);
+        }
+        EXPECT_EQ(zamkniety, p.zamkniety);
+        EXPECT_EQ(nie_ma, p.nie_ma);
+        EXPECT_EQ(lista.elementy, p.po);
+        EXPECT_EQ(jednostki.rozmiar(), 5);
+    }
+}
+
+// The keyboard alone, as a user has it: every key goes to the window that has the focus.
+class Klawiatura : public OtoczenieDumvela {
+  protected:
+    // A user types once a window has come up: true when `okno` has the keyboard in time.
+    static bool ma_klawiature(QWindow* okno) {
+        return QTest::qWaitFor([okno] { return QGuiApplication::focusWindow() == okno; }, 1000);
+    }
+    static void wyslij(Qt::Key k, const QString& tekst) {
+        QWindow* o = QGuiApplication::focusWindow();
+        ASSERT_NE(o, nullptr);
+        QTest::sendKeyEvent(QTest::Press, o, k, tekst, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, o, k, tekst, Qt::NoModifier);
+    }
+    static void klawisz(Qt::Key k, int ile = 1) {
+        for (int i = 0; i < ile; ++i)
+            wyslij(k, k == Qt::Key_Return ? "\r" : k == Qt::Key_Backspace ? "\b" : "");
+    }
+    static void pisz(const QString& tekst) {
+        for (QChar z : tekst) {
+            const char a = z.unicode() < 0x80 ? char(z.unicode()) : 0;
+            const bool litera = (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z');
+            const bool cyfra = a >= '0' && a <= '9';
+            wyslij(litera     ? Qt::Key(Qt::Key_A + (a | 0x20) - 'a')
+                   : cyfra    ? Qt::Key(Qt::Key_0 + a - '0')
+                   : a == ' ' ? Qt::Key_Space
+                              : Qt::Key_unknown,
+                   QString(z));
+        }
+    }
+    unsigned short id(int kod, const char* utf8) { return aplikacja().slowniki[kod]->znajdz(rtl::pl(utf8)); }
+};
+
+// Twenty items get their kind, unit and location with the keyboard alone: the arrows move
+// the item grid's cursor, a letter opens the choice dialog with that search text, the rest
+// of the text and Enter take what the search found, whether typed whole, in other letter
+// case or as the start of an entry. A text that matches nothing leaves the dialog open
+// until it is mended.
+TEST_F(Klawiatura, TwentyItemsFilledThroughTheChoiceDialog) {
+    Tffinwentpozycja* s =
+        siatka_wszystkich_kolumn({"p01", "p02", "p03", "p04", "p05", "p06", "p07", "p08", "p09", "p10",
+                                  "p11", "p12", "p13", "p14", "p15", "p16", "p17", "p18", "p19", "p20"});
+    TStrItemy** slo = aplikacja().slowniki;
+    for (const char* t : {"Meble", "Komputery", "Monitory", "Narzędzia"})
+        slo[slo_rodzaje]->dodaj(rtl::pl(t), kolor_niewybrany);
+    for (const char* t : {"kg", "kpl", "m", "opak."})
+        slo[slo_jedn_miary]->dodaj(t, kolor_niewybrany);
+    for (const char* t : {"Pokój 1", "Pokój 12", "Magazyn", "Sala gimnastyczna"})
+        slo[slo_lokalizacje]->dodaj(rtl::pl(t), kolor_niewybrany);
+    ogolne().zmodyfikowano = false;
+
+    // What the user types in each column, and the entry it takes.
+    struct Wpis {
+        const char* wpisane;
+        const char* wpis;
+    };
+    const Wpis rodzaje[] = {{"mo", "Monitory"}, {"kom", "Komputery"}, {"MEBLE", "Meble"}, {"n", "Narzędzia"}};
+    const Wpis jednostki[] = {{"kg", "kg"}, {"k", "kg"}, {"KPL", "kpl"}, {"s", "szt."}, {"opak.", "opak."}};
+    const Wpis miejsca[] = {
+        {"pokój 12", "Pokój 12"}, {"Pokój 1", "Pokój 1"}, {"ma", "Magazyn"}, {"sa", "Sala gimnastyczna"}};
+
+    // Inside the dialog: the rest of the text (the first letter opened it), a mistake the
+    // dialog refuses where one is given, then Enter.
+    std::deque<std::pair<QString, QString>> do_wpisania;
+    int zamkniete = 0, odmowy = 0;
+    d->w_oknie = [&](TForm* f) {
+        if (f != ffinwentmultilist || do_wpisania.empty()) return;
+        auto [reszta, pomylka] = do_wpisania.front();
+        do_wpisania.pop_front();
+        if (!ma_klawiature(f->windowHandle())) return;
+        if (!pomylka.isEmpty()) {
+            pisz(pomylka);
+            klawisz(Qt::Key_Return);
+            QApplication::processEvents();
+            if (f->Visible() && ffinwentmultilist->Label1->Visible()) ++odmowy;
+            klawisz(Qt::Key_Backspace, int(pomylka.size()));
+        }
+        pisz(reszta);
+        klawisz(Qt::Key_Return);
+        QApplication::processEvents();
+        if (!f->Visible()) ++zamkniete;
+    };
+    // In the grid: the first letter opens the dialog; once it closed, the keyboard is back.
+    QWindow* siatka = s->windowHandle();
+    auto wybierz = [&](const char* utf8, const QString& pomylka = {}) {
+        const QString t = QString::fromUtf8(utf8);
+        do_wpisania.push_back({t.mid(1), pomylka});
+        pisz(t.left(1));
+        EXPECT_TRUE(ma_klawiature(siatka)) << utf8;
+    };
+
+    ASSERT_TRUE(ma_klawiature(siatka));
+    ASSERT_EQ(s->CellEdi1->Kurx(), 0);
+    ASSERT_EQ(s->CellEdi1->Kury(), 0);
+    for (int i = 0; i < 20 && !HasFailure(); ++i) {
+        klawisz(Qt::Key_Right); // "Rodzaje"
+        wybierz(rodzaje[i % 4].wpisane);
+        klawisz(Qt::Key_Right, 3); // "Jednostka miary"
+        wybierz(jednostki[i % 5].wpisane);
+        klawisz(Qt::Key_Right, 3); // "Lokalizacja"
+        wybierz(miejsca[i % 4].wpisane, i == 5 ? "xyz" : "");
+        klawisz(Qt::Key_Down);
+        klawisz(Qt::Key_Left, 7);
+    }
+    EXPECT_TRUE(do_wpisania.empty());
+    EXPECT_EQ(zamkniete, 60);
+    EXPECT_EQ(odmowy, 1);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const TPoz& p = pozycje()[i];
+        EXPECT_EQ(p.rodzaje.elementy, std::vector<unsigned short>{id(slo_rodzaje, rodzaje[i % 4].wpis)});
+        EXPECT_EQ(p.jednostka_miary, id(slo_jedn_miary, jednostki[i % 5].wpis));
+        EXPECT_EQ(p.lokalizacja, id(slo_lokalizacje, miejsca[i % 4].wpis));
+    }
+    // Enter added nothing to the dictionaries.
+    EXPECT_EQ(slo[slo_rodzaje]->rozmiar(), 4);
+    EXPECT_EQ(slo[slo_jedn_miary]->rozmiar(), 5);
+    EXPECT_EQ(slo[slo_lokalizacje]->rozmiar(), 4);
+    EXPECT_TRUE(ogolne().zmodyfikowano);
 }
 
 TEST_F(Wybor, DeleteOrTildeClearsWithoutShowingTheDialog) {

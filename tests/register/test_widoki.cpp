@@ -340,6 +340,7 @@ TEST_F(Widoki, TheLabelListRepeatsAnItemByItsQuantityUpToAThousand) {
     s->SpeedButton8Click(nullptr);
     EXPECT_EQ(podane.size(), 3u + 1000u);
     EXPECT_EQ(podane.back(), p3);
+    EXPECT_EQ(podane.liczba_serii(), 2u); // the copies are made as the sheets print them
     ASSERT_EQ(d->pytania.size(), 1u);
     EXPECT_TRUE(d->pytania[0].tekst.contains("1000"));
 

@@ -125,3 +125,25 @@ TEST(Tekst, SortKeysOrderAsCompareText) {
             ASSERT_EQ((a > 0) - (a < 0), (b > 0) - (b < 0)) << i << " " << j;
         }
 }
+
+// Equal ignoring case means the same letter in upper or lower case, nothing more: letters
+// that differ by their accent stay different although the order sorts them together. The
+// hash key agrees with the equality for every pair of bytes.
+TEST(Tekst, SameTextIgnoresLetterCaseOnly) {
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string x(1, static_cast<char>(a)), y(1, static_cast<char>(b));
+            const bool para = a == b || upperChar(static_cast<unsigned char>(a)) == b ||
+                              upperChar(static_cast<unsigned char>(b)) == a;
+            ASSERT_EQ(sameText(x, y), para) << a << " " << b;
+            ASSERT_EQ(sameTextKey(x) == sameTextKey(y), para) << a << " " << b;
+        }
+    const struct {
+        const char *a, *b;
+        bool rowne;
+    } przypadki[] = {{"Szőke", "Szöke", false}, {"Á", "Ä", false},        {"Č", "Ç", false},
+                     {"Š", "ß", false},         {"SZÖKE", "szöke", true}, {"ŁÓDŹ", "łódź", true},
+                     {"Żaba", "żABA", true},    {"ab", "abc", false}};
+    for (const auto& p : przypadki)
+        EXPECT_EQ(sameText(pl(p.a), pl(p.b)), p.rowne) << p.a << " " << p.b;
+}

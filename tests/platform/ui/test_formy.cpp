@@ -125,6 +125,28 @@ TEST_F(FormTest, ModalFormInsideAModalForm) {
     EXPECT_EQ(innerResult, mrCancel);
 }
 
+// The keyboard goes back to the window a modal form opened over: the next key typed after
+// the form closed reaches that window's focused control.
+TEST_F(FormTest, AClosedModalFormGivesTheKeyboardBackToTheWindowBelow) {
+    Dialog okno, d;
+    okno.Show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), okno.windowHandle());
+    prov->onModal = [&](TForm*) {
+        QApplication::processEvents();
+        key(QGuiApplication::focusWindow(), Qt::Key_Return, Qt::NoModifier, "\r");
+    };
+    EXPECT_EQ(d.ShowModal(), mrOk);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), okno.windowHandle());
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    key(QGuiApplication::focusWindow(), Qt::Key_X, Qt::NoModifier, "x");
+    EXPECT_EQ(okno.probe->chars, "x");
+    EXPECT_TRUE(d.probe->chars.empty());
+}
+
 TEST_F(FormTest, KeyPreviewSeesKeysFirstAndConsumedKeysNeverReachTheControl) {
     Dialog d;
     d.SetKeyPreview(true);

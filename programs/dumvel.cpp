@@ -1,6 +1,6 @@
-// Dumvel's entry, on top of every folder: the application object with its title and help
-// file, every window of the program created once (the register's, then the reports'), the
-// message loop. An exception that escapes is shown by the
+// Dumvel's entry, on top of every folder whose windows it creates: the application object
+// with its title and help file, every window of the program created once (the register's,
+// then the reports'), the message loop. An exception that escapes is shown by the
 // application object.
 #include "platform/ui/forms.h"
 #include "register/okna.h"
