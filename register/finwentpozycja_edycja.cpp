@@ -275,17 +275,21 @@ bool Tffinwentpozycja::edytuj_numer(int c, int x, int y, TPoz& kursor, int& klaw
     if (Button == 1 && obecny == 0) {
         // Numbering: each selected row in walk order takes the next free number above the
         // one given before. The numbers in use are sorted once for the whole walk.
+        // When no number is left above the last one, the rows from there on stay as they were.
         KlepsydrKursor klepsydra;
         TWolneNumery wolne(*aplikacja().pozycje, rodzaj);
+        bool numerowano = false;
         dla_zaznaczonych([&](TPoz& p, int sy) {
             const int n = wolne.nastepny(ostatni);
+            if (n == 0) return false;
             ostatni = n;
             wolne.zwolnij(*pole_tekstu(p, c));
             wpisz(p, rtl::intToStr(n));
             CellEdi1->OdswiezRow(sy);
+            numerowano = true;
             return true;
         });
-        return true;
+        return numerowano;
     }
 
     double v = static_cast<double>(obecny);

@@ -367,6 +367,23 @@ TEST_F(Edycja, AutoNumberingContinuesAboveTheLastNumberGiven) {
     EXPECT_EQ(p(1).numer_inwentarzowy, "41");
 }
 
+TEST_F(Edycja, AutoNumberingAtTheTopOfTheRangeGivesNoNumberInUse) {
+    otworz();
+    ASSERT_TRUE(aplikacja().opcje->numery_jako_liczby);
+    p(0).numer_inwentarzowy = "2147483647";
+    // A digit the editor refuses still makes the cursor's number the last number.
+    zaznacz(9, 0, 0);
+    znak('5');
+    EXPECT_EQ(p(0).numer_inwentarzowy, "2147483647");
+    ASSERT_EQ(s->ostatni_numer_inwentarzowy, 2147483647);
+    ogolne().zmodyfikowano = false;
+    zaznacz(9, 1, 2);
+    klik(mbLeft);
+    EXPECT_EQ(p(1).numer_inwentarzowy, "");
+    EXPECT_EQ(p(2).numer_inwentarzowy, "");
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+}
+
 TEST_F(Edycja, PhotoCancelChangesNothingAndAChosenNameGoesToTheSelection) {
     otworz();
     p(0).fotografia = "x.jpg";
