@@ -408,7 +408,9 @@ bool Tffinwentpozycja::edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klaw
     // Only a date that changed is written: a key or click that leaves it as it was does
     // not copy the cursor row's date into the selection.
     if (nowa == stara) return false;
-    if (std::trunc(stara) == 0 && std::trunc(nowa) != 0) mysz_aktywna = false;
+    // The click that filled an empty date is not also stepped by its mouse action; a key
+    // has no mouse action to drop.
+    if (std::trunc(stara) == 0 && std::trunc(nowa) != 0 && Button != 0) mysz_aktywna = false;
     wpisz_date(c, x, nowa);
     return true;
 }

@@ -297,6 +297,12 @@ TEST_F(EdycjaTabela, KeysAndClicksGoToEverySelectedRow) {
          [](TPozycje& p) { p[0].data_nabycia = 0; },
          [](Edycja& e) { static_cast<EdycjaTabela&>(e).klik_(mbLeft, 0); },
          [dzis](const TPozycje& p) { EXPECT_EQ(p[0].data_nabycia, dzis); }, true},
+        {"\"d\" in an empty date leaves the next click its step", 27, 0, 0, nic,
+         [](Edycja& e) {
+             static_cast<EdycjaTabela&>(e).znak_('d');
+             static_cast<EdycjaTabela&>(e).klik_(mbLeft, 0);
+         },
+         [](const TPozycje& p) { EXPECT_EQ(p[0].dowolna_data, dd(2026, 3, 1)); }, true},
         {"a click in the depreciation start moves it one period on", 30, 0, 1,
          [](TPozycje& p) {
              p[0].srodek_trwaly = true;
