@@ -167,7 +167,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
             klawisz = 0;
             if (edytor) edytor->resetuj();
         } else if (!edytor || !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), k.krok,
-                                                     k.minimum, k.maksimum, 2, this, x, y)) {
+                                                     k.minimum, k.maksimum, 2, this, x, y, wiersz(y))) {
             return false;
         }
         if (c == 34 && v < 1) v = 1;
@@ -300,7 +300,8 @@ bool Tffinwentpozycja::edytuj_numer(int c, int x, int y, TPoz& kursor, int& klaw
         if (aplikacja().miniedi) aplikacja().miniedi->resetuj();
         przyjeto = true;
     } else if (TMiniEdi* edytor = aplikacja().miniedi) {
-        przyjeto = edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 100000, 0, this, x, y);
+        przyjeto = edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 100000, 0, this, x, y,
+                                         wiersz(y));
     }
     const auto nowy = static_cast<std::int32_t>(std::clamp<double>(v, INT_MIN, INT_MAX));
     if (nowy != 0) ostatni = nowy;
@@ -323,8 +324,8 @@ bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, in
         v = 0;
         klawisz = 0;
         if (edytor) edytor->resetuj();
-    } else if (!edytor ||
-               !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this, x, y)) {
+    } else if (!edytor || !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this,
+                                                 x, y, wiersz(y))) {
         return false;
     }
     wpisz_ilosc(v);

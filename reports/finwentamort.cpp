@@ -260,7 +260,7 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
         TMiniEdi* edytor = aplikacja().miniedi;
         double wartosc = kwota(a, id);
         if (!edytor || !edytor->edytuj_liczbe(wartosc, klawisz, kierunek(Button), 1.0, 0, najwieksza_kwota, 2,
-                                              this, x, y))
+                                              this, x, y, pozycja))
             return;
         Key = 0;
         wpisz_zaznaczonym(x, [wartosc, id](TAmort& r) { kwota(r, id) = wartosc; });

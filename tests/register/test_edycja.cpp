@@ -390,6 +390,77 @@ TEST_F(Edycja, AutoNumberingAtTheTopOfTheRangeGivesNoNumberInUse) {
     EXPECT_FALSE(ogolne().zmodyfikowano);
 }
 
+// "5" and "," typed into the quantity 1 of "a" (row 0) give 15 and the typed text "15.";
+// then something happens, and "7" is typed into the quantity in row 0. The text goes on
+// only while the same item holds the value that the last key left.
+TEST_F(Edycja, TypedDigitsStartAfreshWhenAnotherItemOrValueComesUnderTheCell) {
+    const std::string plik = folder + "ilosci.inw";
+    const struct {
+        const char* opis;
+        std::function<void(Edycja&, Tffinwentpozycja&)> miedzy;
+        double wynik;
+    } przypadki[] = {
+        {"nothing", [](Edycja&, Tffinwentpozycja&) {}, 15.7},
+        {"the item was deleted",
+         [](Edycja&, Tffinwentpozycja& s) {
+             s.haki.pytaj = [](const std::string&) { return true; };
+             s.SpeedButton2Click(nullptr);
+         },
+         27},
+        {"a filter brought another item",
+         [](Edycja&, Tffinwentpozycja& s) {
+             s.filtry[0] = "b";
+             s.odswiez_liste(true, true, true);
+         },
+         27},
+        {"a sort brought another item of the same quantity",
+         [](Edycja&, Tffinwentpozycja& s) {
+             aplikacja().pozycje->elementy[3].ilosc = 15;
+             s.malejaco = true;
+             s.odswiez_liste(false, true, true);
+         },
+         157},
+        {"a paste into the cell",
+         [](Edycja&, Tffinwentpozycja& s) {
+             Clipboard()->SetAsText("3");
+             s.Wklej1Click(s.Wklej1);
+         },
+         37},
+        {"a store from the floating window",
+         [](Edycja&, Tffinwentpozycja& s) {
+             std::string t = "3";
+             s.zapisz_tekst(t);
+         },
+         37},
+        {"the file was read again and the grid opened on it",
+         [this, &plik](Edycja&, Tffinwentpozycja& s) {
+             d->odpowiedzi = {IDNO};
+             d->pliki = {q(plik)};
+             ffinwentmain->Odczytaj1->Click();
+             ffinwentmain->Bazadanych->Click();
+             s.CheckBox1->SetChecked(false);
+             s.CheckBox1Click(s.CheckBox1);
+         },
+         17},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        otworz();
+        for (int i = 0; i < 4; ++i)
+            p(i).ilosc = i == 0 ? 1 : 2;
+        ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+        zaznacz(3, 0, 0);
+        QTest::keyClick(s->CellEdi1, Qt::Key_5);
+        QTest::keyClick(s->CellEdi1, Qt::Key_Comma);
+        ASSERT_EQ(p(0).ilosc, 15);
+        c.miedzy(*this, *s);
+        zaznacz(3, 0, 0);
+        QTest::keyClick(s->CellEdi1, Qt::Key_7);
+        EXPECT_EQ(pozycje()[s->wiersz(0)].ilosc, c.wynik);
+        zakoncz();
+    }
+}
+
 TEST_F(Edycja, PhotoCancelChangesNothingAndAChosenNameGoesToTheSelection) {
     otworz();
     p(0).fotografia = "x.jpg";

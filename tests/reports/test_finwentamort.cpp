@@ -457,6 +457,26 @@ TEST_F(Tabela, FollowsItsItemWhenTheRegistersWindowDeletesItems) {
     EXPECT_EQ(nazwy(*s), (std::vector<std::string>{"krzeslo", "lampa"}));
 }
 
+// Digits typed into an amount continue only that item's text: the table reopened for
+// another item starts from that item's value.
+TEST_F(Tabela, DigitsTypedIntoAnotherItemsTableStartFromItsValue) {
+    otworz();
+    TPoz& serwer = pozycje()[3];
+    serwer.raty = komputer().raty;
+    komputer().raty[0].rata = 10;
+    serwer.raty[0].rata = 20;
+    const int xr = kolumna_id(2);
+    for (int indeks : {2, 3}) {
+        t->pokaz(indeks);
+        odblokuj();
+        t->CellEdi1->SetFocus();
+        zaznacz(xr, 0, 0);
+        klawisze(indeks == 2 ? "5" : "7");
+    }
+    EXPECT_EQ(komputer().raty[0].rata, 105);
+    EXPECT_EQ(serwer.raty[0].rata, 207);
+}
+
 TEST_F(Tabela, AUsersCorrectionsSurviveClosingWithTheSaveQuestionAndReopening) {
     otworz();
     const std::string plik = folder + "amort.inw";
