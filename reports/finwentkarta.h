@@ -2,12 +2,16 @@
 // the item's class (equipment or fixed asset), labelled by that view's captions. Opened by
 // the card button of the list windows and of the depreciation table; while it is shown it
 // follows the cursor of the item lists.
+//
+// The card keeps the item's index: it follows the item when an earlier item is deleted,
+// and closes when its item is deleted or the register is replaced.
 #pragma once
 #include "listforms/finwentuniwerraport.h"
+#include "model/aplikacja.h"
 
 #include <cstdint>
 
-class Tffinwentkarta : public Tffinwentuniwerraport {
+class Tffinwentkarta : public Tffinwentuniwerraport, public TSledzacyPozycje {
   public:
     Tffinwentkarta();
     ~Tffinwentkarta() override;
@@ -19,6 +23,14 @@ class Tffinwentkarta : public Tffinwentuniwerraport {
     // Nothing for an index outside the collection.
     void pokaz(int indeks);
     void wypelnij() override;
+
+    // ---- the collection's changes ----------------------------------------------------------
+    void pozycja_usunieta(int indeks) override;
+    void pozycje_zastapione() override;
+
+  private:
+    // Lets go of the item: no rows, the window closed.
+    void porzuc();
 };
 
 extern Tffinwentkarta* ffinwentkarta;

@@ -147,6 +147,7 @@ void utworz_okna_raportow() {
         lista->haki.odswiez_karte = [](int r) {
             if (ffinwentkarta && ffinwentkarta->Visible()) ffinwentkarta->pokaz(r);
         };
+        lista->haki.karta_pokazana = [] { return ffinwentkarta && ffinwentkarta->Visible(); };
         if (lista != ffinwentamort)
             lista->haki.pokaz_amortyzacje = [](int r) {
                 if (ffinwentamort) ffinwentamort->pokaz(r);
