@@ -119,6 +119,10 @@ void Tffinwentamort::pokaz(int indeks) {
     CellEdi1->SetFocus();
 }
 
+void Tffinwentamort::odswiez_raty() {
+    if (poz()) odswiez_liste(true, false, true);
+}
+
 void Tffinwentamort::ustaw_tylko_odczyt() {
     tylko_odczyt = true;
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton7,

@@ -38,6 +38,8 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
     void ustaw_tylko_odczyt();
     // The item shown; null when the window shows none.
     TPoz* poz() const;
+    // Rebuilds the rows from the item's schedule as it now is (replanned elsewhere).
+    void odswiez_raty();
 
     // ---- the list contract ---------------------------------------------------------------
     void przed_odswiezeniem() override;
