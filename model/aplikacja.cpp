@@ -28,6 +28,13 @@ void TSledzacyPozycje::pozycje_usuniete(const std::vector<int>& indeksy) {
 
 void TSledzacyPozycje::pozycje_dopisane(int) {}
 
+void TSledzacyJednejPozycji::pozycja_usunieta(int indeks) {
+    if (indeks == pozycja)
+        porzuc();
+    else if (indeks < pozycja)
+        --pozycja;
+}
+
 // Over a copy: a window that is told may close and so leave the list. After a deletion or a
 // replacement the key editor's remembered item index names another item: it forgets it.
 void Aplikacja::zglos_usuniecie_pozycji(int indeks) {

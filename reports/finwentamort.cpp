@@ -143,17 +143,6 @@ void Tffinwentamort::porzuc() {
     if (Visible()) Close();
 }
 
-void Tffinwentamort::pozycja_usunieta(int indeks) {
-    if (indeks == pozycja)
-        porzuc();
-    else if (indeks < pozycja)
-        --pozycja;
-}
-
-void Tffinwentamort::pozycje_zastapione() {
-    porzuc();
-}
-
 // ---- the list contract ----------------------------------------------------------------------
 
 void Tffinwentamort::przed_odswiezeniem() {

@@ -60,14 +60,3 @@ void Tffinwentkarta::porzuc() {
     CellEdi1->OdswiezAll();
     if (Visible()) Close();
 }
-
-void Tffinwentkarta::pozycja_usunieta(int indeks) {
-    if (indeks == pozycja)
-        porzuc();
-    else if (indeks < pozycja)
-        --pozycja;
-}
-
-void Tffinwentkarta::pozycje_zastapione() {
-    porzuc();
-}

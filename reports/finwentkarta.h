@@ -11,26 +11,21 @@
 
 #include <cstdint>
 
-class Tffinwentkarta : public Tffinwentuniwerraport, public TSledzacyPozycje {
+class Tffinwentkarta : public Tffinwentuniwerraport, public TSledzacyJednejPozycji {
   public:
     Tffinwentkarta();
     ~Tffinwentkarta() override;
 
-    std::int32_t rodzaj;       // the card's view: tab_karta_wyposazenia or tab_karta_trwalego
-    std::int32_t pozycja = -1; // index of the item shown
+    std::int32_t rodzaj; // the card's view: tab_karta_wyposazenia or tab_karta_trwalego
 
     // Fills the card for the item and shows it (a shown card stays shown and is refilled).
     // Nothing for an index outside the collection.
     void pokaz(int indeks);
     void wypelnij() override;
 
-    // ---- the collection's changes ----------------------------------------------------------
-    void pozycja_usunieta(int indeks) override;
-    void pozycje_zastapione() override;
-
   private:
     // Lets go of the item: no rows, the window closed.
-    void porzuc();
+    void porzuc() override;
 };
 
 extern Tffinwentkarta* ffinwentkarta;
