@@ -71,8 +71,8 @@ class TMiniEdi {
     // `maksimum`. True when the text changed; the key is then set to 0.
     bool edytuj_tekst(std::string& tekst, int& klawisz, int maksimum, bool wielowierszowy);
     // tryb: 0 the key, 1 one step up, 2 one step down. True when the number changed
-    // (within [minimum, maksimum]); the key is then set to 0. `rekord_komorki` names the item whose
-    // value the cell shows (the record index; -1 where the value alone tells).
+    // (within [minimum, maksimum]); the key is then set to 0. `rekord_komorki` names the
+    // item whose value the cell shows (its record index; -1 where the value alone tells).
     bool edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double krok, double minimum, double maksimum,
                        int n, const void* okno, int kolumna, int wiersz, std::int32_t rekord_komorki = -1);
     // Forgets the remembered cell: the next digit starts from the number's own text. Called
