@@ -397,43 +397,43 @@ TEST_F(Edycja, TypedDigitsStartAfreshWhenAnotherItemOrValueComesUnderTheCell) {
     const std::string plik = folder + "ilosci.inw";
     const struct {
         const char* opis;
-        std::function<void(Edycja&, Tffinwentpozycja&)> miedzy;
+        std::function<void(Tffinwentpozycja&)> miedzy;
         double wynik;
     } przypadki[] = {
-        {"nothing", [](Edycja&, Tffinwentpozycja&) {}, 15.7},
+        {"nothing", [](Tffinwentpozycja&) {}, 15.7},
         {"the item was deleted",
-         [](Edycja&, Tffinwentpozycja& s) {
+         [](Tffinwentpozycja& s) {
              s.haki.pytaj = [](const std::string&) { return true; };
              s.SpeedButton2Click(nullptr);
          },
          27},
         {"a filter brought another item",
-         [](Edycja&, Tffinwentpozycja& s) {
+         [](Tffinwentpozycja& s) {
              s.filtry[0] = "b";
              s.odswiez_liste(true, true, true);
          },
          27},
         {"a sort brought another item of the same quantity",
-         [](Edycja&, Tffinwentpozycja& s) {
+         [](Tffinwentpozycja& s) {
              aplikacja().pozycje->elementy[3].ilosc = 15;
              s.malejaco = true;
              s.odswiez_liste(false, true, true);
          },
          157},
         {"a paste into the cell",
-         [](Edycja&, Tffinwentpozycja& s) {
+         [](Tffinwentpozycja& s) {
              Clipboard()->SetAsText("3");
              s.Wklej1Click(s.Wklej1);
          },
          37},
         {"a store from the floating window",
-         [](Edycja&, Tffinwentpozycja& s) {
+         [](Tffinwentpozycja& s) {
              std::string t = "3";
              s.zapisz_tekst(t);
          },
          37},
         {"the file was read again and the grid opened on it",
-         [this, &plik](Edycja&, Tffinwentpozycja& s) {
+         [this, &plik](Tffinwentpozycja& s) {
              d->odpowiedzi = {IDNO};
              d->pliki = {q(plik)};
              ffinwentmain->Odczytaj1->Click();
@@ -453,7 +453,7 @@ TEST_F(Edycja, TypedDigitsStartAfreshWhenAnotherItemOrValueComesUnderTheCell) {
         QTest::keyClick(s->CellEdi1, Qt::Key_5);
         QTest::keyClick(s->CellEdi1, Qt::Key_Comma);
         ASSERT_EQ(p(0).ilosc, 15);
-        c.miedzy(*this, *s);
+        c.miedzy(*s);
         zaznacz(3, 0, 0);
         QTest::keyClick(s->CellEdi1, Qt::Key_7);
         EXPECT_EQ(pozycje()[s->wiersz(0)].ilosc, c.wynik);
