@@ -16,13 +16,15 @@ Tffinwentpytanie::Tffinwentpytanie() {
     SetKeyPreview(true);
 
     Label1 = new TLabel(this);
-    Label1->SetBounds(8, 8, 306, 20);
     TFont f;
     f.SetName("MS Sans Serif");
     f.SetPixelHeight(16);
     f.SetStyle(fsBold);
     f.SetColor(clNavy);
     Label1->SetFont(f);
+    // A question longer than the dialog is wide goes on in a second line above the buttons.
+    Label1->SetWordWrap(true);
+    Label1->SetBounds(8, 8, 306, 20);
 
     auto przycisk = [this](int left, const char* napis) {
         auto* p = new TPrzycisk(this);

@@ -207,9 +207,13 @@ void Tffinwentuniwer::dodaj_wiele(TObject*) {
 void Tffinwentuniwer::SpeedButton2Click(TObject*) {
     if (!tylko_odczyt && potwierdz(rtl::pl("Rzeczywiście usunąć?"))) {
         const int kury = CellEdi1->Kury();
+        // A shown card follows the cursor: deleting its item closes it, and it comes back
+        // with the item that the deletion brought under the cursor.
+        const bool karta = haki.karta_pokazana && haki.karta_pokazana();
         if (kury < ile_wierszy() && usun_rekord(wiersz(kury))) {
             usun_wiersz(kury);
             odswiez_liste(false, false, true);
+            if (karta) karta_za_kursorem(true);
         }
     }
     CellEdi1->SetFocus();
@@ -242,10 +246,11 @@ void Tffinwentuniwer::SpeedButton6Click(TObject*) {
     if (kury < ile_wierszy() && haki.pokaz_karte) haki.pokaz_karte(wiersz(kury));
 }
 
-void Tffinwentuniwer::karta_za_kursorem() {
+void Tffinwentuniwer::karta_za_kursorem(bool otworz) {
     const int kury = CellEdi1->Kury();
-    if (!haki.odswiez_karte || !SpeedButton6->Visible() || !lista_pozycji(rodzaj_listy)) return;
-    if (kury >= 0 && kury < ile_wierszy()) haki.odswiez_karte(wiersz(kury));
+    const auto& karta = otworz ? haki.pokaz_karte : haki.odswiez_karte;
+    if (!karta || !SpeedButton6->Visible() || !lista_pozycji(rodzaj_listy)) return;
+    if (kury >= 0 && kury < ile_wierszy()) karta(wiersz(kury));
 }
 
 TSpeedButton* Tffinwentuniwer::przycisk_panelu(int lewo, const char* podpowiedz, TToolIcon obraz) {

@@ -140,8 +140,9 @@ class Tffinwentuniwer : public TForm {
     void SpeedButton3Click(TObject* Sender);
     void SpeedButton6Click(TObject* Sender);
     // While the item card is shown it follows the cursor: refilled with the item of the
-    // cursor row of an item list that has a card button. Run when the cursor changes row.
-    void karta_za_kursorem();
+    // cursor row of an item list that has a card button. Run when the cursor changes row;
+    // `otworz` shows the card also when it is hidden.
+    void karta_za_kursorem(bool otworz = false);
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton5Click(TObject* Sender);
     void FormKeyPress(TObject* Sender, char& Key);

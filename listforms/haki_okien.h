@@ -31,6 +31,8 @@ struct THakiOkien {
     std::function<void(int rekord)> pokaz_karte;
     // Refills the item card with a record when the card is shown; nothing while it is hidden.
     std::function<void(int rekord)> odswiez_karte;
+    // Whether the item card is shown.
+    std::function<bool()> karta_pokazana;
     // The depreciation table of a record.
     std::function<void(int rekord)> pokaz_amortyzacje;
     // The print dialog: prints the grid, returns the title as the user left it.

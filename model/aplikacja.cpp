@@ -1,5 +1,7 @@
 #include "model/aplikacja.h"
 
+#include "model/liczba.h"
+
 #include <algorithm>
 
 // The one program-wide context: each program's main window fills it, tests fill it with
@@ -26,14 +28,24 @@ void TSledzacyPozycje::pozycje_usuniete(const std::vector<int>& indeksy) {
 
 void TSledzacyPozycje::pozycje_dopisane(int) {}
 
-// Over a copy: a window that is told may close and so leave the list.
+void TSledzacyJednejPozycji::pozycja_usunieta(int indeks) {
+    if (indeks == pozycja)
+        porzuc();
+    else if (indeks < pozycja)
+        --pozycja;
+}
+
+// Over a copy: a window that is told may close and so leave the list. After a deletion or a
+// replacement the key editor's remembered item index names another item: it forgets it.
 void Aplikacja::zglos_usuniecie_pozycji(int indeks) {
+    if (miniedi) miniedi->resetuj();
     for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
         s->pozycja_usunieta(indeks);
 }
 
 void Aplikacja::zglos_usuniecie_pozycji(const std::vector<int>& indeksy) {
     if (indeksy.empty()) return;
+    if (miniedi) miniedi->resetuj();
     for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
         s->pozycje_usuniete(indeksy);
 }
@@ -44,6 +56,7 @@ void Aplikacja::zglos_dopisanie_pozycji(int od) {
 }
 
 void Aplikacja::zglos_zastapienie_pozycji() {
+    if (miniedi) miniedi->resetuj();
     for (TSledzacyPozycje* s : std::vector<TSledzacyPozycje*>(sledzacy_pozycje))
         s->pozycje_zastapione();
 }

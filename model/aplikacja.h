@@ -2,6 +2,7 @@
 // owns them and registers them here; code that needs "the options" or "the collection"
 // reaches them through aplikacja(). Tests fill the pointers with objects of their own.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class TOpcje;
@@ -28,6 +29,22 @@ class TSledzacyPozycje {
 
   protected:
     ~TSledzacyPozycje() = default;
+};
+
+// A window that shows one item, kept by its index: it moves with the item when an earlier
+// item is deleted, and lets it go when the item itself is deleted or the collection is
+// replaced.
+class TSledzacyJednejPozycji : public TSledzacyPozycje {
+  public:
+    std::int32_t pozycja = -1; // index of the item shown; -1 for none
+
+    void pozycja_usunieta(int indeks) override;
+    void pozycje_zastapione() override { porzuc(); }
+
+  protected:
+    ~TSledzacyJednejPozycji() = default;
+    // Lets go of the item: `pozycja` -1, nothing of the item shown.
+    virtual void porzuc() = 0;
 };
 
 struct Aplikacja {

@@ -222,7 +222,8 @@ bool TMiniEdi::edytuj_tekst(std::string& tekst, int& klawisz, int maksimum, bool
 }
 
 bool TMiniEdi::edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double krok, double minimum,
-                             double maksimum, int n, const void* okno, int kolumna, int wiersz) {
+                             double maksimum, int n, const void* okno, int kolumna, int wiersz,
+                             std::int32_t rekord_komorki) {
     if (n == 0) krok = std::trunc(krok);
     if (tryb == 1) klawisz = '+';
     if (tryb == 2) klawisz = '-';
@@ -241,10 +242,14 @@ bool TMiniEdi::edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double kro
         } else if (!(klawisz >= '0' && klawisz <= '9') && klawisz != klawisz_backspace) {
             return false;
         }
-        if (obiekt != okno || kx != kolumna || ky != wiersz) {
+        // The typed text goes on only in the same cell over the same item, holding the value
+        // that the last key left there (a paste, a sort, a store from elsewhere start it anew).
+        if (obiekt != okno || kx != kolumna || ky != wiersz || rekord != rekord_komorki || wynik != wartosc) {
             obiekt = okno;
             kx = kolumna;
             ky = wiersz;
+            rekord = rekord_komorki;
+            wynik = wartosc;
             bufor = wartosc != 0 ? rtl::formatGeneral(wartosc, 15) : std::string();
         }
         std::string kopia = bufor;
@@ -266,6 +271,7 @@ bool TMiniEdi::edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double kro
         nowy_tekst += '.';
     }
     bufor = std::move(nowy_tekst);
+    wynik = wartosc;
     klawisz = 0;
     return true;
 }

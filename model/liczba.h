@@ -56,21 +56,27 @@ class TLiczba {
 };
 
 // Applies one key press to the text or number of a grid cell. The number editor remembers
-// the cell it types into, so that digits typed one after another build one text.
+// the cell it types into, so that digits typed one after another build one text; the text
+// starts afresh when another item came under that cell or its value changed in between.
 class TMiniEdi {
   public:
     const void* obiekt = nullptr; // the window whose cell's text is in bufor (not owned)
     int kx = -1, ky = -1;         // that cell; -1 when none is remembered
     std::string bufor;            // the text typed so far into that cell
+    std::int32_t rekord = -1;     // the item that cell showed (its record index; -1 none)
+    double wynik = 0;             // the value the last key left in that cell
 
     // Backspace removes the last character, klawisz_usun empties the text, Enter adds a line
     // break when multi-line, a character is appended while the text is shorter than
     // `maksimum`. True when the text changed; the key is then set to 0.
     bool edytuj_tekst(std::string& tekst, int& klawisz, int maksimum, bool wielowierszowy);
     // tryb: 0 the key, 1 one step up, 2 one step down. True when the number changed
-    // (within [minimum, maksimum]); the key is then set to 0.
+    // (within [minimum, maksimum]); the key is then set to 0. `rekord_komorki` names the
+    // item whose value the cell shows (its record index; -1 where the value alone tells).
     bool edytuj_liczbe(double& wartosc, int& klawisz, int tryb, double krok, double minimum, double maksimum,
-                       int n, const void* okno, int kolumna, int wiersz);
-    // Forgets the remembered cell: the next digit starts from the number's own text.
+                       int n, const void* okno, int kolumna, int wiersz, std::int32_t rekord_komorki = -1);
+    // Forgets the remembered cell: the next digit starts from the number's own text. Called
+    // also when items were deleted or the register replaced, as record indexes then name
+    // other items.
     void resetuj() { kx = -1; }
 };

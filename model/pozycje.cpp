@@ -82,7 +82,8 @@ int TWolneNumery::nastepny(int ostatni) const {
         ++i;
         ++p;
     }
-    return static_cast<int>(std::min<long long>(i, INT_MAX));
+    // Past the top of the range no number is free: 0, which no item takes as its number.
+    return i > INT_MAX ? 0 : static_cast<int>(i);
 }
 
 void TWolneNumery::zwolnij(const std::string& tekst) {

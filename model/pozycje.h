@@ -29,7 +29,7 @@ class TPozycje {
     // item indexes (as `usun` does). Returns how many items were removed.
     int usun_wiele(const std::vector<int>& indeksy);
     // The smallest number above `ostatni` that no item uses (rodzaj 0: inventory numbers,
-    // any other: liquidation numbers).
+    // any other: liquidation numbers); 0 when every number up to INT_MAX is taken.
     int nastepny_numer(int rodzaj, int ostatni) const;
     // True when every item's inventory and liquidation numbers are integers or empty.
     bool numery_liczbowe() const;
@@ -73,7 +73,8 @@ class TPozycje {
 class TWolneNumery {
   public:
     TWolneNumery(const TPozycje& pozycje, int rodzaj);
-    // The smallest number above `ostatni` that is in use by no item (at most INT_MAX).
+    // The smallest number above `ostatni` that is in use by no item; 0 when there is none
+    // up to INT_MAX.
     int nastepny(int ostatni) const;
     // An item's number `tekst` is being replaced: its leading integer is in use once less.
     void zwolnij(const std::string& tekst);

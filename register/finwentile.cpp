@@ -8,6 +8,11 @@
 
 Tffinwentile* ffinwentile = nullptr;
 
+QString odmowa_dodania(int miejsce) {
+    return miejsce > 0 ? QString::fromUtf8("Liczba rekordów, które można jeszcze dodać: %1.").arg(miejsce)
+                       : QString::fromUtf8("Lista jest pełna: nie można dodać rekordów.");
+}
+
 Tffinwentile::Tffinwentile() {
     Name = "ffinwentile";
     SetCaption("Dodaj rekordy");
@@ -73,10 +78,7 @@ void Tffinwentile::Przycisk1Click(TObject*) {
     long long n = 0;
     if (rtl::parseInt(cp(Edit1->Text()), n) && n > 0 && n > miejsce_) {
         // The list holds at most 50,000 records: a count past that is refused here.
-        const QString tekst =
-            miejsce_ > 0 ? QString::fromUtf8("Liczba rekordów, które można jeszcze dodać: %1.").arg(miejsce_)
-                         : QString::fromUtf8("Lista jest pełna: nie można dodać rekordów.");
-        Application()->MessageBox(tekst, Caption(), MB_OK | MB_ICONWARNING);
+        Application()->MessageBox(odmowa_dodania(miejsce_), Caption(), MB_OK | MB_ICONWARNING);
         Edit1->SetFocus();
         return;
     }

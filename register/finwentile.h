@@ -36,4 +36,8 @@ class Tffinwentile : public TForm {
     int miejsce_ = 0;
 };
 
+// The message that refuses records past what a list can take: how many it can still take,
+// or, for `miejsce` 0 or less, that it is full.
+QString odmowa_dodania(int miejsce);
+
 extern Tffinwentile* ffinwentile;

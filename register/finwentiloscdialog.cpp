@@ -1,5 +1,6 @@
 #include "register/finwentiloscdialog.h"
 
+#include "listforms/finwentuniwer.h"
 #include "model/aplikacja.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
@@ -7,6 +8,7 @@
 #include "platform/rtl/liczby.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,6 +151,13 @@ void Tffinwentiloscdialog::Button2Click(TObject*) {
         p[indeks].data_likwidacji = dzis;
         wynik = zapisany;
     } else if (nowa_ilosc < stara_ilosc && CheckBox1->Checked()) {
+        // A list shows at most 50,000 records: the liquidated part of an item past that
+        // would be kept but reached by none. The split is refused and the dialog stays.
+        if (p.rozmiar() >= maks_rekordow_listy) {
+            Application()->MessageBox(odmowa_dodania(0), Caption(), MB_OK | MB_ICONWARNING);
+            Edit1->SetFocus();
+            return;
+        }
         p[indeks].ilosc = nowa_ilosc;
         p[indeks].przelicz_wartosc();
         // The liquidated part: a copy appended to the collection itself (no list command,

@@ -103,6 +103,8 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     std::function<void(int rodzaj)> edytuj_slownik;
     // Closes the depreciation table when it is shown (its schedule may have been replaced).
     std::function<void()> zamknij_amortyzacje;
+    // Brings the depreciation table's rows in line with its item's schedule as it now is.
+    std::function<void()> odswiez_amortyzacje;
     // The label sheets: prints the labels of a list (caption and code each) under a title;
     // empty while the program has none.
     std::function<void(const std::string& tytul, const TListaEtykiet& etykiety)> drukuj_etykiety;

@@ -167,7 +167,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
             klawisz = 0;
             if (edytor) edytor->resetuj();
         } else if (!edytor || !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), k.krok,
-                                                     k.minimum, k.maksimum, 2, this, x, y)) {
+                                                     k.minimum, k.maksimum, 2, this, x, y, wiersz(y))) {
             return false;
         }
         if (c == 34 && v < 1) v = 1;
@@ -275,17 +275,21 @@ bool Tffinwentpozycja::edytuj_numer(int c, int x, int y, TPoz& kursor, int& klaw
     if (Button == 1 && obecny == 0) {
         // Numbering: each selected row in walk order takes the next free number above the
         // one given before. The numbers in use are sorted once for the whole walk.
+        // When no number is left above the last one, the rows from there on stay as they were.
         KlepsydrKursor klepsydra;
         TWolneNumery wolne(*aplikacja().pozycje, rodzaj);
+        bool numerowano = false;
         dla_zaznaczonych([&](TPoz& p, int sy) {
             const int n = wolne.nastepny(ostatni);
+            if (n == 0) return false;
             ostatni = n;
             wolne.zwolnij(*pole_tekstu(p, c));
             wpisz(p, rtl::intToStr(n));
             CellEdi1->OdswiezRow(sy);
+            numerowano = true;
             return true;
         });
-        return true;
+        return numerowano;
     }
 
     double v = static_cast<double>(obecny);
@@ -296,7 +300,8 @@ bool Tffinwentpozycja::edytuj_numer(int c, int x, int y, TPoz& kursor, int& klaw
         if (aplikacja().miniedi) aplikacja().miniedi->resetuj();
         przyjeto = true;
     } else if (TMiniEdi* edytor = aplikacja().miniedi) {
-        przyjeto = edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 100000, 0, this, x, y);
+        przyjeto = edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 100000, 0, this, x, y,
+                                         wiersz(y));
     }
     const auto nowy = static_cast<std::int32_t>(std::clamp<double>(v, INT_MIN, INT_MAX));
     if (nowy != 0) ostatni = nowy;
@@ -319,8 +324,8 @@ bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, in
         v = 0;
         klawisz = 0;
         if (edytor) edytor->resetuj();
-    } else if (!edytor ||
-               !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this, x, y)) {
+    } else if (!edytor || !edytor->edytuj_liczbe(v, klawisz, kierunek_przycisku(Button), 1, 0, 1e6, 2, this,
+                                                 x, y, wiersz(y))) {
         return false;
     }
     wpisz_ilosc(v);
@@ -404,7 +409,9 @@ bool Tffinwentpozycja::edytuj_date_pozycji(int c, int x, TPoz& kursor, int& klaw
     // Only a date that changed is written: a key or click that leaves it as it was does
     // not copy the cursor row's date into the selection.
     if (nowa == stara) return false;
-    if (std::trunc(stara) == 0 && std::trunc(nowa) != 0) mysz_aktywna = false;
+    // The click that filled an empty date is not also stepped by its mouse action; a key
+    // has no mouse action to drop.
+    if (std::trunc(stara) == 0 && std::trunc(nowa) != 0 && Button != 0) mysz_aktywna = false;
     wpisz_date(c, x, nowa);
     return true;
 }

@@ -292,7 +292,11 @@ void Tffinwentpozycja::Amortyzujzaznaczonepozycje1Click(TObject*) {
     if (blad >= 0) {
         // A walk that replanned nothing changed nothing.
         if (g && zaplanowano == 0) g->zmodyfikowano = zmieniono_wczesniej;
-        if (zaplanowano > 0) odswiez_mikrookienko();
+        if (zaplanowano > 0) {
+            // The table stays open: it shows its item's schedule as the walk left it.
+            if (odswiez_amortyzacje) odswiez_amortyzacje();
+            odswiez_mikrookienko();
+        }
         EOrvanError e(blad);
         return;
     }

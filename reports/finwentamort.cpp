@@ -119,6 +119,10 @@ void Tffinwentamort::pokaz(int indeks) {
     CellEdi1->SetFocus();
 }
 
+void Tffinwentamort::odswiez_raty() {
+    if (poz()) odswiez_liste(true, false, true);
+}
+
 void Tffinwentamort::ustaw_tylko_odczyt() {
     tylko_odczyt = true;
     for (TControl* c : std::initializer_list<TControl*>{SpeedButton1, SpeedButton2, SpeedButton7,
@@ -137,17 +141,6 @@ void Tffinwentamort::porzuc() {
     wiersze.clear();
     do_przebudowy = true;
     if (Visible()) Close();
-}
-
-void Tffinwentamort::pozycja_usunieta(int indeks) {
-    if (indeks == pozycja)
-        porzuc();
-    else if (indeks < pozycja)
-        --pozycja;
-}
-
-void Tffinwentamort::pozycje_zastapione() {
-    porzuc();
 }
 
 // ---- the list contract ----------------------------------------------------------------------
@@ -260,7 +253,7 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
         TMiniEdi* edytor = aplikacja().miniedi;
         double wartosc = kwota(a, id);
         if (!edytor || !edytor->edytuj_liczbe(wartosc, klawisz, kierunek(Button), 1.0, 0, najwieksza_kwota, 2,
-                                              this, x, y))
+                                              this, x, y, pozycja))
             return;
         Key = 0;
         wpisz_zaznaczonym(x, [wartosc, id](TAmort& r) { kwota(r, id) = wartosc; });

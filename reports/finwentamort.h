@@ -18,7 +18,7 @@ class TCheckBox;
 class TPoz;
 class TAmort;
 
-class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
+class Tffinwentamort : public Tffinwentuniwer, public TSledzacyJednejPozycji {
   public:
     Tffinwentamort();
     ~Tffinwentamort() override;
@@ -27,8 +27,7 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
     TSpeedButton* SpeedButton7; // replan the whole table
     TSpeedButton* SpeedButton8; // replan below the cursor
 
-    std::int32_t pozycja = -1; // index of the item shown; -1 until the first opening
-    bool mysz_aktywna = true;  // the next mouse action in a date cell is taken
+    bool mysz_aktywna = true; // the next mouse action in a date cell is taken
 
     // Opens the table for an item (nothing for an index outside the collection).
     void pokaz(int indeks);
@@ -38,6 +37,8 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
     void ustaw_tylko_odczyt();
     // The item shown; null when the window shows none.
     TPoz* poz() const;
+    // Rebuilds the rows from the item's schedule as it now is (replanned elsewhere).
+    void odswiez_raty();
 
     // ---- the list contract ---------------------------------------------------------------
     void przed_odswiezeniem() override;
@@ -58,10 +59,6 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
     void SpeedButton6Click(TObject* Sender);
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
-    // ---- the collection's changes ----------------------------------------------------------
-    void pozycja_usunieta(int indeks) override;
-    void pozycje_zastapione() override;
-
   private:
     // The instalment of a shown row; null outside the rows or the schedule.
     TAmort* rata_wiersza(int y) const;
@@ -73,7 +70,7 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyPozycje {
     // Replans from instalment `od` on a copy of the item, taken over only on success.
     void przelicz(int od);
     // Lets go of the item: no rows, the window closed.
-    void porzuc();
+    void porzuc() override;
 };
 
 extern Tffinwentamort* ffinwentamort;

@@ -183,8 +183,10 @@ void Tffinwentewidlikwid::usun_widoczne() {
     for (int j = 0; j < ile_wierszy(); ++j)
         if (const std::int32_t r = rekord_wiersza(j); r >= 0) rekordy.push_back(r);
     if (rekordy.empty()) return;
-    // No question: the maintenance wizard has the user save the data and a copy under a new
-    // name before this window opens, and "Usuń" is pressed only here.
+    // Deleting is not undone: the user confirms, told how many items go.
+    const std::string pytanie =
+        rtl::pl("Rzeczywiście usunąć? Liczba pozycji do usunięcia: ") + std::to_string(rekordy.size());
+    if (!potwierdz(pytanie)) return;
     // The collection tells the windows that keep item indexes (the item grid, a
     // depreciation table) which items went.
     aplikacja().pozycje->usun_wiele(rekordy);

@@ -17,9 +17,11 @@ Tffinwentkarta::Tffinwentkarta() : rodzaj(tab_karta_wyposazenia) {
     Name = "ffinwentkarta";
     SetCaption("Karta przedmiotu");
     SetHelpContext(470);
+    aplikacja().dodaj_sledzacego(this);
 }
 
 Tffinwentkarta::~Tffinwentkarta() {
+    aplikacja().usun_sledzacego(this);
     if (ffinwentkarta == this) ffinwentkarta = nullptr;
 }
 
@@ -49,4 +51,12 @@ void Tffinwentkarta::wypelnij() {
         }
     }
     CellEdi1->SetIly(std::max(1, static_cast<int>(dane.rozmiar())));
+}
+
+void Tffinwentkarta::porzuc() {
+    pozycja = -1;
+    Panel1->SetCaption(QString());
+    wypelnij();
+    CellEdi1->OdswiezAll();
+    if (Visible()) Close();
 }

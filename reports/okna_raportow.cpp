@@ -147,6 +147,7 @@ void utworz_okna_raportow() {
         lista->haki.odswiez_karte = [](int r) {
             if (ffinwentkarta && ffinwentkarta->Visible()) ffinwentkarta->pokaz(r);
         };
+        lista->haki.karta_pokazana = [] { return ffinwentkarta && ffinwentkarta->Visible(); };
         if (lista != ffinwentamort)
             lista->haki.pokaz_amortyzacje = [](int r) {
                 if (ffinwentamort) ffinwentamort->pokaz(r);
@@ -154,7 +155,8 @@ void utworz_okna_raportow() {
     }
 
     // The item grid hands its labels to the label sheets and itself to the documents; its
-    // bulk replanning closes a shown depreciation table.
+    // bulk replanning closes a shown depreciation table, or, when it stopped part-way,
+    // shows the table's schedule as it was left.
     if (ffinwentpozycja) {
         ffinwentpozycja->drukuj_etykiety = [](const std::string& tytul, const TListaEtykiet& etykiety) {
             if (ffskandruk) ffskandruk->drukuj_etykiety(tytul, etykiety);
@@ -165,6 +167,9 @@ void utworz_okna_raportow() {
         ffinwentpozycja->Emisjadokumentw1->SetEnabled(true);
         ffinwentpozycja->zamknij_amortyzacje = [] {
             if (ffinwentamort && ffinwentamort->Visible()) ffinwentamort->Close();
+        };
+        ffinwentpozycja->odswiez_amortyzacje = [] {
+            if (ffinwentamort) ffinwentamort->odswiez_raty();
         };
     }
 

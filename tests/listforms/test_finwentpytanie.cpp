@@ -92,6 +92,20 @@ TEST_F(PytanieTest, ShowsTheQuestionOnItsBorderlessForm) {
     EXPECT_EQ(shown, 1);
 }
 
+// A question wider than the dialog (a deletion naming its count) goes on in a second line
+// inside the form and above the buttons.
+TEST_F(PytanieTest, ALongQuestionWrapsAboveTheButtons) {
+    whenShown([&] {
+        const QRect r = d.Label1->geometry();
+        EXPECT_LE(r.right(), d.ClientWidth());
+        EXPECT_GT(r.height(), 20);
+        EXPECT_LE(r.bottom(), d.Przycisk1->Top());
+        key(&d, Qt::Key_Escape, "\x1b");
+    });
+    d.pytaj(rtl::pl("Rzeczywiście usunąć? Liczba pozycji do usunięcia: 12345"));
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(PytanieTest, EveryQuestionStandsCentredOnTheMainWindow) {
     TForm main;
     Application()->adopt(&main);

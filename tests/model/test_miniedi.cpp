@@ -144,4 +144,34 @@ TEST(TMiniEdi, ANewCellStartsFromItsValueWithoutExponent) {
     EXPECT_EQ(edi.bufor, "1234567890");
 }
 
+// "12." typed into the cell of record 7; then what happened in between, and the next "5".
+TEST(TMiniEdi, TheTypedTextGoesOnOnlyOverTheSameItemAndValue) {
+    const struct {
+        const char* opis;
+        double wartosc; // the cell's value when the "5" comes
+        std::int32_t rekord;
+        double wynik;
+    } przypadki[] = {
+        {"nothing", 12, 7, 12.5},
+        {"the value was changed under the cell", 20, 7, 205},
+        {"another item with the same value came under the cell", 12, 8, 125},
+        {"another item with another value came under the cell", 2, 8, 25},
+    };
+    int okno = 0;
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TMiniEdi edi;
+        double v = 0;
+        for (int z : {'1', '2', ','}) {
+            int k = z;
+            ASSERT_TRUE(edi.edytuj_liczbe(v, k, 0, 1, 0, 1e6, 2, &okno, 3, 0, 7));
+        }
+        ASSERT_EQ(edi.bufor, "12.");
+        v = c.wartosc;
+        int k = '5';
+        ASSERT_TRUE(edi.edytuj_liczbe(v, k, 0, 1, 0, 1e6, 2, &okno, 3, 0, c.rekord));
+        EXPECT_EQ(v, c.wynik);
+    }
+}
+
 } // namespace

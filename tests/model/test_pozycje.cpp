@@ -95,6 +95,10 @@ TEST_F(Pozycje, NextFreeNumber) {
         {{"abc", "x1"}, 0, 1},
         {{"12/A", " 13-B", "15"}, 11, 14},
         {{"-3", "1"}, -5, -4},
+        // At the top of the range: a number in use is never given again; none left gives 0.
+        {{"2147483646"}, 2147483645, 2147483647},
+        {{"2147483647"}, 2147483646, 0},
+        {{"2147483647", "2147483646"}, 2147483645, 0},
     };
     for (const Przypadek& c : przypadki) {
         numery(c.numery);
@@ -135,7 +139,7 @@ TEST_F(Pozycje, FreeNumbersWalkMatchesASearchPerItem) {
     }
     EXPECT_EQ(wynik, oczekiwane);
     EXPECT_EQ(wynik, (std::vector<int>{4, 6, 7, 8, 9, 10}));
-    EXPECT_EQ(TWolneNumery(pozycje, 1).nastepny(INT_MAX), INT_MAX);
+    EXPECT_EQ(TWolneNumery(pozycje, 1).nastepny(INT_MAX), 0); // nothing above the top
 }
 
 TEST_F(Pozycje, NumberCheckStopsAtFirstFailure) {

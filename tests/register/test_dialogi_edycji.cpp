@@ -540,6 +540,42 @@ TEST_F(Wybor, QuantityDialogSplitsOffTheLiquidatedPartAndRefusesABadNumber) {
     EXPECT_EQ(pozycje()[0].ilosc, 2);
 }
 
+// A list shows at most 50,000 records: at that many the liquidated part is not split off
+// (it would be kept where no list reaches it), as "Dodaj rekordy" refuses records past it.
+TEST_F(Wybor, QuantityDialogRefusesASplitThatNoListCouldShow) {
+    aplikacja().opcje->zmniejszenie_jak_kasowanie = 1;
+    pozycje().elementy.resize(std::size_t(maks_rekordow_listy) - 1);
+    pozycje()[0].ilosc = 10;
+    Tffinwentiloscdialog* o = ffinwentiloscdialog;
+    bool odmowa = false;
+    d->w_oknie = [&](TForm* f) {
+        if (f != o) return;
+        o->Edit1->SetText("4");
+        o->CheckBox1->SetChecked(true);
+        o->Button2Click(nullptr);
+        odmowa = !d->pytania.empty();
+        if (!odmowa) return;
+        // Refused: the dialog stays; without the tick the quantity is stored.
+        o->CheckBox1->SetChecked(false);
+        o->Button2Click(nullptr);
+    };
+    // One place left: the part becomes the 50,000th record.
+    EXPECT_EQ(o->zmien_ilosc(0, 4), Tffinwentiloscdialog::dodany);
+    EXPECT_FALSE(odmowa);
+    ASSERT_EQ(pozycje().rozmiar(), maks_rekordow_listy);
+    EXPECT_EQ(pozycje()[maks_rekordow_listy - 1].ilosc, 6);
+    EXPECT_TRUE(d->pytania.empty());
+
+    pozycje()[0].ilosc = 10;
+    EXPECT_EQ(o->zmien_ilosc(0, 4), Tffinwentiloscdialog::zapisany);
+    EXPECT_TRUE(odmowa);
+    EXPECT_EQ(pozycje().rozmiar(), maks_rekordow_listy);
+    EXPECT_EQ(pozycje()[0].ilosc, 4);
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_EQ(d->pytania[0].tekst, QString::fromUtf8("Lista jest pełna: nie można dodać rekordów."));
+    EXPECT_EQ(d->pytania[0].flagi, unsigned(MB_OK | MB_ICONWARNING));
+}
+
 TEST_F(Wybor, SpreadsheetHelpLocksSortingAndSearchWhileItIsOpen) {
     dodaj_pozycje("b");
     dodaj_pozycje("a");

@@ -297,6 +297,12 @@ TEST_F(EdycjaTabela, KeysAndClicksGoToEverySelectedRow) {
          [](TPozycje& p) { p[0].data_nabycia = 0; },
          [](Edycja& e) { static_cast<EdycjaTabela&>(e).klik_(mbLeft, 0); },
          [dzis](const TPozycje& p) { EXPECT_EQ(p[0].data_nabycia, dzis); }, true},
+        {"\"d\" in an empty date leaves the next click its step", 27, 0, 0, nic,
+         [](Edycja& e) {
+             static_cast<EdycjaTabela&>(e).znak_('d');
+             static_cast<EdycjaTabela&>(e).klik_(mbLeft, 0);
+         },
+         [](const TPozycje& p) { EXPECT_EQ(p[0].dowolna_data, dd(2026, 3, 1)); }, true},
         {"a click in the depreciation start moves it one period on", 30, 0, 1,
          [](TPozycje& p) {
              p[0].srodek_trwaly = true;
@@ -365,6 +371,94 @@ TEST_F(Edycja, AutoNumberingContinuesAboveTheLastNumberGiven) {
     zaznacz(9, 1, 1);
     klik(mbLeft);
     EXPECT_EQ(p(1).numer_inwentarzowy, "41");
+}
+
+TEST_F(Edycja, AutoNumberingAtTheTopOfTheRangeGivesNoNumberInUse) {
+    otworz();
+    ASSERT_TRUE(aplikacja().opcje->numery_jako_liczby);
+    p(0).numer_inwentarzowy = "2147483647";
+    // A digit the editor refuses still makes the cursor's number the last number.
+    zaznacz(9, 0, 0);
+    znak('5');
+    EXPECT_EQ(p(0).numer_inwentarzowy, "2147483647");
+    ASSERT_EQ(s->ostatni_numer_inwentarzowy, 2147483647);
+    ogolne().zmodyfikowano = false;
+    zaznacz(9, 1, 2);
+    klik(mbLeft);
+    EXPECT_EQ(p(1).numer_inwentarzowy, "");
+    EXPECT_EQ(p(2).numer_inwentarzowy, "");
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+}
+
+// "5" and "," typed into the quantity 1 of "a" (row 0) give 15 and the typed text "15.";
+// then something happens, and "7" is typed into the quantity in row 0. The text goes on
+// only while the same item holds the value that the last key left.
+TEST_F(Edycja, TypedDigitsStartAfreshWhenAnotherItemOrValueComesUnderTheCell) {
+    const std::string plik = folder + "ilosci.inw";
+    const struct {
+        const char* opis;
+        std::function<void(Tffinwentpozycja&)> miedzy;
+        double wynik;
+    } przypadki[] = {
+        {"nothing", [](Tffinwentpozycja&) {}, 15.7},
+        {"the item was deleted",
+         [](Tffinwentpozycja& s) {
+             s.haki.pytaj = [](const std::string&) { return true; };
+             s.SpeedButton2Click(nullptr);
+         },
+         27},
+        {"a filter brought another item",
+         [](Tffinwentpozycja& s) {
+             s.filtry[0] = "b";
+             s.odswiez_liste(true, true, true);
+         },
+         27},
+        {"a sort brought another item of the same quantity",
+         [](Tffinwentpozycja& s) {
+             aplikacja().pozycje->elementy[3].ilosc = 15;
+             s.malejaco = true;
+             s.odswiez_liste(false, true, true);
+         },
+         157},
+        {"a paste into the cell",
+         [](Tffinwentpozycja& s) {
+             Clipboard()->SetAsText("3");
+             s.Wklej1Click(s.Wklej1);
+         },
+         37},
+        {"a store from the floating window",
+         [](Tffinwentpozycja& s) {
+             std::string t = "3";
+             s.zapisz_tekst(t);
+         },
+         37},
+        {"the file was read again and the grid opened on it",
+         [this, &plik](Tffinwentpozycja& s) {
+             d->odpowiedzi = {IDNO};
+             d->pliki = {q(plik)};
+             ffinwentmain->Odczytaj1->Click();
+             ffinwentmain->Bazadanych->Click();
+             s.CheckBox1->SetChecked(false);
+             s.CheckBox1Click(s.CheckBox1);
+         },
+         17},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        otworz();
+        for (int i = 0; i < 4; ++i)
+            p(i).ilosc = i == 0 ? 1 : 2;
+        ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+        zaznacz(3, 0, 0);
+        QTest::keyClick(s->CellEdi1, Qt::Key_5);
+        QTest::keyClick(s->CellEdi1, Qt::Key_Comma);
+        ASSERT_EQ(p(0).ilosc, 15);
+        c.miedzy(*s);
+        zaznacz(3, 0, 0);
+        QTest::keyClick(s->CellEdi1, Qt::Key_7);
+        EXPECT_EQ(pozycje()[s->wiersz(0)].ilosc, c.wynik);
+        zakoncz();
+    }
 }
 
 TEST_F(Edycja, PhotoCancelChangesNothingAndAChosenNameGoesToTheSelection) {

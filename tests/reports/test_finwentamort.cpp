@@ -457,6 +457,52 @@ TEST_F(Tabela, FollowsItsItemWhenTheRegistersWindowDeletesItems) {
     EXPECT_EQ(nazwy(*s), (std::vector<std::string>{"krzeslo", "lampa"}));
 }
 
+// A bulk replanning that stops at a later item leaves the table's item with its new
+// schedule: the open table shows every instalment of it.
+TEST_F(Tabela, ABulkReplanningStoppedPartWayLeavesTheTableShowingTheNewSchedule) {
+    otworz();
+    const std::size_t raty = komputer().raty.rozmiar();
+    ASSERT_GT(raty, 1u);
+    komputer().raty.wyczysc();
+    komputer().dodaj_rate(dzien(2030, 1, 31), 0, 0, 0, 0, "", 0xC0C0C0);
+    t->pokaz(2);
+    ASSERT_EQ(t->ile_wierszy(), 1);
+    // The grid's rows by name: komputer, krzeslo, ...; krzeslo, made a fixed asset without
+    // a start of depreciation, stops the planner.
+    pozycje()[0].srodek_trwaly = true;
+    pozycje()[0].poczatek_amortyzacji = 0;
+    Tffinwentpozycja* s = ffinwentpozycja;
+    ASSERT_EQ(pozycje()[s->wiersz(1)].nazwa, "krzeslo");
+    s->CellEdi1->UstawKursor(0, 1);
+    s->CellEdi1->SetSelection({1, 1, 1, 2});
+    s->Amortyzujzaznaczonepozycje1Click(nullptr);
+    ASSERT_EQ(bledy.numery, std::vector<int>{bl_data_odpisu});
+    ASSERT_EQ(komputer().raty.rozmiar(), raty);
+    EXPECT_TRUE(t->Visible());
+    EXPECT_EQ(t->ile_wierszy(), int(raty));
+    EXPECT_EQ(t->Panel1->Caption(), QString::number(int(raty)) + " ");
+}
+
+// Digits typed into an amount continue only that item's text: the table reopened for
+// another item starts from that item's value.
+TEST_F(Tabela, DigitsTypedIntoAnotherItemsTableStartFromItsValue) {
+    otworz();
+    TPoz& serwer = pozycje()[3];
+    serwer.raty = komputer().raty;
+    komputer().raty[0].rata = 10;
+    serwer.raty[0].rata = 20;
+    const int xr = kolumna_id(2);
+    for (int indeks : {2, 3}) {
+        t->pokaz(indeks);
+        odblokuj();
+        t->CellEdi1->SetFocus();
+        zaznacz(xr, 0, 0);
+        klawisze(indeks == 2 ? "5" : "7");
+    }
+    EXPECT_EQ(komputer().raty[0].rata, 105);
+    EXPECT_EQ(serwer.raty[0].rata, 207);
+}
+
 TEST_F(Tabela, AUsersCorrectionsSurviveClosingWithTheSaveQuestionAndReopening) {
     otworz();
     const std::string plik = folder + "amort.inw";

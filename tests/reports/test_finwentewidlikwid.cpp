@@ -142,7 +142,7 @@ TEST_F(Ewidencja, SumsRowAddsMoneyAndCountsFoundItems) {
     EXPECT_EQ(komorka(*e, e->ile_kolumn(), 0), ".....");
 }
 
-TEST_F(Ewidencja, DeletingRemovesExactlyTheRowsOnScreenWithoutAQuestion) {
+TEST_F(Ewidencja, DeletingAsksFirstAndRemovesExactlyTheRowsOnScreen) {
     rejestr();
     e->DateTimePicker1->SetDate(dzien(2019, 1, 1));
     e->DateTimePicker2->SetDate(dzien(2020, 1, 2));
@@ -153,13 +153,21 @@ TEST_F(Ewidencja, DeletingRemovesExactlyTheRowsOnScreenWithoutAQuestion) {
     e->odswiez_liste(true, true, true);
     ASSERT_EQ(nazwy(*e), (Nazwy{"w_lik1", "w_lik2"}));
 
-    int pytania = 0;
-    e->haki.pytaj = [&](const std::string&) {
-        ++pytania;
+    // "Nie" keeps every item; the question names how many would go.
+    std::vector<std::string> pytania;
+    e->haki.pytaj = [&](const std::string& p) {
+        pytania.push_back(p);
         return false;
     };
     e->Button1->Click();
-    EXPECT_EQ(pytania, 0);
+    EXPECT_EQ(pozycje().rozmiar(), 9);
+    ASSERT_EQ(pytania.size(), 1u);
+    EXPECT_EQ(pytania[0], rtl::pl("Rzeczywiście usunąć? Liczba pozycji do usunięcia: 2"));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+    EXPECT_EQ(e->ile_wierszy(), 2);
+
+    e->haki.pytaj = [](const std::string&) { return true; };
+    e->Button1->Click();
     EXPECT_EQ(pozycje().rozmiar(), 7);
     for (const TPoz& p : pozycje().elementy)
         EXPECT_TRUE(p.nazwa != "w_lik1" && p.nazwa != "w_lik2") << p.nazwa;

@@ -1,12 +1,13 @@
 // The item card (views 5 and 6, one row per visible attribute), its following of the item
-// grid's cursor, the general report's seven counts and the class reports' counts and money
-// texts on a fixture with a fixed "today", the menu commands, and a report printed to PDF
-// and read back.
+// grid's cursor, of deleted items and of replaced registers, the general report's seven counts and the class
+// reports' counts and money texts on a fixture with a fixed "today", the menu commands, and a report printed
+// to PDF and read back.
 #include "otoczenie_raportow.h"
 
 #include "listforms/Fdruk.h"
 #include "narzedzia.h"
 #include "platform/ui/stdctrls.h"
+#include "register/finwentlosa.h"
 #include "reports/finwentraportnietrwale.h"
 #include "reports/finwentraportogolny.h"
 #include "reports/finwentraporttrwale.h"
@@ -100,6 +101,59 @@ TEST_F(Raporty, TheShownCardFollowsTheItemGridsCursor) {
     s->CellEdi1->UstawKursor(0, y2 == 0 ? 1 : 0);
     EXPECT_FALSE(ffinwentkarta->Visible());
     EXPECT_EQ(ffinwentkarta->pozycja, 2);
+}
+
+TEST_F(Raporty, TheCardFollowsItsItemAndClosesWhenItIsDeletedOrTheRegisterReplaced) {
+    uruchom_z_raportami();
+    rejestr();
+    Tffinwentkarta* k = ffinwentkarta;
+    k->pokaz(2);
+    pozycje().usun(0); // an earlier item: the card follows komputer
+    EXPECT_TRUE(k->Visible());
+    EXPECT_EQ(k->pozycja, 1);
+    pozycje().usun(2); // a later one
+    EXPECT_EQ(k->pozycja, 1);
+    pozycje().usun(1); // its own item: nothing of it is left to show or print
+    EXPECT_FALSE(k->Visible());
+    EXPECT_EQ(k->pozycja, -1);
+    EXPECT_TRUE(k->dane.pusty());
+    EXPECT_EQ(k->Panel1->Caption(), "");
+
+    // "Nowy" and a file read let go of the item.
+    k->pokaz(0);
+    ogolne().zmodyfikowano = true;
+    d->odpowiedzi = {IDNO};
+    ffinwentmain->Nowykasujwszystko1->Click();
+    EXPECT_FALSE(k->Visible());
+    EXPECT_EQ(k->pozycja, -1);
+    rejestr();
+    const std::string plik = folder + "karta.inw";
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+    k->pokaz(2);
+    ASSERT_TRUE(ffinwentlosa->odczytaj_dane(plik, false));
+    EXPECT_FALSE(k->Visible());
+    EXPECT_TRUE(k->dane.pusty());
+
+    // Deleting the cursor's item in the item grid: the shown card goes on with the item
+    // that came under the cursor.
+    siatka_na(2);
+    Tffinwentpozycja* s = ffinwentpozycja;
+    s->Kartapozycji1->Click();
+    ASSERT_TRUE(k->Visible());
+    ASSERT_EQ(k->pozycja, 2);
+    s->CheckBox1->SetChecked(false);
+    s->CheckBox1Click(nullptr);
+    s->haki.pytaj = [](const std::string&) { return true; };
+    s->SpeedButton2Click(nullptr);
+    ASSERT_EQ(pozycje().rozmiar(), 4);
+    const int r = s->wiersz(s->CellEdi1->Kury());
+    EXPECT_TRUE(k->Visible());
+    EXPECT_EQ(k->pozycja, r);
+    EXPECT_EQ(k->Panel1->Caption(), q(pozycje()[r].nazwa));
+    // A hidden card stays hidden.
+    k->Close();
+    s->SpeedButton2Click(nullptr);
+    EXPECT_FALSE(k->Visible());
 }
 
 TEST_F(Raporty, TheMenuOpensTheThreeReportsWithTheirCountsAndValues) {
