@@ -21,13 +21,15 @@ int import_slo(std::string_view bajty, TStrItemy& slownik) {
         indeks.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany);
         if (dodano) ++dodane;
     };
+    // Entries end at CR, at LF and at CR LF alike, so no entry holds a line break; the empty
+    // text between the CR and the LF of a pair adds nothing.
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < bajty.size(); ++i) {
-        if (bajty[i] != '\r') continue;
+        if (bajty[i] != '\r' && bajty[i] != '\n') continue;
         przyjmij(bajty.substr(poczatek, i - poczatek));
         poczatek = i + 1;
     }
-    // A file written by another program may lack the final carriage return.
+    // A file written by another program may lack the final line end.
     if (poczatek < bajty.size()) przyjmij(bajty.substr(poczatek));
     return dodane;
 }

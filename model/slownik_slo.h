@@ -9,8 +9,9 @@
 // The file bytes of a dictionary.
 std::string eksport_slo(const TStrItemy& slownik);
 // Adds the texts of the bytes to the dictionary (found or added as znajdz_lub_dodaj does,
-// colour 0xC0C0C0, through an index: linear in the file's size); a last text without its
-// carriage return counts too. How many were added.
+// colour 0xC0C0C0, through an index: linear in the file's size). A text ends at a CR, an LF
+// or a CR LF (files from other programs end lines either way); a last text without its line
+// end counts too. How many were added.
 int import_slo(std::string_view bajty, TStrItemy& slownik);
 
 // The largest exchange file read: a full dictionary of 31,999 entries of up to 255 bytes, with
