@@ -232,6 +232,19 @@ TEST_F(Slownik, ExportWritesTheExactBytesAndImportReadsCrAndCrLf) {
     EXPECT_EQ(r.wpisy[2].brzmienie, "DVD");
     EXPECT_EQ(r.wpisy[3].brzmienie, pl("Płyta"));
     EXPECT_EQ(r.znajdz("CD"), 1) << "a known text is found, not added again";
+    EXPECT_TRUE(d->pytania.empty());
+
+    // Lines longer than an entry keeps are cut to it, and the import says how many.
+    ASSERT_TRUE(
+        rtl::writeFileAtomic(we, std::string(100000, 'd') + "\n" + std::string(256, 'e') + "\nkrotka"));
+    otworz("Rodzaje1", [&] {
+        d->pliki.push_back(q(we));
+        s->SpeedButton9->Click();
+    });
+    EXPECT_EQ(r.wpisy[r.wpisy.size() - 3].brzmienie, std::string(255, 'd'));
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("(255 znaków): 2.")))
+        << d->pytania[0].tekst.toStdString();
 }
 
 TEST_F(Slownik, ColoursOfTheSelectedEntriesAreSaved) {
