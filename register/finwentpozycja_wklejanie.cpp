@@ -278,7 +278,7 @@ void Tffinwentpozycja::zakoncz_wklejanie() {
     if (s->uciete > 0)
         akapity << QString::fromUtf8(
                        "Liczba tekstów skróconych do długości, jaką pole przechowuje: %1.\n\nTekst "
-                       "pola mieści najwyżej %2 znaków (\u201eOpis\u201d i \u201eDowolny tekst\u201d "
+                       "pola mieści najwyżej %2 znaków („Opis” i „Dowolny tekst” "
                        "%3, nazwa fotografii i pozycja słownika %4); z dłuższego tekstu zachowano "
                        "początek.")
                        .arg(s->uciete)
