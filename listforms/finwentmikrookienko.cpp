@@ -3,11 +3,22 @@
 #include "listforms/finwentuniwer.h"
 #include "platform/ui/stdctrls.h"
 
-#include <QTextDocument>
-
 namespace {
 constexpr TColor kolor_edycji = 0xFAFAC8;
 constexpr TColor kolor_odczytu = 0x9696C8;
+
+// The memo's text as the 8-bit text of a cell: the memo ends its lines with LF, the cells
+// (and their in-cell editor) with CR LF.
+std::string tekst_z_liniami_crlf(const QString& tekst_okna) {
+    const std::string t = cp(tekst_okna);
+    std::string wynik;
+    wynik.reserve(t.size());
+    for (char c : t) {
+        if (c == '\n') wynik += '\r';
+        wynik += c;
+    }
+    return wynik;
+}
 } // namespace
 
 Tffinwentmikrookienko::Tffinwentmikrookienko(TControl* owner) : TForm(owner) {
@@ -36,7 +47,7 @@ void Tffinwentmikrookienko::odswiez(Tffinwentuniwer* lista) {
     if (!lista) return;
     wczytywanie = true;
     Memo1->SetText(qs(lista->tekst_biezacy()));
-    Memo1->document()->setModified(false);
+    wczytany = Memo1->Text();
     wczytywanie = false;
     const bool edycja = lista->moze_edytowac();
     Memo1->SetReadOnly(!edycja);
@@ -64,16 +75,19 @@ void Tffinwentmikrookienko::Memo1KeyPress(TObject*, char& Key) {
 }
 
 void Tffinwentmikrookienko::FormDeactivate(TObject*) {
-    // Only an edit the user made since the last reload is stored: the memo may still show
-    // a cell of rows the list has changed since, and a read-only memo holds no edit.
-    if (wczytywanie || !okno_listy || Memo1->isReadOnly() || !Memo1->document()->isModified()) return;
-    std::string tekst = cp(Memo1->Text());
+    // Only a text that differs from the one last loaded is stored: leaving the window after
+    // typing and erasing, or without typing, writes nothing into the list's selected rows
+    // (which may hold other texts than the cell shown); a read-only memo holds no edit.
+    if (wczytywanie || !okno_listy || Memo1->isReadOnly()) return;
+    const QString tekst_okna = Memo1->Text();
+    if (tekst_okna == wczytany) return;
+    std::string tekst = tekst_z_liniami_crlf(tekst_okna);
     if (okno_listy->zapisz_tekst(tekst)) {
         wczytywanie = true;
         Memo1->SetText(qs(tekst));
         wczytywanie = false;
     }
-    Memo1->document()->setModified(false);
+    wczytany = Memo1->Text();
 }
 
 void Tffinwentmikrookienko::FormKeyDown(TObject*, WORD& Key, TShiftState) {

@@ -16,6 +16,7 @@ class Tffinwentmikrookienko : public TForm {
 
     Tffinwentuniwer* okno_listy = nullptr; // the list whose current cell is shown
     bool wczytywanie = false;              // odswiez is writing the memo
+    QString wczytany;                      // the memo's text as last loaded or stored
     // The viewer's build: always light with navy text, read-only unless the list allows
     // editing (the catalogue window never does).
     bool tylko_odczyt = false;

@@ -7,6 +7,7 @@
 #include "listforms/finwentpytanie.h"
 #include "listforms/stan_okna.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "platform/rtl/tekst.h"
@@ -235,6 +236,15 @@ bool Tffinwentuniwer::potwierdz(const std::string& pytanie) {
     if (haki.pytaj) return haki.pytaj(pytanie);
     if (ffinwentpytanie) return ffinwentpytanie->pytaj(pytanie);
     return false; // nobody to ask: nothing is confirmed
+}
+
+bool Tffinwentuniwer::utnij_tekst_okienka(std::string& tekst, std::size_t najdluzszy) {
+    if (!utnij_do_zachowanego(tekst, najdluzszy)) return false;
+    Application()->MessageBox(QString::fromUtf8("Tekst był dłuższy, niż to pole przechowuje (najwyżej %1 "
+                                                "znaków). Zachowano jego początek.")
+                                  .arg(najdluzszy),
+                              Caption(), MB_OK | MB_ICONWARNING);
+    return true;
 }
 
 void Tffinwentuniwer::SpeedButton3Click(TObject*) {

@@ -173,6 +173,9 @@ class Tffinwentuniwer : public TForm {
     TCheckBox* pole_bez_zmian(int lewo);
     // The delete question: the hook, else the program's yes/no dialog; no answer is no.
     bool potwierdz(const std::string& pytanie);
+    // Cuts a text from the floating cell window to what its cell keeps (utnij_do_zachowanego)
+    // and, when it had to, says so; true when it cut.
+    bool utnij_tekst_okienka(std::string& tekst, std::size_t najdluzszy);
 
   private:
     bool filtr_pokazany_ = false;

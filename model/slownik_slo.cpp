@@ -13,21 +13,24 @@ std::string eksport_slo(const TStrItemy& slownik) {
     return bajty;
 }
 
-int import_slo(std::string_view bajty, TStrItemy& slownik) {
+int import_slo(std::string_view bajty, TStrItemy& slownik, int* uciete) {
     int dodane = 0;
     TIndeksWpisow indeks(slownik);
     auto przyjmij = [&](std::string_view tekst) {
-        bool dodano = false;
-        indeks.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany);
+        bool dodano = false, uciety = false;
+        indeks.znajdz_lub_dodaj(dodano, tekst_wpisu_z(tekst, uciety), kolor_niewybrany);
         if (dodano) ++dodane;
+        if (uciety && uciete) ++*uciete;
     };
+    // Entries end at CR, at LF and at CR LF alike, so no entry holds a line break; the empty
+    // text between the CR and the LF of a pair adds nothing.
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < bajty.size(); ++i) {
-        if (bajty[i] != '\r') continue;
+        if (bajty[i] != '\r' && bajty[i] != '\n') continue;
         przyjmij(bajty.substr(poczatek, i - poczatek));
         poczatek = i + 1;
     }
-    // A file written by another program may lack the final carriage return.
+    // A file written by another program may lack the final line end.
     if (poczatek < bajty.size()) przyjmij(bajty.substr(poczatek));
     return dodane;
 }
@@ -36,11 +39,11 @@ bool eksportuj_slo(const std::string& plik, const TStrItemy& slownik) {
     return rtl::writeFileAtomic(plik, eksport_slo(slownik));
 }
 
-bool importuj_slo(const std::string& plik, TStrItemy& slownik) {
+bool importuj_slo(const std::string& plik, TStrItemy& slownik, int* uciete) {
     try {
         std::string bajty;
         if (!rtl::readFile(plik, bajty, najwiekszy_plik_slo)) return false;
-        import_slo(bajty, slownik);
+        import_slo(bajty, slownik, uciete);
         return true;
     } catch (const std::bad_alloc&) {
         // The entries added before memory ran out stay, as after any failed read.

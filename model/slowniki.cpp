@@ -1,6 +1,7 @@
 #include "model/slowniki.h"
 
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -120,10 +121,18 @@ unsigned short TStrItemy::znajdz(std::string_view tekst) const {
     return brak_indeksu;
 }
 
+std::string tekst_wpisu_z(std::string_view tekst, bool& uciety) {
+    std::string t = rtl::trim(tekst);
+    uciety = utnij_do_zachowanego(t, najdluzszy_wpis);
+    if (uciety) t = rtl::trim(t);
+    return t;
+}
+
 unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
     dodano = false;
     if (zablokowany) return brak_indeksu;
-    const std::string t = rtl::trim(tekst);
+    bool uciety = false;
+    const std::string t = tekst_wpisu_z(tekst, uciety);
     if (t.empty()) return brak_indeksu;
     const unsigned short i = znajdz(t);
     if (i != brak_indeksu) return i;
@@ -148,7 +157,8 @@ unsigned short TIndeksWpisow::znajdz(std::string_view tekst) const {
 unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
     dodano = false;
     if (slownik_.zablokowany) return brak_indeksu;
-    const std::string t = rtl::trim(tekst);
+    bool uciety = false;
+    const std::string t = tekst_wpisu_z(tekst, uciety);
     if (t.empty()) return brak_indeksu;
     std::string klucz = rtl::sameTextKey(t);
     if (auto it = indeks_.find(klucz); it != indeks_.end()) return it->second;
@@ -197,11 +207,15 @@ void TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista, std::string&
 namespace {
 
 // The parts of a comma-separated text, trimmed, each found or added by `znajdz`; each
-// index once, in the order of the parts; parts that give no entry are left out.
-template <class Znajdz> TWektor<unsigned short> lista_indeksow(std::string_view tekst, Znajdz znajdz) {
+// index once, in the order of the parts; parts that give no entry are left out. Parts
+// longer than an entry keeps are counted in `uciete`.
+template <class Znajdz>
+TWektor<unsigned short> lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
     TWektor<unsigned short> wynik;
     auto wez = [&](std::string_view czesc) {
-        const std::string t = rtl::trim(czesc);
+        bool uciety = false;
+        const std::string t = tekst_wpisu_z(czesc, uciety);
+        if (uciety && uciete) ++*uciete;
         if (t.empty()) return;
         bool dodano = false;
         const unsigned short i = znajdz(dodano, t);
@@ -220,14 +234,14 @@ template <class Znajdz> TWektor<unsigned short> lista_indeksow(std::string_view 
 
 } // namespace
 
-TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst) {
-    return lista_indeksow(tekst, [this](bool& dodano, const std::string& t) {
+TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst, int* uciete) {
+    return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
         return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
     });
 }
 
-TWektor<unsigned short> TIndeksWpisow::parsuj_liste(std::string_view tekst) {
-    return lista_indeksow(tekst, [this](bool& dodano, const std::string& t) {
+TWektor<unsigned short> TIndeksWpisow::parsuj_liste(std::string_view tekst, int* uciete) {
+    return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
         return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
     });
 }

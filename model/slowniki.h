@@ -58,6 +58,10 @@ struct TStrItem {
     std::string tekst(int kolumna) const;
 };
 
+// The entry text a text gives: trimmed, and cut to what an entry keeps (najdluzszy_wpis
+// bytes, up to a zero byte); `uciety` tells whether it had to cut.
+std::string tekst_wpisu_z(std::string_view tekst, bool& uciety);
+
 // Less-than of two entries by the sort column in TOgolne::kolumna_sortu.
 bool porownaj_wpisy_wg_kolumny(const TStrItem& a, const TStrItem& b);
 
@@ -76,8 +80,8 @@ class TStrItemy {
     // Index of the first entry equal to the text (both trimmed, case ignored);
     // brak_indeksu when none is.
     unsigned short znajdz(std::string_view tekst) const;
-    // The entry for the trimmed text, added with the colour when absent. brak_indeksu
-    // for an empty text, a fixed list or a full dictionary.
+    // The entry for the text as tekst_wpisu_z makes it, added with the colour when absent.
+    // brak_indeksu for an empty text, a fixed list or a full dictionary.
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
                                     std::uint32_t kolor = kolor_niewybrany);
     bool dodaj(std::string_view tekst, std::uint32_t kolor);
@@ -88,8 +92,9 @@ class TStrItemy {
     // The same text written into `wynik` (its buffer is reused: no allocation per call
     // once it has grown, which matters to a sort by such a column).
     void lista_tekstow(const TWektor<unsigned short>& lista, std::string& wynik) const;
-    // Comma-separated texts to an index list, adding unknown texts as entries.
-    TWektor<unsigned short> parsuj_liste(std::string_view tekst);
+    // Comma-separated texts to an index list, adding unknown texts as entries; the parts
+    // that had to be cut to an entry's length are counted in `uciete`.
+    TWektor<unsigned short> parsuj_liste(std::string_view tekst, int* uciete = nullptr);
 
     void zeruj_statystyke();
     void dolicz(int indeks, const TPoz& poz);
@@ -107,7 +112,7 @@ class TIndeksWpisow {
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
                                     std::uint32_t kolor = kolor_niewybrany);
     // As TStrItemy::parsuj_liste, through the index.
-    TWektor<unsigned short> parsuj_liste(std::string_view tekst);
+    TWektor<unsigned short> parsuj_liste(std::string_view tekst, int* uciete = nullptr);
 
   private:
     TStrItemy& slownik_;

@@ -1,6 +1,7 @@
 // The two text encodings of the data file: S1 (a 1-byte length, then the bytes) and
 // S4 (an int32 length, then the bytes). Texts are Windows-1250 bytes.
 #pragma once
+#include "model/dlugosci_tekstow.h"
 #include "platform/rtl/strumien.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ inline std::string_view do_pierwszego_zera(std::string_view bajty) {
 }
 // The bytes an S1 text keeps: its first 255.
 inline std::string_view czesc_tekstu1(std::string_view tekst) {
-    return tekst.size() > 255 ? tekst.substr(0, 255) : tekst;
+    return tekst.substr(0, najdluzszy_tekst1);
 }
 inline bool czytaj_tekst1(rtl::BufferReader& r, std::string& tekst) {
     std::uint8_t n = 0;

@@ -6,6 +6,7 @@
 #include "listforms/zdjecie.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/konfiguracja.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -137,7 +138,15 @@ bool Tffinwentlosa::importuj_slownik(const std::string& klucz, TStrItemy& slowni
     OpenDialog2->FileName = qs(klucz) + ".slo";
     OpenDialog2->InitialDir = sciezka(folder_programu());
     if (!OpenDialog2->Execute()) return true;
-    return importuj_slo(sciezka(OpenDialog2->FileName), slownik);
+    int uciete = 0;
+    const bool wczytano = importuj_slo(sciezka(OpenDialog2->FileName), slownik, &uciete);
+    if (uciete > 0)
+        Application()->MessageBox(QString::fromUtf8("Liczba pozycji pliku skróconych do długości, jaką "
+                                                    "pozycja słownika przechowuje (%1 znaków): %2.")
+                                      .arg(najdluzszy_wpis)
+                                      .arg(uciete),
+                                  Caption(), MB_OK | MB_ICONWARNING);
+    return wczytano;
 }
 
 bool Tffinwentlosa::wybierz_zdjecie(std::string& nazwa) {

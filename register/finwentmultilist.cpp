@@ -4,6 +4,7 @@
 #include "listforms/fopcje.h"
 #include "listforms/stan_okna.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/slowniki.h"
@@ -73,6 +74,8 @@ Tffinwentmultilist::Tffinwentmultilist() {
     Button4 = przycisk(Panel1, 10, 8, 50, "Dodaj", "Dodaj do wybranych");
     Memo1 = new TEdit(Panel1);
     Memo1->SetBounds(66, 8, 270, 26);
+    // "Dodaj" adds this text as an entry: it takes no more than an entry keeps.
+    Memo1->SetMaxLength(int(najdluzszy_wpis));
     Button3 = przycisk(Panel1, 342, 8, 50, "Dodaj", "Dodaj do niewybranych");
     SpeedButton1 = new TSpeedButton(Panel1);
     SpeedButton1->SetBounds(420, 8, 28, 28);

@@ -2,6 +2,7 @@
 
 #include "model/aplikacja.h"
 #include "model/bledy.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
@@ -257,6 +258,8 @@ void Tffinwentopcje::buduj_zakladke(int z) {
         fotoedi = new TEdit(t);
         fotoedi->SetBounds(l + 165, 8, 120, 21);
         fotoedi->SetColor(clAqua);
+        // The edit takes no more than the data file keeps of the folder's name.
+        fotoedi->SetMaxLength(int(najdluzszy_podkatalog));
         fotoedi->SetText("foto");
         Button3 = new TButton(t);
         Button3->SetBounds(l, 38, w, 25);
@@ -496,6 +499,7 @@ void Tffinwentopcje::zapisz() {
     o.pytania_zlozone = CheckBox3->Checked();
     o.swoje_kolory = CheckBox4->Checked();
     o.podkatalog_foto = cp(fotoedi->Text());
+    utnij_do_zachowanego(o.podkatalog_foto, najdluzszy_podkatalog);
     o.ustaw_kolejnosc();
 }
 

@@ -209,6 +209,7 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     struct TSesjaWklejania {
         std::array<std::unique_ptr<TIndeksWpisow>, liczba_slownikow> indeksy;
         int odrzucone = 0;
+        int uciete = 0; // texts cut to what their attribute keeps
         bool zmieniono = false;
         // Rate increases pasted into items not (yet) of the degressive type.
         std::unordered_map<const TPoz*, double> podwyzszenia;

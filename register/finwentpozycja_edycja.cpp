@@ -5,6 +5,7 @@
 #include "components/CellEdi.h"
 #include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -137,7 +138,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
         if (c == 29 && !trwaly) return false;
         const bool wiele_linii = c == 20 || c == 26;
         std::string t = *pole_tekstu(kursor, c);
-        if (!edytor || !edytor->edytuj_tekst(t, klawisz, wiele_linii ? 1000 : 100, wiele_linii)) return false;
+        if (!edytor || !edytor->edytuj_tekst(t, klawisz, int(najdluzszy_tekst(c)), wiele_linii)) return false;
         wpisz_tekst(t);
         return true;
     }
@@ -145,7 +146,7 @@ bool Tffinwentpozycja::edytuj_kolumne(int c, int x, int y, TPoz& kursor, int& kl
     case 17: {
         if (o.numery_jako_liczby) return edytuj_numer(c, x, y, kursor, klawisz, Button);
         std::string t = *pole_tekstu(kursor, c);
-        if (!edytor || !edytor->edytuj_tekst(t, klawisz, 100, false)) return false;
+        if (!edytor || !edytor->edytuj_tekst(t, klawisz, int(najdluzszy_tekst(c)), false)) return false;
         wpisz_tekst(t);
         return true;
     }

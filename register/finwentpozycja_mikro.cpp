@@ -5,6 +5,7 @@
 
 #include "listforms/finwentmikrookienko.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -175,6 +176,9 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
         tekst = tekst_biezacy();
         return true;
     }
+    // A text is taken only up to what its attribute keeps; the window then shows what was
+    // kept.
+    const bool uciety = najdluzszy_tekst(a) > 0 && utnij_tekst_okienka(napis, najdluzszy_tekst(a));
 
     bool zapisano = false;
     if (a == 3) {
@@ -239,5 +243,7 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
     }
     // What the user typed is an edit of the register: it must not be lost at close.
     if (zapisano) oznacz_zmiane_rejestru();
-    return false;
+    if (!uciety) return false;
+    tekst = napis;
+    return true;
 }

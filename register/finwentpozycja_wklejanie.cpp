@@ -8,6 +8,7 @@
 #include "components/CellEdi.h"
 #include "listforms/klepsydra.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -60,8 +61,12 @@ bool numer_calkowity(std::string_view t, std::string& wynik) {
 // ---- one cell ---------------------------------------------------------------------------------
 
 // Runs inside a paste (wklejanie_ is set).
-Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, const std::string& t) {
+Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, const std::string& wklejony) {
     const TOpcje& o = *aplikacja().opcje;
+    // A text is taken only up to what its attribute keeps, so the grid shows what reopening
+    // the file shows; each text cut is counted for the message.
+    std::string t = wklejony;
+    const bool uciety = najdluzszy_tekst(c) > 0 && utnij_do_zachowanego(t, najdluzszy_tekst(c));
     // A row copied out of the grid shows "....." where an attribute does not apply to
     // equipment: it stands for nothing.
     if (t == kropki()) return TWklejenie::bez_zmian;
@@ -81,21 +86,27 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     case 26:
     case 29:
     case 41:
+        if (uciety) ++wklejanie_->uciete;
         return ustaw(*pole_tekstu(p, c), t);
     case 9:
     case 17: {
         std::string numer = t;
-        // Kept as numbers, blanks are no number, as the empty text is.
-        if (o.numery_jako_liczby && rtl::trim(t).empty())
-            numer.clear();
-        else if (o.numery_jako_liczby && !numer_calkowity(t, numer))
-            return TWklejenie::odrzucone;
+        if (o.numery_jako_liczby) {
+            // Kept as numbers, blanks are no number, as the empty text is.
+            if (rtl::trim(wklejony).empty())
+                numer.clear();
+            else if (!numer_calkowity(wklejony, numer))
+                return TWklejenie::odrzucone;
+        } else if (uciety) {
+            ++wklejanie_->uciete;
+        }
         // The liquidation date is not touched: a pasted row carries its own.
         return ustaw(*pole_tekstu(p, c), numer);
     }
     case 1:
     case 2: {
-        TWektor<unsigned short> lista = indeks_slownika(c == 1 ? slo_rodzaje : slo_klucze).parsuj_liste(t);
+        TWektor<unsigned short> lista =
+            indeks_slownika(c == 1 ? slo_rodzaje : slo_klucze).parsuj_liste(t, &wklejanie_->uciete);
         return ustaw(c == 1 ? p.rodzaje : p.klucze, lista);
     }
     case 3:
@@ -195,10 +206,12 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
         // A full dictionary, or one read locked from a file, takes no further entry but
         // finds its own.
         TIndeksWpisow& slownik = indeks_slownika(kolumna_slownikowa(c)->kod);
-        bool dodano = false;
-        unsigned short i = slownik.znajdz_lub_dodaj(dodano, t, CellEdi1->OczkoKolor());
-        if (i == brak_indeksu) i = slownik.znajdz(t);
+        bool dodano = false, wpis_uciety = false;
+        const std::string wpis = tekst_wpisu_z(t, wpis_uciety);
+        unsigned short i = slownik.znajdz_lub_dodaj(dodano, wpis, CellEdi1->OczkoKolor());
+        if (i == brak_indeksu) i = slownik.znajdz(wpis);
         if (i == brak_indeksu) return TWklejenie::odrzucone;
+        if (wpis_uciety) ++wklejanie_->uciete;
         return ustaw(*pole, i);
     }
     }
@@ -254,13 +267,24 @@ void Tffinwentpozycja::zakoncz_wklejanie() {
         CellEdi1->OdswiezAll();
         odswiez_mikrookienko();
     }
+    QStringList akapity;
     if (s->odrzucone > 0)
-        Application()->MessageBox(
-            QString::fromUtf8(
-                "Liczba komórek, których nie wklejono: %1.\n\nTekst takiej komórki nie jest datą "
-                "ani liczbą, liczba jest spoza dopuszczalnego zakresu, tekstu nie ma w stałym "
-                "słowniku albo pole dotyczy tylko środków trwałych. Te pola zachowały "
-                "dotychczasowe wartości.")
-                .arg(s->odrzucone),
-            Caption(), MB_OK | MB_ICONWARNING);
+        akapity << QString::fromUtf8(
+                       "Liczba komórek, których nie wklejono: %1.\n\nTekst takiej komórki nie jest datą "
+                       "ani liczbą, liczba jest spoza dopuszczalnego zakresu, tekstu nie ma w stałym "
+                       "słowniku albo pole dotyczy tylko środków trwałych. Te pola zachowały "
+                       "dotychczasowe wartości.")
+                       .arg(s->odrzucone);
+    if (s->uciete > 0)
+        akapity << QString::fromUtf8(
+                       "Liczba tekstów skróconych do długości, jaką pole przechowuje: %1.\n\nTekst "
+                       "pola mieści najwyżej %2 znaków („Opis” i „Dowolny tekst” "
+                       "%3, nazwa fotografii i pozycja słownika %4); z dłuższego tekstu zachowano "
+                       "początek.")
+                       .arg(s->uciete)
+                       .arg(najdluzszy_tekst_komorki)
+                       .arg(najdluzszy_tekst_wielowierszowy)
+                       .arg(najdluzszy_tekst1);
+    if (!akapity.isEmpty())
+        Application()->MessageBox(akapity.join("\n\n"), Caption(), MB_OK | MB_ICONWARNING);
 }

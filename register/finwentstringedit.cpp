@@ -4,6 +4,7 @@
 #include "listforms/finwentfiltr.h"
 #include "listforms/finwentmikrookienko.h"
 #include "model/aplikacja.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -21,9 +22,6 @@
 Tffinwentstringedit* ffinwentstringedit = nullptr;
 
 namespace {
-
-// The longest entry text the key editor takes.
-constexpr int najdluzszy_wpis = 100;
 
 // The window's caption by dictionary code (UTF-8); the file keys come from the dictionaries.
 const char* const podpisy[liczba_slownikow] = {
@@ -222,10 +220,15 @@ bool Tffinwentstringedit::zapisz_tekst(std::string& tekst) {
     if (zablokowany()) return false;
     const int w = wpis_w_kolumnie_tekstu();
     if (w < 0) return false;
-    // An entry is one line: a line break would split it in two in an exchange file.
-    std::string jedna_linia = tekst;
-    std::replace_if(
-        jedna_linia.begin(), jedna_linia.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // An entry is one line: a line break (CR LF, CR or LF) would split it in two in an
+    // exchange file, and becomes one blank. It is taken up to the length typing takes.
+    std::string jedna_linia;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') continue;
+        jedna_linia += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    utnij_tekst_okienka(jedna_linia, najdluzszy_wpis_edytora);
     std::string& brzmienie = slownik->wpisy[std::size_t(w)].brzmienie;
     if (brzmienie != jedna_linia) {
         brzmienie = jedna_linia;
@@ -248,7 +251,7 @@ void Tffinwentstringedit::CellEdi1AkcjaEdit(TCellEdi* Sender, int x, int y, WORD
     if (!edytor) return;
     std::string tekst = slownik->wpisy[std::size_t(w)].brzmienie;
     int klawisz = Key;
-    if (edytor->edytuj_tekst(tekst, klawisz, najdluzszy_wpis, false)) {
+    if (edytor->edytuj_tekst(tekst, klawisz, int(najdluzszy_wpis_edytora), false)) {
         Key = WORD(klawisz);
         slownik->wpisy[std::size_t(w)].brzmienie = tekst;
         Sender->OdswiezCell(x, y);

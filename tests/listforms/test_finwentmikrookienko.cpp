@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,26 @@ TEST_F(Okienko, TypingIsFilteredAndTheEditIsStoredWhenTheWindowLosesTheFocus) {
     w.FormDeactivate(&w);
     EXPECT_EQ(lista.zapisane.size(), 1u);
     EXPECT_EQ(w.Memo1->Text(), "5");
+}
+
+// Only a text that differs from the one loaded is stored, and it reaches the list with the
+// cells' CR LF line ends, whatever the memo holds.
+TEST_F(Okienko, StoresOnlyAChangedTextAndWithCrLfLineEnds) {
+    lista.edycja = true;
+    lista.tekst = "1\r\n2";
+    w.odswiez(&lista);
+    w.Memo1->moveCursor(QTextCursor::End);
+    w.Memo1->insertPlainText("3");
+    w.Memo1->textCursor().deletePreviousChar();
+    w.FormDeactivate(&w);
+    EXPECT_TRUE(lista.zapisane.empty());
+
+    w.Memo1->insertPlainText("3");
+    w.FormDeactivate(&w);
+    EXPECT_EQ(lista.zapisane, (std::vector<std::string>{"1\r\n23"}));
+    // The list's corrected text is what the window now compares with.
+    w.FormDeactivate(&w);
+    EXPECT_EQ(lista.zapisane.size(), 1u);
 }
 
 TEST_F(Okienko, F2HidesTheWindow) {

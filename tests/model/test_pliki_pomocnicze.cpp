@@ -196,7 +196,10 @@ TEST_F(Pomocnicze, ExchangeFileImport) {
     } przypadki[] = {
         {"a\rb\rc", {"a", "b", "c"}}, // no final carriage return: c is kept
         {"a\rb\r", {"a", "b"}},
-        {"a\r\nb\r\n", {"a", "b"}}, // line feeds are trimmed away
+        {"a\r\nb\r\n", {"a", "b"}},   // line feeds are trimmed away
+        {"a\nb\nc", {"a", "b", "c"}}, // line feeds alone end entries too
+        {"a\n\rb\r\r\nc\n\n", {"a", "b", "c"}},
+        {"a b\r\n c\nd\re", {"a b", "c", "d", "e"}},
         {"", {}},
         {"\r\r  \r", {}},       // empty texts add nothing
         {"x\rX\r x \r", {"x"}}, // found again, case and blanks ignored
@@ -211,6 +214,13 @@ TEST_F(Pomocnicze, ExchangeFileImport) {
         }
         EXPECT_EQ(wpisy, p.wpisy) << p.bajty;
     }
+    // An entry keeps what the data file keeps of it: a longer line is cut to 255 bytes, a
+    // line with a zero byte ends there.
+    TStrItemy dlugie;
+    import_slo(std::string(300, 'x') + "\r" + std::string("ab\0cd", 5) + "\r", dlugie);
+    ASSERT_EQ(dlugie.wpisy.size(), 2u);
+    EXPECT_EQ(dlugie.wpisy[0].brzmienie, std::string(255, 'x'));
+    EXPECT_EQ(dlugie.wpisy[1].brzmienie, "ab");
     // A fixed list adds nothing; existing entries are found, not doubled.
     EXPECT_EQ(import_slo("Nowa\r", slownik(slo_typy_amort)), 0);
     EXPECT_EQ(import_slo("szt.\rkg\r", slownik(slo_jedn_miary)), 1);

@@ -114,6 +114,27 @@ TEST_F(Slowniki, FindOrAddAddsTrimmedTextOnce) {
     EXPECT_EQ(slownik(slo_typy_amort).rozmiar(), 3);
 }
 
+// An entry keeps what the data file keeps of its text: 255 bytes, up to a zero byte; a text
+// longer than that finds the entry it gives, and a list counts the parts it had to cut.
+TEST_F(Slowniki, EntriesKeepWhatTheDataFileKeeps) {
+    TStrItemy& s = slownik(slo_lokalizacje);
+    bool dodano = false;
+    const std::string dlugi = std::string(254, 'x') + " yz";
+    EXPECT_EQ(s.znajdz_lub_dodaj(dodano, dlugi), 0);
+    EXPECT_EQ(s.wpisy[0].brzmienie, std::string(254, 'x')); // the blank left at the cut is trimmed
+    EXPECT_EQ(s.znajdz_lub_dodaj(dodano, std::string(254, 'x') + " " + std::string(100000, 'q')), 0);
+    EXPECT_FALSE(dodano);
+    EXPECT_EQ(s.znajdz_lub_dodaj(dodano, std::string("ab\0cd", 5)), 1);
+    EXPECT_EQ(s.wpisy[1].brzmienie, "ab");
+
+    TStrItemy& r = slownik(slo_rodzaje);
+    int uciete = 0;
+    const TWektor<unsigned short> lista = r.parsuj_liste("a, " + std::string(300, 'b') + ", c", &uciete);
+    EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{0, 1, 2}));
+    EXPECT_EQ(r.wpisy[1].brzmienie, std::string(255, 'b'));
+    EXPECT_EQ(uciete, 1);
+}
+
 TEST_F(Slowniki, ParseListAddsEachTextOnceInOrderOfMention) {
     TStrItemy& s = slownik(slo_rodzaje);
     const TWektor<unsigned short> lista = s.parsuj_liste("a, b,,a ,c");

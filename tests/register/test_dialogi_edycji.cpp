@@ -292,6 +292,17 @@ TEST_F(Wybor, ATextNotInTheDictionaryIsAddedOnlyByTheButtons) {
     EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
     ASSERT_EQ(jednostki.rozmiar(), 6);
     EXPECT_EQ(jednostki.wpisy[5].brzmienie, "worek");
+    // The text an entry is added from takes no more than an entry keeps (255 bytes).
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        w->Memo1->SetText(QString(300, 'w'));
+        EXPECT_EQ(w->Memo1->Text(), QString(255, 'w'));
+        w->Button3Click(nullptr);
+        klawisz(VK_ESCAPE);
+    };
+    w->wybierz_wiele(jednostki, lista, key, "x");
+    ASSERT_EQ(jednostki.rozmiar(), 7);
+    EXPECT_EQ(jednostki.wpisy[6].brzmienie, std::string(255, 'w'));
     EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{0, 5}));
     EXPECT_TRUE(ogolne().zmodyfikowano);
 }

@@ -3,6 +3,7 @@
 // and scanner validations (errors 6 and 10), storing on OK and nothing stored on cancel.
 #include "otoczenie_dumvel.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -127,6 +128,19 @@ TEST_F(Opcje, LoadsEveryControlAndStoresOnOk) {
     for (int i = 0; i < opcje().liczba_widocznych(tab_baza); ++i)
         widoczny = widoczny || opcje().widoczny(tab_baza, i) == 20;
     EXPECT_TRUE(widoczny);
+}
+
+// The photo folder edit takes no more than the data file keeps of it (255 bytes): what it
+// shows is what is saved, a pasted 100,000 characters included.
+TEST_F(Opcje, ThePhotoFolderTakesWhatTheDataFileKeeps) {
+    otworz([&] {
+        o->fotoedi->SetFocus();
+        o->fotoedi->SetText("");
+        QApplication::clipboard()->setText(QString(100000, 'f'));
+        o->fotoedi->paste();
+        EXPECT_EQ(o->fotoedi->Text(), QString(255, 'f'));
+    });
+    EXPECT_EQ(opcje().podkatalog_foto, std::string(255, 'f'));
 }
 
 TEST_F(Opcje, PositionEditsStepWithinZeroTo99) {

@@ -219,6 +219,62 @@ TEST_F(Okienko, TheWindowStoresOnlyAnEditAndMarksTheRegisterChanged) {
     zapisz_zrzut_jako(m, "mikrookienko_nazwa");
 }
 
+// Typing and erasing leaves the text the window loaded: leaving the window then writes
+// nothing into the other selected rows and marks no change.
+TEST_F(Okienko, TypingAndErasingStoresNothing) {
+    Tffinwentmikrookienko* m = ffinwentmikrookienko;
+    zaznacz(0);
+    s->Mikrookienkoedycyjne1Click(s);
+    ASSERT_EQ(m->Memo1->Text(), "c");
+    m->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(m->Memo1, "x");
+    QTest::keyClick(m->Memo1, Qt::Key_Backspace);
+    ASSERT_EQ(m->Memo1->Text(), "c");
+    m->FormDeactivate(m);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(poz(j).nazwa, std::string(1, char('a' + j)));
+    EXPECT_FALSE(ogolne().zmodyfikowano);
+}
+
+// An edited description keeps the in-cell editor's CR LF line ends, the lines typed in the
+// window included.
+TEST_F(Okienko, AnEditKeepsCrLfLineEnds) {
+    Tffinwentmikrookienko* m = ffinwentmikrookienko;
+    poz(2).opis = "jeden\r\ndwa";
+    s->CellEdi1->UstawKursor(20, 2);
+    s->Mikrookienkoedycyjne1Click(s);
+    ASSERT_TRUE(m->Visible());
+    m->Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(m->Memo1, Qt::Key_Return);
+    QTest::keyClicks(m->Memo1, "trzy");
+    m->FormDeactivate(m);
+    EXPECT_EQ(poz(2).opis, "jeden\r\ndwa\r\ntrzy");
+}
+
+// A text longer than the column keeps is cut to it in every selected row, the window shows
+// what was kept and says so; "Opis" keeps 1000 bytes, a CR LF pair not split.
+TEST_F(Okienko, ALongTextIsCutToWhatTheColumnKeepsAndTheWindowSaysSo) {
+    zaznacz(0);
+    std::string t(100000, 'n');
+    EXPECT_TRUE(s->zapisz_tekst(t));
+    EXPECT_EQ(t, std::string(100, 'n'));
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(poz(j).nazwa, t);
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("najwyżej 100 znaków")));
+
+    zaznacz(20);
+    t = std::string(999, 'o') + "\r\nkoniec";
+    EXPECT_TRUE(s->zapisz_tekst(t));
+    EXPECT_EQ(poz(1).opis, std::string(999, 'o'));
+    // A text that fits is stored as it stands, without a word.
+    d->pytania.clear();
+    t = std::string(1000, 'o');
+    EXPECT_FALSE(s->zapisz_tekst(t));
+    EXPECT_EQ(poz(0).opis, t);
+    EXPECT_TRUE(d->pytania.empty());
+}
+
 TEST_F(Okienko, ShowsThePhotoWhenItLoads) {
     std::filesystem::create_directory(prog + "foto");
     QImage obraz(40, 30, QImage::Format_RGB32);

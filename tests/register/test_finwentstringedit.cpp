@@ -232,6 +232,19 @@ TEST_F(Slownik, ExportWritesTheExactBytesAndImportReadsCrAndCrLf) {
     EXPECT_EQ(r.wpisy[2].brzmienie, "DVD");
     EXPECT_EQ(r.wpisy[3].brzmienie, pl("Płyta"));
     EXPECT_EQ(r.znajdz("CD"), 1) << "a known text is found, not added again";
+    EXPECT_TRUE(d->pytania.empty());
+
+    // Lines longer than an entry keeps are cut to it, and the import says how many.
+    ASSERT_TRUE(
+        rtl::writeFileAtomic(we, std::string(100000, 'd') + "\n" + std::string(256, 'e') + "\nkrotka"));
+    otworz("Rodzaje1", [&] {
+        d->pliki.push_back(q(we));
+        s->SpeedButton9->Click();
+    });
+    EXPECT_EQ(r.wpisy[r.wpisy.size() - 3].brzmienie, std::string(255, 'd'));
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("(255 znaków): 2.")))
+        << d->pytania[0].tekst.toStdString();
 }
 
 TEST_F(Slownik, ColoursOfTheSelectedEntriesAreSaved) {
@@ -266,16 +279,28 @@ TEST_F(Slownik, FloatingWindowStoresOneLineAndMarksTheChange) {
         EXPECT_TRUE(m->Visible());
         EXPECT_EQ(m->okno_listy, s);
         EXPECT_FALSE(m->Memo1->isReadOnly());
+        // A line break is one blank, whichever bytes end the line.
         std::string t = "Sala\r\n12";
         EXPECT_TRUE(s->zapisz_tekst(t));
-        EXPECT_EQ(t, "Sala  12");
+        EXPECT_EQ(t, "Sala 12");
+        EXPECT_TRUE(ogolne().zmodyfikowano);
         // An unchanged text is no change.
         ogolne().zmodyfikowano = false;
         EXPECT_FALSE(s->zapisz_tekst(t));
+        t = "Sala\n12";
+        EXPECT_TRUE(s->zapisz_tekst(t));
+        EXPECT_EQ(t, "Sala 12");
         EXPECT_FALSE(ogolne().zmodyfikowano);
+        // A text longer than typing takes is cut to that length, and the window says so.
+        t = std::string(150, 'x');
+        EXPECT_TRUE(s->zapisz_tekst(t));
+        EXPECT_EQ(t, std::string(100, 'x'));
+        EXPECT_EQ(slownik(slo_lokalizacje).wpisy[0].brzmienie, t);
+        ASSERT_EQ(d->pytania.size(), 1u);
+        EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("najwyżej 100 znaków")));
+        EXPECT_TRUE(ogolne().zmodyfikowano);
         t = "Sala 12";
         s->zapisz_tekst(t);
-        EXPECT_TRUE(ogolne().zmodyfikowano);
         // Other columns are shown read-only.
         s->CellEdi1->UstawKursor(1, 0);
         EXPECT_TRUE(m->Memo1->isReadOnly());

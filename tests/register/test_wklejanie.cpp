@@ -8,6 +8,7 @@
 #include "listforms/finwentmikrookienko.h"
 #include "model/slowniki.h"
 #include "platform/rtl/tekst.h"
+#include "register/finwentlosa.h"
 
 #include <QTest>
 #include <functional>
@@ -452,6 +453,51 @@ TEST_F(Wklejanie, RowsCopiedWithCtrlCPasteOntoOtherItemsWithCtrlV) {
     EXPECT_EQ(pozycje().rozmiar(), ile);
     ASSERT_EQ(d->pytania.size(), 1u);
     EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("których nie wklejono: 2.")));
+}
+
+// A pasted text is taken only up to what its attribute keeps (the cell editor's limit, else
+// what the data file keeps, and never past a zero byte), so what the grid shows after the
+// paste is what reopening the file shows; the paste's message counts the texts it cut.
+TEST_F(Wklejanie, TextsAreCutToWhatTheFileKeepsAndThePasteSaysSo) {
+    otworz();
+    const int nazwany = s->wiersz(0);
+    wklej(0, 0, std::string(300, 'N').c_str());
+    EXPECT_EQ(pozycje()[nazwany].nazwa, std::string(100, 'N'));
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("jaką pole przechowuje: 1.")))
+        << d->pytania[0].tekst.toStdString();
+    EXPECT_FALSE(d->pytania[0].tekst.contains(QString::fromUtf8("nie wklejono")));
+
+    // A unit's entry and a photo's name keep 255 bytes; a cut next to a refused cell.
+    d->pytania.clear();
+    const int drugi = s->wiersz(1);
+    wklej(3, 1, (std::string("abc\t") + std::string(300, 'j') + "\t" + std::string(300, 'f')).c_str());
+    EXPECT_EQ(slownik(slo_jedn_miary).wpisy.back().brzmienie, std::string(255, 'j'));
+    EXPECT_EQ(pozycje()[drugi].fotografia, std::string(255, 'f'));
+    ASSERT_EQ(d->pytania.size(), 1u);
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("nie wklejono: 1.")));
+    EXPECT_TRUE(d->pytania[0].tekst.contains(QString::fromUtf8("jaką pole przechowuje: 2.")));
+
+    const int trzeci = s->wiersz(2);
+    EXPECT_EQ(s->wklej_komorke(20, 2, std::string(5000, 'o')), W::zmiana);
+    EXPECT_EQ(pozycje()[trzeci].opis, std::string(1000, 'o'));
+    EXPECT_EQ(s->wklej_komorke(11, 2, std::string("F\0-1", 4)), W::zmiana);
+    EXPECT_EQ(pozycje()[trzeci].numer_fabryczny, "F");
+    EXPECT_EQ(s->wklej_komorke(2, 2, "k1, " + std::string(300, 'k')), W::zmiana);
+    EXPECT_EQ(d->pytania.size(), 4u);
+
+    std::vector<std::string> pokazane;
+    for (int r = 0; r < pozycje().rozmiar(); ++r)
+        for (int a : {0, 2, 4, 5, 11, 20})
+            pokazane.push_back(pozycje()[r].tekst(a));
+    const std::string plik = folder + "wklejone.inw";
+    ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false));
+    ASSERT_TRUE(ffinwentlosa->odczytaj_dane(plik, false));
+    std::vector<std::string> odczytane;
+    for (int r = 0; r < pozycje().rozmiar(); ++r)
+        for (int a : {0, 2, 4, 5, 11, 20})
+            odczytane.push_back(pozycje()[r].tekst(a));
+    EXPECT_EQ(odczytane, pokazane);
 }
 
 TEST_F(Wklejanie, APasteMarksTheChangeOnceAndCountsTheCellsNotTaken) {
