@@ -65,6 +65,24 @@ double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& 
     return std::stod(html.substr(a + atrybut.size() + 2));
 }
 
+// The darkest grey (0 black, 255 white) on page 1 of the PDF, rendered at 200 dpi, along the
+// straight line from (x0, y0) to (x1, y1), given in points.
+int najciemniejszy(const Pdf& pdf, double x0, double y0, double x1, double y1) {
+    QTemporaryDir d;
+    const QString rdzen = d.filePath("strona");
+    constexpr int dpi = 200;
+    wyjscie_programu("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png",
+                                  QString::fromStdString(pdf.plik), rdzen});
+    const QImage obraz(rdzen + ".png");
+    if (obraz.isNull()) return -1;
+    int wynik = 255;
+    for (int k = 0; k <= 100; ++k) {
+        const double x = (x0 + (x1 - x0) * k / 100) * dpi / 72, y = (y0 + (y1 - y0) * k / 100) * dpi / 72;
+        wynik = std::min(wynik, qGray(obraz.pixel(int(x), int(y))));
+    }
+    return wynik;
+}
+
 class Fdruk : public ::testing::Test {
   protected:
     QTemporaryDir katalog;
@@ -359,6 +377,42 @@ TEST_F(Fdruk, DialogThatCannotOpenEndsTheOpenSheetWhenAsked) {
     EXPECT_EQ(dialog->uzyta_wysokosc, 0);
     EXPECT_EQ(pdf.strony(), 1);
     EXPECT_NE(pdf.tekst().find("AK1W2"), std::string::npos);
+}
+
+TEST_F(Fdruk, CellsAreOutlinedInBlackInEveryColourMode) {
+    OknoZSiatka o(2, 3);
+    for (int tryb : {0, 1, 2}) {
+        // A label sheet printed before leaves the canvases' pen white (its bars end in a space).
+        drukarka.Canvas()->Pen()->SetColor(clWhite);
+        drukuj(o.siatka, "Linie", [&](Tffdruk& d) {
+            d.RadioGroup1->SetItemIndex(tryb);
+            TBitmap podglad(d.PaintBox1->Width(), d.PaintBox1->Height());
+            podglad.Canvas()->Pen()->SetColor(clWhite);
+            int u = 0;
+            ASSERT_TRUE(d.DrukujStrone(podglad.Canvas(), 0, u, "Linie", true, false));
+            TRozkladStrony r;
+            ASSERT_TRUE(
+                d.uklad.rozmiesc(0, "Linie", false, d.uklad.podglad_skala_x, d.uklad.podglad_skala_y, 10, r));
+            // Every vertical and horizontal edge of the preview's cells, halfway along.
+            for (std::size_t i = 0; i + 1 < r.gory.size(); ++i)
+                for (int x : r.lewe)
+                    EXPECT_EQ(podglad.Canvas()->Pixel(x, (r.gory[i] + r.gory[i + 1]) / 2) & 0xFFFFFF, clBlack)
+                        << tryb << " x " << x;
+            for (std::size_t j = 0; j + 1 < r.lewe.size(); ++j)
+                for (int y : r.gory)
+                    EXPECT_EQ(podglad.Canvas()->Pixel((r.lewe[j] + r.lewe[j + 1]) / 2, y) & 0xFFFFFF, clBlack)
+                        << tryb << " y " << y;
+            d.Button1->Click();
+        });
+        // On paper: a black line between two cells side by side and between two rows.
+        const double lewo = wspolrzedna(pdf, "K0W0", "xMax"), prawo = wspolrzedna(pdf, "K1W0", "xMin");
+        const double gora = wspolrzedna(pdf, "K0W0", "yMax"), dol = wspolrzedna(pdf, "K0W1", "yMin");
+        const double x = wspolrzedna(pdf, "K0W0", "xMin") + 3, y = wspolrzedna(pdf, "K0W0", "yMin") + 3;
+        ASSERT_GT(prawo, lewo);
+        ASSERT_GT(dol, gora);
+        EXPECT_LT(najciemniejszy(pdf, lewo, y, prawo, y), 80) << tryb;
+        EXPECT_LT(najciemniejszy(pdf, x, gora, x, dol), 80) << tryb;
+    }
 }
 
 } // namespace
