@@ -148,6 +148,19 @@ TEST(CellEdiNowy, CountsAreClampedAndNewColumnsTakeTheLastWidth) {
 
 // ---- cursor ----
 
+TEST(CellEdiNowy, HeaderColumnHoldsTheLargestRowNumber) {
+    TCellEdi g(nullptr);
+    const int numer = QFontMetrics(g.FontInfo()->toQFont(), g.ClientWidget()).horizontalAdvance("49999");
+    g.SetSzerInfo(20);
+    EXPECT_EQ(g.SzerInfo(), 20); // wide enough for "5"
+    g.SetIly(49999);
+    EXPECT_GE(g.SzerInfo(), numer + 2);
+    g.SetSzerInfo(20);
+    EXPECT_GE(g.SzerInfo(), numer + 2);
+    g.SetSzerInfo(90);
+    EXPECT_EQ(g.SzerInfo(), 90);
+}
+
 TEST(CellEdiKursor, SettersClampAndReportTheCellLeftOnce) {
     TCellEdi g(nullptr);
     std::vector<std::pair<int, int>> zdarzenia;

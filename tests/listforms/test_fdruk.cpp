@@ -317,6 +317,7 @@ TEST_F(Fdruk, SecondTableThatDoesNotFitStartsANewSheet) {
 
 TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
     OknoZSiatka o(1, 49999);
+    o.siatka->SetSzerInfo(20); // as narrow as the list windows ask for
     drukuj(o.siatka, "Duzo", [&](Tffdruk& d) {
         ASSERT_GT(d.ile_stron, 500);
         d.UpDown7->SetPosition(d.ile_stron);
@@ -324,7 +325,23 @@ TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
         d.Button1->Click();
     });
     EXPECT_EQ(pdf.strony(), 1);
-    EXPECT_NE(pdf.tekst().find("K0W49998"), std::string::npos);
+    const std::string t = pdf.tekst();
+    EXPECT_NE(t.find("K0W49998"), std::string::npos);
+    // The row numbers are whole.
+    EXPECT_GT(wspolrzedna(pdf, "49995", "xMin"), 0);
+    EXPECT_EQ(t.find("…"), std::string::npos);
+}
+
+TEST_F(Fdruk, RowNumbersStandOnTheLineOfTheirRowsTexts) {
+    OknoZSiatka o(2, 3);
+    o.siatka->SetDefaultWysIo(28); // the list windows' rows, texts at the top
+    drukuj(o.siatka, "Wiersze", [](Tffdruk& d) {
+        d.Button1->Click();
+        d.Button2->Click();
+    });
+    const double numer = wspolrzedna(pdf, "1", "yMin"), tekst = wspolrzedna(pdf, "K0W0", "yMin");
+    ASSERT_GT(numer, 0);
+    EXPECT_NEAR(numer, tekst, 0.5);
 }
 
 TEST_F(Fdruk, EnterPrintsAndClosesOptionsDropTheOpenSheet) {
