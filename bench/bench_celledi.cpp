@@ -2,7 +2,8 @@
 // it a page at a time. Every painted cell asks the window for its text, as list windows do.
 // The full screen is measured beside a plain painter loop over the same cells (one fill,
 // one text and the two border lines per cell, the text read from the register alike), in
-// the paint event of a plain widget of the same size rendered the same way.
+// the paint event of a plain widget of the same size rendered the same way. A cell holding
+// megabytes of pasted text is painted beside the same cell holding an ordinary text.
 #include "bench/generator.h"
 #include "bench/kotwica.h"
 #include "components/CellEdi.h"
