@@ -65,22 +65,13 @@ double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& 
     return std::stod(html.substr(a + atrybut.size() + 2));
 }
 
-// The darkest grey (0 black, 255 white) on page 1 of the PDF, rendered at 200 dpi, along the
-// straight line from (x0, y0) to (x1, y1), given in points.
-int najciemniejszy(const Pdf& pdf, double x0, double y0, double x1, double y1) {
+// Page 1 of the PDF rendered at `dpi` dots per inch.
+QImage strona_pdf(const Pdf& pdf, int dpi) {
     QTemporaryDir d;
     const QString rdzen = d.filePath("strona");
-    constexpr int dpi = 200;
     wyjscie_programu("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png",
                                   QString::fromStdString(pdf.plik), rdzen});
-    const QImage obraz(rdzen + ".png");
-    if (obraz.isNull()) return -1;
-    int wynik = 255;
-    for (int k = 0; k <= 100; ++k) {
-        const double x = (x0 + (x1 - x0) * k / 100) * dpi / 72, y = (y0 + (y1 - y0) * k / 100) * dpi / 72;
-        wynik = std::min(wynik, qGray(obraz.pixel(int(x), int(y))));
-    }
-    return wynik;
+    return QImage(rdzen + ".png");
 }
 
 class Fdruk : public ::testing::Test {
@@ -421,14 +412,30 @@ TEST_F(Fdruk, CellsAreOutlinedInBlackInEveryColourMode) {
                         << tryb << " y " << y;
             d.Button1->Click();
         });
-        // On paper: a black line between two cells side by side and between two rows.
-        const double lewo = wspolrzedna(pdf, "K0W0", "xMax"), prawo = wspolrzedna(pdf, "K1W0", "xMin");
-        const double gora = wspolrzedna(pdf, "K0W0", "yMax"), dol = wspolrzedna(pdf, "K0W1", "yMin");
-        const double x = wspolrzedna(pdf, "K0W0", "xMin") + 3, y = wspolrzedna(pdf, "K0W0", "yMin") + 3;
-        ASSERT_GT(prawo, lewo);
-        ASSERT_GT(dol, gora);
-        EXPECT_LT(najciemniejszy(pdf, lewo, y, prawo, y), 80) << tryb;
-        EXPECT_LT(najciemniejszy(pdf, x, gora, x, dol), 80) << tryb;
+        // On paper, rendered at 300 dpi: every edge, halfway along, is dark (within a pixel of
+        // where the layout puts it).
+        constexpr int dpi = 300;
+        const QImage kartka = strona_pdf(pdf, dpi);
+        ASSERT_FALSE(kartka.isNull());
+        TRozkladStrony r;
+        ASSERT_TRUE(dialog->uklad.rozmiesc(0, "Linie", false, 1, 1, 10, r));
+        const QPointF poczatek = drukarka.qprinter()->pageLayout().paintRectPoints().topLeft();
+        const double na_punkty = 72.0 / drukarka.XDpi();
+        const auto ciemny = [&](int px, int py) {
+            const int x = int((poczatek.x() + px * na_punkty) * dpi / 72),
+                      y = int((poczatek.y() + py * na_punkty) * dpi / 72);
+            int najciemniejszy = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    najciemniejszy = std::min(najciemniejszy, qGray(kartka.pixel(x + dx, y + dy)));
+            return najciemniejszy < 80;
+        };
+        for (std::size_t i = 0; i + 1 < r.gory.size(); ++i)
+            for (int x : r.lewe)
+                EXPECT_TRUE(ciemny(x, (r.gory[i] + r.gory[i + 1]) / 2)) << tryb << " x " << x;
+        for (std::size_t j = 0; j + 1 < r.lewe.size(); ++j)
+            for (int y : r.gory)
+                EXPECT_TRUE(ciemny((r.lewe[j] + r.lewe[j + 1]) / 2, y)) << tryb << " y " << y;
     }
 }
 
