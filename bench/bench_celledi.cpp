@@ -2,7 +2,8 @@
 // it a page at a time. Every painted cell asks the window for its text, as list windows do.
 // The full screen is measured beside a plain painter loop over the same cells (one fill,
 // one text and the two border lines per cell, the text read from the register alike), in
-// the paint event of a plain widget of the same size rendered the same way.
+// the paint event of a plain widget of the same size rendered the same way. A cell holding
+// megabytes of pasted text is painted beside the same cell holding an ordinary text.
 #include "bench/generator.h"
 #include "bench/kotwica.h"
 #include "components/CellEdi.h"
@@ -166,5 +167,36 @@ void BM_KursorWDol(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KursorWDol)->MinTime(0.5)->Unit(benchmark::kMillisecond);
+
+// One cell holding 5 MB of pasted text (one line) painted beside the same cell holding an
+// ordinary text, each a hundred times in a row, as a repaint paints them.
+void BM_DlugaKomorka(benchmark::State& state) {
+    QString dlugi;
+    while (dlugi.size() < 5'000'000)
+        dlugi += QString::fromUtf8("Zażółć gęślą jaźń, 1234; ");
+    const QString zwykly = QString::fromUtf8("Krzesło biurowe obrotowe z podłokietnikami");
+    TCellEdi siatka{nullptr};
+    siatka.SetIlx(1);
+    siatka.SetIly(1);
+    const QString* tekst = &zwykly;
+    siatka.OnOczko = [&](TCellEdi*, int, int, TTekstOczka& o) {
+        o.ustaw_tekst(0, *tekst);
+        o.ustaw_just_vert(1);
+    };
+    TBitmap obraz(120, 18);
+    const auto maluj = [&](const QString& t) {
+        tekst = &t;
+        return kotwica::czas([&] {
+            for (int i = 0; i < 100; ++i)
+                siatka.kresl_oczko(obraz.Canvas(), false, 1, 1, {0, 0, 120, 18}, 0, 1, 1.0);
+            obraz.Canvas()->Flush();
+        });
+    };
+    kotwica::mierz(
+        state, "paint a cell of 5 MB text 100 times", "the same cell with an ordinary text",
+        "no longer than the ordinary cell (<= 1.3x)", [&] { return maluj(dlugi); },
+        [&] { return maluj(zwykly); });
+}
+BENCHMARK(BM_DlugaKomorka)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/rtl/strumien.h"
 #include "platform/ui/forms.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,7 +93,23 @@ void TCellEdi::zmien_ilosc(bool kolumny, int n) {
     kolumny ? SetColCount(n + 1) : SetRowCount(n + 1);
     for (int i = stara; i <= n; ++i)
         kolumny ? SetColWidths(i, rozmiar) : SetRowHeights(i, rozmiar);
+    if (!kolumny) miesci_numery();
     zglos_kursor();
+}
+
+void TCellEdi::SetSzerInfo(int w) {
+    SetColWidths(0, w);
+    miesci_numery();
+}
+
+// The row headers show the row numbers (no window describes them): the header column holds
+// the largest one whole, with the painter's pixel either side and a little room for the
+// font's measures on paper, which differ slightly from the screen's.
+void TCellEdi::miesci_numery() {
+    if (OnLeftInfo) return;
+    const QFontMetrics fm(font_info_.qfont(), ClientWidget());
+    const int potrzeba = fm.horizontalAdvance(QString::number(Ily())) + 6;
+    if (ColWidths(0) < potrzeba) SetColWidths(0, potrzeba);
 }
 
 int TCellEdi::GetSzerIo(int i) const {
@@ -134,6 +152,7 @@ void TCellEdi::zainicjuj_grid_wys(bool wszystkie) {
 
 void TCellEdi::SetFontInfo(const TFont& f) {
     font_info_ = f;
+    miesci_numery();
     Invalidate();
 }
 
@@ -247,9 +266,9 @@ void TCellEdi::kresl_oczko(TCanvas* plotno, bool drukowanie, int c, int r, TRect
         if (OnLeftInfo)
             OnLeftInfo(this, r - 1, opis);
         else {
+            // The number stands on the line of its row's texts.
             opis.ustaw_tekst(0, QString::number(r));
             opis.daj_podoczko(0, 0).just = 1;
-            opis.daj_podoczko(0, 0).just_vert = 1;
         }
     } else if (r == 0) {
         wez_font(font_info_);
@@ -481,6 +500,7 @@ void TCellEdi::zastosuj_uklad(const Celledi::TUklad2005& u) {
     // Fixed counts last, so that they are never refused for exceeding the old counts.
     SetFixedCols(u.fixed_cols);
     SetFixedRows(u.fixed_rows);
+    miesci_numery();
     Invalidate();
     zglos_kursor();
 }

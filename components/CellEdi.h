@@ -91,7 +91,8 @@ class TCellEdi : public TCustomGrid {
     int Ily() const { return RowCount() - 1; }
     void SetIly(int n);
     int SzerInfo() const { return ColWidths(0); }
-    void SetSzerInfo(int w) { SetColWidths(0, w); }
+    // Never narrower than the largest row number of the grid needs (see miesci_numery).
+    void SetSzerInfo(int w);
     int WysInfo() const { return RowHeights(0); }
     void SetWysInfo(int h) { SetRowHeights(0, h); }
     int GetSzerIo(int i) const;
@@ -208,6 +209,8 @@ class TCellEdi : public TCustomGrid {
         Invalidate();
     }
     void zmien_ilosc(bool kolumny, int n);
+    // Widens the header column where the largest row number would be cut.
+    void miesci_numery();
     void ustaw_kursor(int x, int y, bool po_x, bool po_y);
     void zglos_kursor(); // raises OnZmianaKomorki when the cursor left the last reported cell
     void kopiuj();

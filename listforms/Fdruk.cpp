@@ -250,6 +250,12 @@ bool Tffdruk::DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QStrin
     plotno->Brush()->SetStyle(pedzel);
     uzyta = r.gory.front();
     const double skala_fontu = static_cast<double>(uklad.zoom) * sf;
+    // The cells are outlined with a black 1-pixel pen in every colour mode, whatever an
+    // earlier printout (a label sheet's bars end in white) left on the canvas; the cell
+    // painter gives its pen back after each cell. The canvas gets its own pen back after
+    // the page.
+    const TPen pioro = *plotno->Pen();
+    *plotno->Pen() = TPen();
     for (std::size_t i = 0; i < r.wiersze.size(); ++i) {
         for (std::size_t j = 0; j < r.kolumny.size(); ++j) {
             const TRect R{r.lewe[j], r.gory[i], r.lewe[j + 1], r.gory[i + 1]};
@@ -262,6 +268,7 @@ bool Tffdruk::DrukujStrone(TCanvas* plotno, int strona, int& uzyta, const QStrin
             plotno->LineTo(R.Left, R.Top);
         }
     }
+    *plotno->Pen() = pioro;
     uzyta = std::max(uzyta, r.dol());
     return true;
 }

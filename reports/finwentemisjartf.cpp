@@ -14,6 +14,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/stdctrls.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -237,7 +238,12 @@ void Tffinwentemisjartf::Button1Click(TObject*) {
     }
     // The window repaints before the word processor takes the screen.
     Application()->ProcessMessages();
-    ShellOpen(QFileInfo(dokument_q).absoluteFilePath());
+    const QString plik = QFileInfo(dokument_q).absoluteFilePath();
+    // Where no program opens it, the user learns at least where the document is.
+    if (!ShellOpen(plik))
+        komunikat(QString::fromUtf8("Dokument zapisano w pliku \"%1\", ale w systemie nie ma programu, "
+                                    "który go otwiera.")
+                      .arg(QDir::toNativeSeparators(plik)));
 }
 
 void Tffinwentemisjartf::RadioGroup1Click(TObject*) {

@@ -2,8 +2,9 @@
 // reads a template from the working folder, fills its placeholders with what the item grid
 // shows at that moment (the first row's cells, a numbered list of every row with the ticked
 // attributes, the date, the row count and the sums of price and value), writes the document
-// beside the template and opens it with the desktop's program for RTF files. The window is
-// modeless and stays on top, so that the grid can be filtered and sorted while it is open.
+// beside the template and opens it with the desktop's program for RTF files (where there is
+// none, a message names the document written). The window is modeless and stays on top, so
+// that the grid can be filtered and sorted while it is open.
 #pragma once
 #include "platform/ui/forms.h"
 

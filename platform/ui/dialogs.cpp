@@ -1,6 +1,7 @@
 // Standard dialogs, the default provider over Qt's dialogs, shell open and the clipboard.
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/associations.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printers.h"
 
@@ -201,15 +202,25 @@ bool TUiProvider::PrinterSetup(TPrinter& p) {
     return true;
 }
 
+namespace {
+// A file opens only where the desktop names a program for it: its opener would otherwise
+// fail without a word, and the caller could not tell the user.
+bool openFile(const QString& file) {
+    const QFileInfo info(file);
+    if (info.isFile() && !HasAssociatedProgram(info.absoluteFilePath())) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+} // namespace
+
 bool TUiProvider::ShellOpen(const QString& target) {
-    const bool link = target.contains("://") || target.startsWith("mailto:");
-    const QUrl url = link ? QUrl(target) : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
-    return QDesktopServices::openUrl(url);
+    if (target.contains("://") || target.startsWith("mailto:"))
+        return QDesktopServices::openUrl(QUrl(target));
+    return openFile(target);
 }
 
 bool TUiProvider::Help(const QString& file, int) {
     if (!QFile::exists(file)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return openFile(file);
 }
 
 void TUiProvider::ShowException(const QString& message) {

@@ -64,7 +64,8 @@ class TUiProvider {
     virtual bool ChooseColor(TColorDialog& d);
     virtual bool ChooseFont(TFontDialog& d);
     virtual bool PrinterSetup(TPrinter& p);
-    // Opens a document, folder or link with its associated program.
+    // Opens a document, folder or link with its associated program; false when it cannot,
+    // also for a file that no program of the desktop opens.
     virtual bool ShellOpen(const QString& target);
     // Opens the help file (a path) at a context number.
     virtual bool Help(const QString& file, int context);

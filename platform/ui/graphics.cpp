@@ -379,7 +379,8 @@ TCanvas::TextMetrics& TCanvas::textMetrics(const QFont& font) {
 }
 
 TCanvas::TextMetrics::TextMetrics(const QFont& f, int d, QPaintDevice* device)
-    : font(f), dpi(d), fm(f, device), height(fm.height()), ascent(fm.ascent()) {}
+    : font(f), dpi(d), fm(f, device), height(fm.height()), ascent(fm.ascent()),
+      charWidth(std::max(1, fm.averageCharWidth())) {}
 
 int TCanvas::TextMetrics::width(const QString& line) {
     if (const auto i = widths.constFind(line); i != widths.constEnd()) return *i;
@@ -400,78 +401,205 @@ QString TCanvas::TextMetrics::elide(const QString& line, int w) {
     return e;
 }
 
+namespace {
+
+// The first CR or LF of t, or -1; looked for in ever larger pieces, so that finding a break
+// costs what lies before it.
+qsizetype lineBreak(QStringView t) {
+    for (qsizetype done = 0, n = 256; done < t.size(); done += n, n *= 2) {
+        const QStringView piece = t.mid(done, n);
+        const qsizetype lf = piece.indexOf(u'\n');
+        const qsizetype cr = (lf < 0 ? piece : piece.left(lf)).indexOf(u'\r');
+        if (cr >= 0) return done + cr;
+        if (lf >= 0) return done + lf;
+    }
+    return -1;
+}
+
+// Where the line that ends at the break at `at` is followed by the next one.
+qsizetype afterBreak(QStringView t, qsizetype at) {
+    return t[at] == u'\r' && at + 1 < t.size() && t[at + 1] == u'\n' ? at + 2 : at + 1;
+}
+
+// Characters kept past the point where a cut line overflows, so that the shaping at the
+// cut is that of the whole line.
+constexpr qsizetype shapingContext = 16;
+
+} // namespace
+
+// A line much wider than the rectangle shows no more than its start: an elided line is
+// laid out only as far as it overflows the width (the elided text is that of the whole
+// line), so that a cell holding megabytes paints as fast as any other.
+QString TCanvas::visiblePart(const QString& text, qsizetype& from, bool& cut, int width, bool singleLine,
+                             TextMetrics& tm) {
+    const qsizetype rest = text.size() - from;
+    qsizetype n =
+        std::min<qsizetype>(rest, 2 * qsizetype(std::max(width, 1)) / tm.charWidth + shapingContext);
+    for (;;) {
+        QString part = text.mid(from, n); // the whole text is shared, not copied
+        if (singleLine) {
+            part.remove(u'\r');
+            part.remove(u'\n');
+        } else if (const qsizetype b = lineBreak(part); b >= 0) {
+            part.truncate(b);
+            from = afterBreak(text, from + b);
+            cut = false;
+            return part;
+        }
+        if (n >= rest) {
+            from = text.size();
+            cut = false;
+            return part;
+        }
+        if (tm.width(part) > width) {
+            // The line goes on past what is shown; its end is looked for only when a
+            // further line would show.
+            const qsizetype k = std::min(rest, n + shapingContext);
+            if (k > n) {
+                QString more = text.mid(from + n, k - n);
+                if (singleLine) {
+                    more.remove(u'\r');
+                    more.remove(u'\n');
+                } else if (const qsizetype b = lineBreak(more); b >= 0) {
+                    more.truncate(b);
+                }
+                part += more;
+            }
+            from += n;
+            cut = true;
+            return part;
+        }
+        n = std::min(rest, 2 * n);
+    }
+}
+
 int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     const QFont& qf = font_.qfont();
     TextMetrics& tm = textMetrics(qf);
     const QFontMetrics& fm = tm.fm;
-    QStringList lines;
-    if (flags & DT_SINGLELINE) {
-        QString t = text;
-        t.remove('\r');
-        t.remove('\n');
-        lines << t;
-    } else {
-        for (const QString& l : splitLines(text)) {
-            if (flags & DT_WORDBREAK)
-                lines << wrapLine(l, r.Width(), fm);
-            else
-                lines << l;
+    const int lh = tm.height;
+    if ((flags & DT_CALCRECT) || (flags & DT_WORDBREAK)) {
+        QStringList lines;
+        if (flags & DT_SINGLELINE) {
+            QString t = text;
+            t.remove('\r');
+            t.remove('\n');
+            lines << t;
+        } else {
+            for (const QString& l : splitLines(text)) {
+                if (flags & DT_WORDBREAK)
+                    lines << wrapLine(l, r.Width(), fm);
+                else
+                    lines << l;
+            }
         }
-    }
-    const int lh = tm.height, total = lh * int(lines.size());
-    if (flags & DT_CALCRECT) {
-        int maxw = 0;
-        for (const QString& l : lines)
-            maxw = std::max(maxw, fm.horizontalAdvance(l));
-        r.Right = r.Left + maxw;
-        r.Bottom = r.Top + total;
-        return total;
+        const int total = lh * int(lines.size());
+        if (flags & DT_CALCRECT) {
+            int maxw = 0;
+            for (const QString& l : lines)
+                maxw = std::max(maxw, fm.horizontalAdvance(l));
+            r.Right = r.Left + maxw;
+            r.Bottom = r.Top + total;
+            return total;
+        }
+        return drawLines(lines, r, flags, tm);
     }
     QPainter* p = painter();
-    if (!p) return total;
+    if (!p) return 0;
     if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
-    // The painter keeps the font between texts; it is set again only when it changed
-    // (every drawing of this canvas sets the font and pen it draws with).
-    if (!qf.isCopyOf(painterFontSet_) || !p->font().isCopyOf(painterFont_)) {
-        p->setFont(qf);
-        painterFontSet_ = qf;
-        painterFont_ = p->font();
-    }
+    beginText(*p, qf);
+    const bool single = flags & DT_SINGLELINE;
     int y = r.Top;
-    if (flags & DT_SINGLELINE) {
+    if (single) {
         if (flags & DT_VCENTER)
             y = r.Top + (r.Height() - lh) / 2;
         else if (flags & DT_BOTTOM)
             y = r.Bottom - lh;
     }
-    const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
-    const bool solid = brush_.Style() == bsSolid;
-    for (QString l : lines) {
-        // The width (for an ellipsis, the alignment, a background) and the elided text
-        // come from what was already measured in this font where they can, so that a
-        // repainted text is laid out once, by the drawing.
-        int w = tm.width(l);
-        if ((flags & DT_END_ELLIPSIS) && w > r.Width()) {
-            l = tm.elide(l, std::max(0, r.Width()));
-            w = tm.width(l);
+    // Only the lines that reach into the rectangle are laid out (all of them without
+    // clipping); an elided line only as far as it is shown.
+    const QStringView all(text);
+    const bool elide = flags & DT_END_ELLIPSIS;
+    qsizetype from = 0;
+    bool cut = false; // `from` lies inside a line cut short
+    int height = 0;
+    do {
+        if (!(flags & DT_NOCLIP) && y >= r.Bottom) break;
+        if (cut) {
+            const qsizetype b = lineBreak(all.mid(from));
+            if (b < 0) break;
+            from = afterBreak(all, from + b);
+            cut = false;
         }
-        int x = r.Left;
-        if (flags & DT_CENTER)
-            x = r.Left + (r.Width() - w) / 2;
-        else if (flags & DT_RIGHT)
-            x = r.Right - w;
-        if (solid) p->fillRect(x, y, w, lh, bg);
-        // The pen is set only when it is not already the text's colour (one cell after
-        // another draws in the same colour).
-        const QPen& pen = p->pen();
-        if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color() != fg ||
-            pen.widthF() != 1)
-            p->setPen(fg);
-        p->drawText(x, y + tm.ascent, l);
+        QString l;
+        if (elide) {
+            l = visiblePart(text, from, cut, std::max(0, r.Width()), single, tm);
+        } else if (single) {
+            l = text;
+            l.remove('\r');
+            l.remove('\n');
+            from = all.size();
+        } else {
+            const qsizetype b = lineBreak(all.mid(from));
+            l = all.mid(from, b < 0 ? all.size() - from : b).toString();
+            from = b < 0 ? all.size() : afterBreak(all, from + b);
+        }
+        drawLine(*p, l, r, y, flags, tm);
         y += lh;
+        height += lh;
+    } while (!single && (from < all.size() || cut));
+    p->setClipping(false);
+    return height;
+}
+
+int TCanvas::drawLines(const QStringList& lines, const TRect& r, unsigned flags, TextMetrics& tm) {
+    QPainter* p = painter();
+    const int total = tm.height * int(lines.size());
+    if (!p) return total;
+    if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
+    beginText(*p, font_.qfont());
+    int y = r.Top;
+    for (const QString& l : lines) {
+        drawLine(*p, l, r, y, flags, tm);
+        y += tm.height;
     }
     p->setClipping(false);
     return total;
+}
+
+void TCanvas::beginText(QPainter& p, const QFont& qf) {
+    // The painter keeps the font between texts; it is set again only when it changed
+    // (every drawing of this canvas sets the font and pen it draws with).
+    if (!qf.isCopyOf(painterFontSet_) || !p.font().isCopyOf(painterFont_)) {
+        p.setFont(qf);
+        painterFontSet_ = qf;
+        painterFont_ = p.font();
+    }
+}
+
+void TCanvas::drawLine(QPainter& p, QString l, const TRect& r, int y, unsigned flags, TextMetrics& tm) {
+    const QColor fg = toQColor(font_.Color()), bg = toQColor(brush_.Color());
+    // The width (for an ellipsis, the alignment, a background) and the elided text come
+    // from what was already measured in this font where they can, so that a repainted text
+    // is laid out once, by the drawing.
+    int w = tm.width(l);
+    if ((flags & DT_END_ELLIPSIS) && w > r.Width()) {
+        l = tm.elide(l, std::max(0, r.Width()));
+        w = tm.width(l);
+    }
+    int x = r.Left;
+    if (flags & DT_CENTER)
+        x = r.Left + (r.Width() - w) / 2;
+    else if (flags & DT_RIGHT)
+        x = r.Right - w;
+    if (brush_.Style() == bsSolid) p.fillRect(x, y, w, tm.height, bg);
+    // The pen is set only when it is not already the text's colour (one cell after another
+    // draws in the same colour).
+    const QPen& pen = p.pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color() != fg ||
+        pen.widthF() != 1)
+        p.setPen(fg);
+    p.drawText(x, y + tm.ascent, l);
 }
 
 namespace {

@@ -153,7 +153,7 @@ class TCanvas {
     // Text in r by DT_ flags; CR, LF and CR LF break lines unless DT_SINGLELINE. With
     // DT_CALCRECT nothing is drawn and r receives the size the text needs. With
     // DT_END_ELLIPSIS a line wider than r ends in "…" where it is cut. Returns the height
-    // of the text.
+    // of the text (when drawing clipped to r, of the lines that reach into it).
     int DrawText(const QString& text, TRect& r, unsigned flags);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
@@ -197,6 +197,7 @@ class TCanvas {
         int dpi;
         QFontMetrics fm;
         int height, ascent;
+        int charWidth; // the average, at least 1
         QHash<QString, int> widths;
         QHash<std::pair<int, QString>, QString> elided; // by the width available
         TextMetrics(const QFont& f, int dpi, QPaintDevice* device);
@@ -204,6 +205,11 @@ class TCanvas {
         QString elide(const QString& line, int w);
     };
     TextMetrics& textMetrics(const QFont& font);
+    QString visiblePart(const QString& text, qsizetype& from, bool& cut, int width, bool singleLine,
+                        TextMetrics& tm);
+    int drawLines(const QStringList& lines, const TRect& r, unsigned flags, TextMetrics& tm);
+    void beginText(QPainter& p, const QFont& qf);
+    void drawLine(QPainter& p, QString line, const TRect& r, int y, unsigned flags, TextMetrics& tm);
     std::optional<TextMetrics> metrics_;
     QFont painterFontSet_; // the font DrawText last gave the painter
     QFont painterFont_;    // the painter's font right after

@@ -9,6 +9,7 @@
 #include "platform/ui/forms.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -147,6 +148,19 @@ TEST(CellEdiNowy, CountsAreClampedAndNewColumnsTakeTheLastWidth) {
 }
 
 // ---- cursor ----
+
+TEST(CellEdiNowy, HeaderColumnHoldsTheLargestRowNumber) {
+    TCellEdi g(nullptr);
+    const int numer = QFontMetrics(g.FontInfo()->toQFont(), g.ClientWidget()).horizontalAdvance("49999");
+    g.SetSzerInfo(20);
+    EXPECT_EQ(g.SzerInfo(), 20); // wide enough for "5"
+    g.SetIly(49999);
+    EXPECT_GE(g.SzerInfo(), numer + 2);
+    g.SetSzerInfo(20);
+    EXPECT_GE(g.SzerInfo(), numer + 2);
+    g.SetSzerInfo(90);
+    EXPECT_EQ(g.SzerInfo(), 90);
+}
 
 TEST(CellEdiKursor, SettersClampAndReportTheCellLeftOnce) {
     TCellEdi g(nullptr);
@@ -402,6 +416,42 @@ TEST(CellEdiTekst, ACutTextEndsInAnEllipsisOnScreenAndOnPaper) {
         c.Flush();
     }
     EXPECT_EQ(a, b);
+}
+
+TEST(CellEdiTekst, AMegabyteTextPaintsAsFastAndTheSameAsItsStart) {
+    // A pasted text of megabytes: one line, and lines broken in between; what the cell
+    // shows is what the start of each line shows.
+    QString linia;
+    while (linia.size() < 2'500'000)
+        linia += QString::fromUtf8("Zażółć gęślą jaźń, ffi 1234; ");
+    const QString krotka = QString::fromUtf8("Krótka linia");
+    const QString dlugie[] = {linia + linia, linia + "\r\n" + krotka + "\r\n" + linia};
+    const QString poczatki[] = {linia.left(2000),
+                                linia.left(2000) + "\r\n" + krotka + "\r\n" + linia.left(2000)};
+    TCellEdi g(nullptr);
+    g.SetEkstraKolorZmiana(0);
+    QString tekst;
+    g.OnOczko = [&](TCellEdi*, int, int, TTekstOczka& o) { o.ustaw_tekst(0, tekst); };
+    const auto maluj = [&](const QString& t, int just, int just_vert, double* sekundy) {
+        TBitmap b(200, 45);
+        g.SetDefaultJust(just);
+        g.SetDefaultJustVert(just_vert);
+        tekst = t;
+        QElapsedTimer zegar;
+        zegar.start();
+        g.kresl_oczko(b.Canvas(), false, 1, 1, {0, 0, 200, 45}, 0, 1, 1.0);
+        b.Canvas()->Flush();
+        if (sekundy) *sekundy += zegar.nsecsElapsed() / 1e9;
+        return b.image();
+    };
+    double czas = 0;
+    for (int i = 0; i < 2; ++i)
+        for (int just = 0; just < 3; ++just)
+            for (int just_vert = 0; just_vert < 3; ++just_vert)
+                EXPECT_EQ(maluj(dlugie[i], just, just_vert, &czas),
+                          maluj(poczatki[i], just, just_vert, nullptr))
+                    << i << " " << just << " " << just_vert;
+    EXPECT_LT(czas, 0.2); // eighteen cells; laying out the whole texts took seconds each
 }
 
 TEST_F(Kreslarz, GrafOczkoOnlyOnScreenWithDataCoordinates) {

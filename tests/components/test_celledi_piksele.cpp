@@ -64,7 +64,10 @@ QImage zwyczajnie(TCellEdi& g, const Wariant& w, QSize rozmiar) {
             const bool zaznaczone =
                 !stala && c >= sel.Left && c <= sel.Right && r >= sel.Top && r <= sel.Bottom;
             Opis o{QString(), g.InfoKolor(), 1, 1};
-            if (c == 0 && r > 0) o.tekst = QString::number(r);
+            if (c == 0 && r > 0) {
+                o.tekst = QString::number(r);
+                o.just_vert = g.DefaultJustVert(); // on the line of its row's texts
+            }
             if (r == 0 && c > 0) o.tekst = QString::fromLatin1(Celledi::etykieta_kolumny(c - 1));
             if (!stala) o = opis_danych(c - 1, r - 1);
             TColor tlo = o.kolor;

@@ -65,6 +65,15 @@ double wspolrzedna(const Pdf& pdf, const std::string& slowo, const std::string& 
     return std::stod(html.substr(a + atrybut.size() + 2));
 }
 
+// Page 1 of the PDF rendered at `dpi` dots per inch.
+QImage strona_pdf(const Pdf& pdf, int dpi) {
+    QTemporaryDir d;
+    const QString rdzen = d.filePath("strona");
+    wyjscie_programu("pdftoppm", {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-singlefile", "-png",
+                                  QString::fromStdString(pdf.plik), rdzen});
+    return QImage(rdzen + ".png");
+}
+
 class Fdruk : public ::testing::Test {
   protected:
     QTemporaryDir katalog;
@@ -299,6 +308,7 @@ TEST_F(Fdruk, SecondTableThatDoesNotFitStartsANewSheet) {
 
 TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
     OknoZSiatka o(1, 49999);
+    o.siatka->SetSzerInfo(20); // as narrow as the list windows ask for
     drukuj(o.siatka, "Duzo", [&](Tffdruk& d) {
         ASSERT_GT(d.ile_stron, 500);
         d.UpDown7->SetPosition(d.ile_stron);
@@ -306,7 +316,23 @@ TEST_F(Fdruk, FiftyThousandRowsPrintToTheLastPage) {
         d.Button1->Click();
     });
     EXPECT_EQ(pdf.strony(), 1);
-    EXPECT_NE(pdf.tekst().find("K0W49998"), std::string::npos);
+    const std::string t = pdf.tekst();
+    EXPECT_NE(t.find("K0W49998"), std::string::npos);
+    // The row numbers are whole.
+    EXPECT_GT(wspolrzedna(pdf, "49995", "xMin"), 0);
+    EXPECT_EQ(t.find("…"), std::string::npos);
+}
+
+TEST_F(Fdruk, RowNumbersStandOnTheLineOfTheirRowsTexts) {
+    OknoZSiatka o(2, 3);
+    o.siatka->SetDefaultWysIo(28); // the list windows' rows, texts at the top
+    drukuj(o.siatka, "Wiersze", [](Tffdruk& d) {
+        d.Button1->Click();
+        d.Button2->Click();
+    });
+    const double numer = wspolrzedna(pdf, "1", "yMin"), tekst = wspolrzedna(pdf, "K0W0", "yMin");
+    ASSERT_GT(numer, 0);
+    EXPECT_NEAR(numer, tekst, 0.5);
 }
 
 TEST_F(Fdruk, EnterPrintsAndClosesOptionsDropTheOpenSheet) {
@@ -359,6 +385,58 @@ TEST_F(Fdruk, DialogThatCannotOpenEndsTheOpenSheetWhenAsked) {
     EXPECT_EQ(dialog->uzyta_wysokosc, 0);
     EXPECT_EQ(pdf.strony(), 1);
     EXPECT_NE(pdf.tekst().find("AK1W2"), std::string::npos);
+}
+
+TEST_F(Fdruk, CellsAreOutlinedInBlackInEveryColourMode) {
+    OknoZSiatka o(2, 3);
+    for (int tryb : {0, 1, 2}) {
+        // A label sheet printed before leaves the canvases' pen white (its bars end in a space).
+        drukarka.Canvas()->Pen()->SetColor(clWhite);
+        drukuj(o.siatka, "Linie", [&](Tffdruk& d) {
+            d.RadioGroup1->SetItemIndex(tryb);
+            TBitmap podglad(d.PaintBox1->Width(), d.PaintBox1->Height());
+            podglad.Canvas()->Pen()->SetColor(clWhite);
+            int u = 0;
+            ASSERT_TRUE(d.DrukujStrone(podglad.Canvas(), 0, u, "Linie", true, false));
+            TRozkladStrony r;
+            ASSERT_TRUE(
+                d.uklad.rozmiesc(0, "Linie", false, d.uklad.podglad_skala_x, d.uklad.podglad_skala_y, 10, r));
+            // Every vertical and horizontal edge of the preview's cells, halfway along.
+            for (std::size_t i = 0; i + 1 < r.gory.size(); ++i)
+                for (int x : r.lewe)
+                    EXPECT_EQ(podglad.Canvas()->Pixel(x, (r.gory[i] + r.gory[i + 1]) / 2) & 0xFFFFFF, clBlack)
+                        << tryb << " x " << x;
+            for (std::size_t j = 0; j + 1 < r.lewe.size(); ++j)
+                for (int y : r.gory)
+                    EXPECT_EQ(podglad.Canvas()->Pixel((r.lewe[j] + r.lewe[j + 1]) / 2, y) & 0xFFFFFF, clBlack)
+                        << tryb << " y " << y;
+            d.Button1->Click();
+        });
+        // On paper, rendered at 300 dpi: every edge, halfway along, is dark (within a pixel of
+        // where the layout puts it).
+        constexpr int dpi = 300;
+        const QImage kartka = strona_pdf(pdf, dpi);
+        ASSERT_FALSE(kartka.isNull());
+        TRozkladStrony r;
+        ASSERT_TRUE(dialog->uklad.rozmiesc(0, "Linie", false, 1, 1, 10, r));
+        const QPointF poczatek = drukarka.qprinter()->pageLayout().paintRectPoints().topLeft();
+        const double na_punkty = 72.0 / drukarka.XDpi();
+        const auto ciemny = [&](int px, int py) {
+            const int x = int((poczatek.x() + px * na_punkty) * dpi / 72),
+                      y = int((poczatek.y() + py * na_punkty) * dpi / 72);
+            int najciemniejszy = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    najciemniejszy = std::min(najciemniejszy, qGray(kartka.pixel(x + dx, y + dy)));
+            return najciemniejszy < 80;
+        };
+        for (std::size_t i = 0; i + 1 < r.gory.size(); ++i)
+            for (int x : r.lewe)
+                EXPECT_TRUE(ciemny(x, (r.gory[i] + r.gory[i + 1]) / 2)) << tryb << " x " << x;
+        for (std::size_t j = 0; j + 1 < r.lewe.size(); ++j)
+            for (int y : r.gory)
+                EXPECT_TRUE(ciemny((r.lewe[j] + r.lewe[j + 1]) / 2, y)) << tryb << " y " << y;
+    }
 }
 
 } // namespace

@@ -60,9 +60,10 @@ class DostawcaDumvela : public TUiProvider {
     }
     bool OpenFile(TOpenDialog& d) override { return answerFileDialog(pliki, tytuly_plikow, d); }
     bool SaveFile(TSaveDialog& d) override { return answerFileDialog(pliki, tytuly_plikow, d); }
+    bool otwiera = true; // false: the desktop has no program for what is opened
     bool ShellOpen(const QString& t) override {
         otwarte.push_back(t);
-        return true;
+        return otwiera;
     }
     TColor kolor = clNone; // the colour dialog's answer (clNone = Cancel)
     bool ChooseColor(TColorDialog& k) override {

@@ -182,6 +182,16 @@ TEST_F(Emisja, FailuresAreReportedAndNothingStaleIsOpened) {
     EXPECT_FALSE(istnieje("pod/Gotowyx.rtf"));
     EXPECT_FALSE(std::filesystem::exists(folder + "Gotowy../x.rtf"));
     EXPECT_TRUE(d->otwarte.empty());
+
+    // A desktop with no program for RTF files: the message names the document written.
+    std::filesystem::remove(robocza + "protokol_likwidacji.rtf");
+    d->otwiera = false;
+    const std::size_t przed = d->pytania.size();
+    utworz_dokument(0);
+    EXPECT_TRUE(istnieje("protokol_likwidacji.rtf"));
+    ASSERT_EQ(d->pytania.size(), przed + 1);
+    EXPECT_NE(d->pytania.back().tekst.indexOf(q(robocza + "protokol_likwidacji.rtf")), -1)
+        << d->pytania.back().tekst.toStdString();
 }
 
 } // namespace

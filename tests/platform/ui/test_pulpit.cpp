@@ -1,6 +1,7 @@
 // How the layer looks and behaves on a Polish Linux desktop: Qt's own dialogs in Polish,
 // group frames, the status bar's colour, file filters, message box accelerators, keys while
 // a menu is open, help that cannot be shown, tool button icons and where windows open.
+#include "platform/ui/associations.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/ui.h"
 #include "testprovider.h"
@@ -8,14 +9,20 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -196,6 +203,101 @@ TEST(Pulpit, HelpThatCannotBeShownIsSaidNotSwallowed) {
     Application()->SetHelpFile("");
     EXPECT_FALSE(Application()->HelpContext(1));
     EXPECT_EQ(prov->messages.size(), 2u);
+    SetProvider(std::move(old));
+}
+
+// The desktop's folders of associations, in a folder of the test's own for a scope.
+struct WlasnyPulpit {
+    QTemporaryDir katalog;
+    std::vector<std::pair<const char*, QByteArray>> poprzednie;
+    WlasnyPulpit() {
+        // The system's MIME types stay known (through a folder that holds them alone).
+        const QString typy = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
+                                                    QStandardPaths::LocateDirectory);
+        QDir().mkpath(katalog.filePath("typy"));
+        if (!typy.isEmpty()) QFile::link(typy, katalog.filePath("typy/mime"));
+        for (const char* z : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            poprzednie.emplace_back(z, qgetenv(z));
+            qputenv(z, katalog.filePath(z).toUtf8());
+        }
+        qputenv("XDG_DATA_DIRS",
+                (katalog.filePath("XDG_DATA_DIRS") + ":" + katalog.filePath("typy")).toUtf8());
+        poprzednie.emplace_back("XDG_CURRENT_DESKTOP", qgetenv("XDG_CURRENT_DESKTOP"));
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+    ~WlasnyPulpit() {
+        for (const auto& [z, w] : poprzednie)
+            w.isEmpty() ? qunsetenv(z) : qputenv(z, w);
+    }
+    // Writes a file under one of the folders ("XDG_DATA_DIRS/applications/a.desktop").
+    void zapisz(const QString& sciezka, const QByteArray& tresc) {
+        const QString p = katalog.filePath(sciezka);
+        QDir().mkpath(QFileInfo(p).path());
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+};
+
+TEST(Pulpit, ProgramsForATypeFollowTheDesktopsAssociations) {
+    WlasnyPulpit pulpit;
+    const QStringList rtf{"application/rtf", "text/rtf"};
+    EXPECT_FALSE(ProgramForMimeTypes(rtf)); // nothing installed
+    pulpit.zapisz("XDG_DATA_DIRS/applications/edytor.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Edytor\nExec=edytor %f\nMimeType=text/plain;\n");
+    EXPECT_FALSE(ProgramForMimeTypes(rtf));
+    EXPECT_TRUE(ProgramForMimeTypes({"text/plain"}));
+    // An application naming the type by its alias.
+    pulpit.zapisz(
+        "XDG_DATA_DIRS/applications/biuro/pisarz.desktop",
+        "[Desktop Entry]\nType=Application\nExec=pisarz %f\nMimeType=text/rtf;application/msword;\n");
+    EXPECT_TRUE(ProgramForMimeTypes(rtf));
+    // The user removed that association ...
+    pulpit.zapisz("XDG_CONFIG_HOME/mimeapps.list",
+                  "[Removed Associations]\ntext/rtf=biuro-pisarz.desktop;\n");
+    EXPECT_FALSE(ProgramForMimeTypes(rtf));
+    EXPECT_TRUE(ProgramForMimeTypes({"application/msword"}));
+    // ... and gave the type to the editor instead.
+    pulpit.zapisz("XDG_CONFIG_HOME/mimeapps.list", "[Removed Associations]\ntext/rtf=biuro-pisarz.desktop;\n"
+                                                   "[Added Associations]\napplication/rtf=edytor.desktop;\n");
+    EXPECT_TRUE(ProgramForMimeTypes(rtf));
+    // A hidden entry of the user's own folder uninstalls the editor.
+    pulpit.zapisz("XDG_DATA_HOME/applications/edytor.desktop", "[Desktop Entry]\nHidden=true\n");
+    EXPECT_FALSE(ProgramForMimeTypes(rtf));
+    EXPECT_FALSE(ProgramForMimeTypes({"text/plain"}));
+}
+
+TEST(Pulpit, FilesNoProgramOpensAreNotOpenedAndHelpSaysSo) {
+    WlasnyPulpit pulpit;
+    pulpit.zapisz("dokument.rtf", "{\\rtf1 tekst}");
+    pulpit.zapisz("pomoc.chm", "ITSF");
+    const QString dokument = pulpit.katalog.filePath("dokument.rtf");
+    // The desktop's opener takes any file and fails later, out of sight: here a handler
+    // that records what it was given.
+    QTextBrowser opener;
+    QDesktopServices::setUrlHandler("file", &opener, "setSource");
+    struct P : TTestProvider {
+        bool ShellOpen(const QString& t) override { return TUiProvider::ShellOpen(t); }
+        bool Help(const QString& file, int context) override { return TUiProvider::Help(file, context); }
+    };
+    auto p = std::make_unique<P>();
+    P* prov = p.get();
+    auto old = SetProvider(std::move(p));
+    EXPECT_FALSE(HasAssociatedProgram(dokument));
+    EXPECT_FALSE(ShellOpen(dokument));
+    Application()->SetHelpFile(pulpit.katalog.filePath("pomoc.chm"));
+    EXPECT_FALSE(Application()->HelpContext(1));
+    ASSERT_EQ(prov->messages.size(), 1u);
+    EXPECT_TRUE(prov->messages[0].text.startsWith("Nie można wyświetlić pliku pomocy"))
+        << prov->messages[0].text.toStdString();
+    EXPECT_TRUE(opener.source().isEmpty());
+    // With a program for RTF files the document goes to the opener.
+    pulpit.zapisz("XDG_DATA_DIRS/applications/pisarz.desktop",
+                  "[Desktop Entry]\nType=Application\nExec=pisarz %f\nMimeType=application/rtf;\n");
+    EXPECT_TRUE(ShellOpen(dokument));
+    EXPECT_EQ(opener.source(), QUrl::fromLocalFile(dokument));
+    QDesktopServices::unsetUrlHandler("file");
+    Application()->SetHelpFile("");
     SetProvider(std::move(old));
 }
 
