@@ -151,8 +151,11 @@ std::string Tffinwentemisjartf::tekst_komorki(int j, int r) {
     return cp(komorka.daj_tekst(0));
 }
 
-std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
-    if (!okno_listy) return wzorzec;
+bool Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec, std::string& dokument) {
+    if (!okno_listy) {
+        dokument = wzorzec;
+        return true;
+    }
     Tffinwentuniwer& okno = *okno_listy;
     const TOpcje* o = aplikacja().opcje;
     const TPozycje* p = aplikacja().pozycje;
@@ -184,14 +187,12 @@ std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
         }
 
     std::string lista;
+    std::vector<std::string> teksty;
     for (int r = 0; r < wierszy; ++r) {
-        lista += std::to_string(r + 1);
-        lista += ". ";
-        for (int j : zaznaczone) {
-            dopisz_rtf(lista, tekst_komorki(j, r));
-            lista += ", ";
-        }
-        lista += "\\par ";
+        teksty.clear();
+        for (int j : zaznaczone)
+            teksty.push_back(tekst_komorki(j, r));
+        dopisz_wiersz_listy(lista, r + 1, teksty);
     }
 
     z.push_back({"$DATA$", tekst_rtf(rtl::dateToStr(rtl::today()))});
@@ -199,7 +200,7 @@ std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
     z.push_back({"$CENA_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_ceny]).tekst(2))});
     z.push_back({"$WARTOSC_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_wartosci]).tekst(2))});
     z.push_back({"$DANE$", std::move(lista)});
-    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z);
+    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z, dokument);
 }
 
 void Tffinwentemisjartf::komunikat(const QString& tekst) {
@@ -226,9 +227,17 @@ void Tffinwentemisjartf::Button1Click(TObject*) {
         return;
     }
     std::string dokument;
+    bool zrobiony = false;
     {
         KlepsydrKursor klepsydra;
-        dokument = tresc_dokumentu(wzorzec);
+        zrobiony = tresc_dokumentu(wzorzec, dokument);
+    }
+    if (!zrobiony) {
+        komunikat(QString::fromUtf8("Nie utworzono dokumentu z wzorca \"%1\": byłby większy niż %2 MB "
+                                    "(wzorzec ma zbyt wiele znaczników długich danych).")
+                      .arg(wzorzec_q)
+                      .arg(max_dlugosc_dokumentu >> 20));
+        return;
     }
     if (!zapisz_plik(dokument, pliki.dokument)) {
         komunikat(QString::fromUtf8("Nie można zapisać dokumentu \"%1\" w katalogu roboczym:\n%2")
