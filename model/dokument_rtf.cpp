@@ -205,6 +205,20 @@ bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>&
     return miesci_sie;
 }
 
+bool wypelnij_dokument(std::string_view wzorzec, TDaneDokumentu dane, std::string& dokument,
+                       std::size_t limit) {
+    std::vector<TZastapienie> z;
+    z.reserve(dane.pola.size() + 5);
+    for (const auto& [znacznik, tekst] : dane.pola)
+        z.push_back({znacznik, tekst_rtf(tekst)});
+    z.push_back({"$DATA$", tekst_rtf(dane.data)});
+    z.push_back({"$IL_DANYCH$", std::to_string(dane.wierszy)});
+    z.push_back({"$CENA_RAZEM$", tekst_rtf(dane.cena_razem)});
+    z.push_back({"$WARTOSC_RAZEM$", tekst_rtf(dane.wartosc_razem)});
+    z.push_back({"$DANE$", std::move(dane.lista)});
+    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z, dokument, limit);
+}
+
 std::string_view do_pierwszego_zera(std::string_view tekst) {
     return tekst.substr(0, std::min(tekst.size(), tekst.find('\0')));
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 enum class TRodzajDokumentu { protokol_likwidacji, protokol_przekazania, przyjecie_sr_trwalego, inny };
@@ -47,6 +48,21 @@ constexpr std::size_t max_dlugosc_dokumentu = std::size_t{256} << 20;
 // (a template of many placeholders of long texts).
 bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>& zastapienia,
                       std::string& dokument, std::size_t limit = max_dlugosc_dokumentu);
+
+// What a document is filled with: 8-bit texts, made safe for RTF as they go in.
+struct TDaneDokumentu {
+    // Each column's placeholder with the text of its cell in the first row.
+    std::vector<std::pair<std::string, std::string>> pola;
+    std::string data, cena_razem, wartosc_razem;
+    int wierszy = 0;
+    std::string lista; // RTF already: the rows of the list as dopisz_wiersz_listy makes them
+};
+
+// Fills the template, up to its first zero byte, in the placeholders' order: the columns'
+// placeholders, "$DATA$", "$IL_DANYCH$", "$CENA_RAZEM$", "$WARTOSC_RAZEM$", "$DANE$".
+// False, with `dokument` cleared, when the document would be longer than `limit`.
+bool wypelnij_dokument(std::string_view wzorzec, TDaneDokumentu dane, std::string& dokument,
+                       std::size_t limit = max_dlugosc_dokumentu);
 
 // The template as a document takes it: up to its first zero byte.
 std::string_view do_pierwszego_zera(std::string_view tekst);

@@ -177,30 +177,25 @@ bool Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec, std::string
         if (d >= 0 && d < liczba_atrybutow && pola_wyboru[std::size_t(d)]->Checked()) zaznaczone.push_back(j);
     }
 
-    std::vector<TZastapienie> z;
+    TDaneDokumentu dane;
     if (wierszy > 0)
         for (int j = 0; j < kolumn; ++j) {
             const int d = atrybuty[std::size_t(j)];
             if (!o || d < 0 || std::size_t(d) >= o->kolumny[tab_baza].size()) continue;
-            z.push_back(
-                {nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_rtf(tekst_komorki(j, 0))});
+            dane.pola.push_back({nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_komorki(j, 0)});
         }
-
-    std::string lista;
     std::vector<std::string> teksty;
     for (int r = 0; r < wierszy; ++r) {
         teksty.clear();
         for (int j : zaznaczone)
             teksty.push_back(tekst_komorki(j, r));
-        dopisz_wiersz_listy(lista, r + 1, teksty);
+        dopisz_wiersz_listy(dane.lista, r + 1, teksty);
     }
-
-    z.push_back({"$DATA$", tekst_rtf(rtl::dateToStr(rtl::today()))});
-    z.push_back({"$IL_DANYCH$", std::to_string(wierszy)});
-    z.push_back({"$CENA_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_ceny]).tekst(2))});
-    z.push_back({"$WARTOSC_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_wartosci]).tekst(2))});
-    z.push_back({"$DANE$", std::move(lista)});
-    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z, dokument);
+    dane.data = rtl::dateToStr(rtl::today());
+    dane.wierszy = wierszy;
+    dane.cena_razem = TLiczba(sumy[atrybut_ceny]).tekst(2);
+    dane.wartosc_razem = TLiczba(sumy[atrybut_wartosci]).tekst(2);
+    return wypelnij_dokument(wzorzec, std::move(dane), dokument);
 }
 
 void Tffinwentemisjartf::komunikat(const QString& tekst) {

@@ -150,3 +150,19 @@ TEST(DokumentRtf, RowsOfTheListAreNumberedAndEscaped) {
     dopisz_wiersz_listy(lista, 2, {});
     EXPECT_EQ(lista, "1. Szafa \\{A\\}, \\'a3\\'f3d\\'9f, \\par 2. \\par ");
 }
+
+TEST(DokumentRtf, DocumentDataGoInSafeForRtf) {
+    TDaneDokumentu d;
+    d.pola = {{"$NAZWA$", "Szafa {A}\\B"}, {"$UWAGI$", ""}};
+    d.data = "2025-03-01";
+    d.wierszy = 2;
+    d.cena_razem = rtl::pl("1 234,50 zł");
+    d.wartosc_razem = "0,00";
+    dopisz_wiersz_listy(d.lista, 1, {"a"});
+    std::string dokument;
+    ASSERT_TRUE(wypelnij_dokument(std::string_view("{\\rtf1 $NAZWA$|$UWAGI$|$DATA$|$IL_DANYCH$|$CENA_RAZEM$|"
+                                                   "$WARTOSC_RAZEM$|$DANE$}\0$DATA$",
+                                                   85),
+                                  d, dokument));
+    EXPECT_EQ(dokument, "{\\rtf1 Szafa \\{A\\}\\\\B||2025-03-01|2|1 234,50 z\\'b3|0,00|1. a, \\par }");
+}
