@@ -103,6 +103,7 @@ TStanRtf po_bajcie(TStanRtf s, unsigned char c) {
     case TStanRtf::hex1:
         return TStanRtf::hex2;
     case TStanRtf::hex2:
+        return TStanRtf::tekst; // the second digit, whatever byte it is
     case TStanRtf::tekst:
         break;
     }

@@ -116,6 +116,7 @@ TEST(DokumentRtf, TextsPutInKeepTheTemplatesControlWords) {
         {"\\$X$", "\\$X$"},             // a control symbol, not a placeholder
         {"\\'4$X$", "\\'4$X$"},         // inside \'hh
         {"\\'41$X$", "\\'41old"},       // after \'hh
+        {"\\'4\\\\$X$", "\\'4\\\\$X$"}, // \'hh takes any two bytes, a backslash too
         {"\\par", "\\par"},             // "ar" inside a control word
         {"x ar", "x AR"},               // "ar" in text
         {"$W$bold", "\\b bold"},        // the text's own control word is closed
