@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,15 +50,17 @@ class Malowanie : public QObject {
     }
 };
 
-// Runs the event loop until `gotowe` holds or ten seconds passed.
+// Runs the event loop, waiting for events without spinning, until `gotowe` holds or ten
+// seconds passed.
 template <class F> bool czekaj(F&& gotowe) {
-    QElapsedTimer t;
-    t.start();
-    while (!gotowe()) {
-        if (t.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return true;
+    bool za_dlugo = false;
+    QTimer straz;
+    straz.setSingleShot(true);
+    QObject::connect(&straz, &QTimer::timeout, [&] { za_dlugo = true; });
+    straz.start(10000);
+    while (!gotowe() && !za_dlugo)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return gotowe();
 }
 
 // One measurement in this process: prints "wall_ms cpu_ms command_ms" (the last the menu
