@@ -89,7 +89,9 @@ void BM_WypelnijDokument(benchmark::State& state) {
         state, "fill a document with 50,000 rows", "a plain loop over the same texts", "no noticeable wait",
         [&] {
             return kotwica::czas([&] {
-                dlugosc = e.tresc_dokumentu(wzorzec).size();
+                std::string dokument;
+                if (!e.tresc_dokumentu(wzorzec, dokument)) state.SkipWithError("document too large");
+                dlugosc = dokument.size();
                 benchmark::DoNotOptimize(dlugosc);
             });
         },

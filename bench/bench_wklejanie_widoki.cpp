@@ -18,7 +18,7 @@
 #include "bench/kotwica.h"
 #include "bench/siatka_pozycji.h"
 #include "components/CellEdi.h"
-#include "components/CellEdi_pomoc.h"
+#include "model/CellEdi_pomoc.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
 #include "platform/ui/dialogs.h"

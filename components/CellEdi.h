@@ -7,8 +7,8 @@
 // (x + 1, y + 1). Events and public operations speak in data coordinates (-1 = a header),
 // except kresl_oczko and CellRect, which take grid coordinates.
 #pragma once
-#include "components/CellEdi_pomoc.h"
 #include "components/CellEdi_siatka.h"
+#include "model/CellEdi_pomoc.h"
 #include "model/uklad_siatki.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/types.h"

@@ -66,44 +66,158 @@ std::string tekst_rtf(std::string_view tekst) {
     return w;
 }
 
-std::string wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>& zastapienia) {
-    // Only the bytes that start some placeholder are looked at more closely.
+void dopisz_wiersz_listy(std::string& lista, int numer, const std::vector<std::string>& teksty) {
+    lista += std::to_string(numer);
+    lista += ". ";
+    for (const std::string& t : teksty) {
+        dopisz_rtf(lista, t);
+        lista += ", ";
+    }
+    lista += "\\par ";
+}
+
+namespace {
+
+// Where a reader of RTF stands after a byte: in text, right after a backslash, in a control
+// word's letters or its number, or in the two hex digits after \'.
+enum class TStanRtf : unsigned char { tekst, ukosnik, slowo, parametr, hex1, hex2 };
+
+bool litera(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool cyfra(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+
+TStanRtf po_bajcie(TStanRtf s, unsigned char c) {
+    switch (s) {
+    case TStanRtf::ukosnik:
+        return litera(c) ? TStanRtf::slowo : c == '\'' ? TStanRtf::hex1 : TStanRtf::tekst;
+    case TStanRtf::slowo:
+        if (litera(c)) return TStanRtf::slowo;
+        if (cyfra(c) || c == '-') return TStanRtf::parametr;
+        break;
+    case TStanRtf::parametr:
+        if (cyfra(c)) return TStanRtf::parametr;
+        break;
+    case TStanRtf::hex1:
+        return TStanRtf::hex2;
+    case TStanRtf::hex2:
+        return TStanRtf::tekst; // the second digit, whatever byte it is
+    case TStanRtf::tekst:
+        break;
+    }
+    return c == '\\' ? TStanRtf::ukosnik : TStanRtf::tekst;
+}
+
+TStanRtf po_tekscie(TStanRtf s, std::string_view t) {
+    for (char c : t)
+        s = po_bajcie(s, static_cast<unsigned char>(c));
+    return s;
+}
+
+// Whether byte c, read in state s, is text (a control word before it ends there).
+bool tekst_od(TStanRtf s, unsigned char c) {
+    switch (s) {
+    case TStanRtf::tekst:
+        return c != '\\';
+    case TStanRtf::slowo:
+        return !litera(c) && !cyfra(c) && c != '-' && c != '\\';
+    case TStanRtf::parametr:
+        return !cyfra(c) && c != '\\';
+    case TStanRtf::ukosnik:
+    case TStanRtf::hex1:
+    case TStanRtf::hex2:
+        break;
+    }
+    return false;
+}
+
+bool otwarte_slowo(TStanRtf s) {
+    return s == TStanRtf::slowo || s == TStanRtf::parametr;
+}
+
+bool znacznik_tekstu(std::string_view z) {
+    return !z.empty() && z.find_first_of("{}\\") == std::string_view::npos;
+}
+
+} // namespace
+
+bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>& zastapienia,
+                      std::string& dokument, std::size_t limit) {
+    dokument.clear();
+    // Only the bytes that start some placeholder are looked at more closely; the state a
+    // text put in leaves is found once per text.
     std::array<bool, 256> poczatek{};
-    std::string poczatki;
+    std::vector<TStanRtf> po_zastapieniu(zastapienia.size(), TStanRtf::tekst);
     std::size_t dlugosc_wyniku = wzorzec.size();
-    for (const TZastapienie& z : zastapienia) {
-        if (z.znacznik.empty()) continue;
-        const unsigned char c = static_cast<unsigned char>(z.znacznik[0]);
-        if (!poczatek[c]) poczatki += char(c);
-        poczatek[c] = true;
+    for (std::size_t k = 0; k < zastapienia.size(); ++k) {
+        const TZastapienie& z = zastapienia[k];
+        if (!znacznik_tekstu(z.znacznik)) continue;
+        poczatek[static_cast<unsigned char>(z.znacznik[0])] = true;
+        po_zastapieniu[k] = po_tekscie(TStanRtf::tekst, z.tekst);
         dlugosc_wyniku += z.tekst.size();
     }
-    std::string wynik;
-    wynik.reserve(dlugosc_wyniku);
-    std::size_t i = 0;
-    while (i < wzorzec.size()) {
-        const std::size_t j = poczatki.empty() ? std::string_view::npos : wzorzec.find_first_of(poczatki, i);
-        if (j == std::string_view::npos) {
-            wynik.append(wzorzec.substr(i));
-            break;
+    dokument.reserve(std::min(dlugosc_wyniku, limit));
+    bool miesci_sie = true;
+    auto dopisz = [&](std::string_view t) {
+        if (!miesci_sie || t.size() > limit - dokument.size()) {
+            miesci_sie = false;
+            return;
         }
-        wynik.append(wzorzec.substr(i, j - i));
-        i = j;
-        const TZastapienie* trafiony = nullptr;
-        for (const TZastapienie& z : zastapienia)
-            if (!z.znacznik.empty() && wzorzec.substr(i).starts_with(z.znacznik)) {
-                trafiony = &z;
-                break;
-            }
-        if (trafiony) {
-            wynik += trafiony->tekst;
-            i += trafiony->znacznik.size();
-        } else {
-            wynik += wzorzec[i];
+        dokument.append(t);
+    };
+    TStanRtf stan = TStanRtf::tekst;
+    std::size_t i = 0, skopiowane = 0;
+    while (i < wzorzec.size() && miesci_sie) {
+        const unsigned char c = static_cast<unsigned char>(wzorzec[i]);
+        std::size_t trafiony = zastapienia.size();
+        if (poczatek[c] && tekst_od(stan, c))
+            for (std::size_t k = 0; k < zastapienia.size(); ++k)
+                if (znacznik_tekstu(zastapienia[k].znacznik) &&
+                    wzorzec.substr(i).starts_with(zastapienia[k].znacznik)) {
+                    trafiony = k;
+                    break;
+                }
+        if (trafiony == zastapienia.size()) {
+            stan = po_bajcie(stan, c);
             ++i;
+            continue;
         }
+        const TZastapienie& z = zastapienia[trafiony];
+        dopisz(wzorzec.substr(skopiowane, i - skopiowane));
+        // The text starts in text and ends there: a control word before it or at its end
+        // is closed by its delimiting space.
+        if (otwarte_slowo(stan)) dopisz(" ");
+        dopisz(z.tekst);
+        stan = z.tekst.empty() ? TStanRtf::tekst : po_zastapieniu[trafiony];
+        if (otwarte_slowo(stan)) {
+            dopisz(" ");
+            stan = TStanRtf::tekst;
+        }
+        i += z.znacznik.size();
+        skopiowane = i;
     }
-    return wynik;
+    dopisz(wzorzec.substr(std::min(skopiowane, wzorzec.size())));
+    if (!miesci_sie) {
+        dokument.clear();
+        dokument.shrink_to_fit();
+    }
+    return miesci_sie;
+}
+
+bool wypelnij_dokument(std::string_view wzorzec, TDaneDokumentu dane, std::string& dokument,
+                       std::size_t limit) {
+    std::vector<TZastapienie> z;
+    z.reserve(dane.pola.size() + 5);
+    for (const auto& [znacznik, tekst] : dane.pola)
+        z.push_back({znacznik, tekst_rtf(tekst)});
+    z.push_back({"$DATA$", tekst_rtf(dane.data)});
+    z.push_back({"$IL_DANYCH$", std::to_string(dane.wierszy)});
+    z.push_back({"$CENA_RAZEM$", tekst_rtf(dane.cena_razem)});
+    z.push_back({"$WARTOSC_RAZEM$", tekst_rtf(dane.wartosc_razem)});
+    z.push_back({"$DANE$", std::move(dane.lista)});
+    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z, dokument, limit);
 }
 
 std::string_view do_pierwszego_zera(std::string_view tekst) {

@@ -1,11 +1,13 @@
-# Data file format, the grid layout block, numbered errors, configuration and exchange files,
-# backups, RTF documents from templates, the catalogue viewer's layout file (Qt-free).
+# Data file format, the grid layout block, the grid's column labels and clipboard text,
+# numbered errors, configuration and exchange files, backups, RTF documents from templates,
+# the catalogue viewer's layout file (Qt-free).
 add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bledy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/strumienie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plik_danych.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dolaczanie.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uklad_siatki.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CellEdi_pomoc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asundo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/konfiguracja.cpp
   ${CMAKE_CURRENT_LIST_DIR}/slownik_slo.cpp

@@ -152,8 +152,11 @@ std::string Tffinwentemisjartf::tekst_komorki(int j, int r) {
     return cp(komorka.daj_tekst(0));
 }
 
-std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
-    if (!okno_listy) return wzorzec;
+bool Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec, std::string& dokument) {
+    if (!okno_listy) {
+        dokument = wzorzec;
+        return true;
+    }
     Tffinwentuniwer& okno = *okno_listy;
     const TOpcje* o = aplikacja().opcje;
     const TPozycje* p = aplikacja().pozycje;
@@ -175,32 +178,25 @@ std::string Tffinwentemisjartf::tresc_dokumentu(const std::string& wzorzec) {
         if (d >= 0 && d < liczba_atrybutow && pola_wyboru[std::size_t(d)]->Checked()) zaznaczone.push_back(j);
     }
 
-    std::vector<TZastapienie> z;
+    TDaneDokumentu dane;
     if (wierszy > 0)
         for (int j = 0; j < kolumn; ++j) {
             const int d = atrybuty[std::size_t(j)];
             if (!o || d < 0 || std::size_t(d) >= o->kolumny[tab_baza].size()) continue;
-            z.push_back(
-                {nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_rtf(tekst_komorki(j, 0))});
+            dane.pola.push_back({nazwa_znacznika(o->kolumny[tab_baza][std::size_t(d)]), tekst_komorki(j, 0)});
         }
-
-    std::string lista;
+    std::vector<std::string> teksty;
     for (int r = 0; r < wierszy; ++r) {
-        lista += std::to_string(r + 1);
-        lista += ". ";
-        for (int j : zaznaczone) {
-            dopisz_rtf(lista, tekst_komorki(j, r));
-            lista += ", ";
-        }
-        lista += "\\par ";
+        teksty.clear();
+        for (int j : zaznaczone)
+            teksty.push_back(tekst_komorki(j, r));
+        dopisz_wiersz_listy(dane.lista, r + 1, teksty);
     }
-
-    z.push_back({"$DATA$", tekst_rtf(rtl::dateToStr(rtl::today()))});
-    z.push_back({"$IL_DANYCH$", std::to_string(wierszy)});
-    z.push_back({"$CENA_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_ceny]).tekst(2))});
-    z.push_back({"$WARTOSC_RAZEM$", tekst_rtf(TLiczba(sumy[atrybut_wartosci]).tekst(2))});
-    z.push_back({"$DANE$", std::move(lista)});
-    return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z);
+    dane.data = rtl::dateToStr(rtl::today());
+    dane.wierszy = wierszy;
+    dane.cena_razem = TLiczba(sumy[atrybut_ceny]).tekst(2);
+    dane.wartosc_razem = TLiczba(sumy[atrybut_wartosci]).tekst(2);
+    return wypelnij_dokument(wzorzec, std::move(dane), dokument);
 }
 
 void Tffinwentemisjartf::komunikat(const QString& tekst) {
@@ -227,9 +223,17 @@ void Tffinwentemisjartf::Button1Click(TObject*) {
         return;
     }
     std::string dokument;
+    bool zrobiony = false;
     {
         KlepsydrKursor klepsydra;
-        dokument = tresc_dokumentu(wzorzec);
+        zrobiony = tresc_dokumentu(wzorzec, dokument);
+    }
+    if (!zrobiony) {
+        komunikat(QString::fromUtf8("Nie utworzono dokumentu z wzorca \"%1\": byłby większy niż %2 MB "
+                                    "(wzorzec ma zbyt wiele znaczników długich danych).")
+                      .arg(wzorzec_q)
+                      .arg(max_dlugosc_dokumentu >> 20));
+        return;
     }
     if (!zapisz_plik(dokument, pliki.dokument)) {
         komunikat(QString::fromUtf8("Nie można zapisać dokumentu \"%1\" w katalogu roboczym:\n%2")

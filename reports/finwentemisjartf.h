@@ -31,8 +31,9 @@ class Tffinwentemisjartf : public TForm {
     // column's caption as the options hold it now.
     void pokaz(Tffinwentuniwer& okno);
 
-    // The document a template gives with the grid's rows and columns of this moment.
-    std::string tresc_dokumentu(const std::string& wzorzec);
+    // The document a template gives with the grid's rows and columns of this moment; false
+    // when it would be too large.
+    bool tresc_dokumentu(const std::string& wzorzec, std::string& dokument);
 
     // ---- components ------------------------------------------------------------------------
     TLabel *Label4, *Label5, *Label7, *Label2, *Label1;

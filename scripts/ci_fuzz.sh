@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each one briefly from its seed inputs.
-# FUZZ_SECONDS sets the time per target (default 9, so the seven targets take about a minute);
+# FUZZ_SECONDS sets the time per target (default 9, so the nine targets take about a minute and a half);
 # extra arguments go to cmake's configure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-9}"
 build=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DBUILD_FUZZ=ON -DBUILD_BENCH=OFF "$@"
-targets=(plik_danych konfiguracja slo skany pliki bloki_okien uklad_katalogu)
+targets=(plik_danych konfiguracja slo skany pliki bloki_okien uklad_katalogu wklejanie wzorzec_rtf)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -4,9 +4,10 @@
 #include "platform/rtl/pliki.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -82,6 +83,13 @@ void TPrinter::SetOrientation(TPrinterOrientation o) {
     printer_->setPageOrientation(o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+QPagedPaintDevice* TPrinter::device() const {
+    if (pdf_) return pdf_.get();
+    return printer_.get();
+}
+
+// Read from the printer as it is set up; a PDF job draws on pages of the same layout and
+// resolution.
 int TPrinter::PageWidth() const {
     return printer_->width();
 }
@@ -99,6 +107,7 @@ void TPrinter::BeginDoc() {
     if (Printing()) throw EPrinter(QString::fromUtf8("Drukowanie już trwa."));
     aborted_ = false;
     configure();
+    const QString name = title_.isEmpty() ? QString("Wydruk") : title_;
     if (IsPdf()) {
         QString file = pdfFile_;
         if (file.isEmpty()) {
@@ -115,24 +124,38 @@ void TPrinter::BeginDoc() {
             file = d.FileName;
         }
         if (QFileInfo(file).suffix().isEmpty()) file += ".pdf";
-        printer_->setOutputFileName(file);
-        lastPdf_ = file;
+        // The document is made in memory with the PDF printer's page and resolution; the
+        // file is written only when the job ends.
+        pdfTarget_ = file;
+        pdfBytes_ = std::make_unique<QBuffer>();
+        pdfBytes_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+        pdf_->setResolution(printer_->resolution());
+        pdf_->setPageLayout(printer_->pageLayout());
+        pdf_->setTitle(name);
+    } else {
+        printer_->setDocName(name);
     }
-    printer_->setDocName(title_.isEmpty() ? QString("Wydruk") : title_);
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(device())) {
         painter_.reset();
+        endPdf();
         throw EPrinter(
             QString::fromUtf8("Nie można rozpocząć wydruku na drukarce \"%1\".").arg(PrinterName()));
     }
-    canvas_.Attach(printer_.get(), painter_.get());
+    canvas_.Attach(device(), painter_.get());
     page_ = 1;
 }
 
 void TPrinter::NewPage() {
     if (!Printing()) return;
-    if (!printer_->newPage()) throw EPrinter(QString::fromUtf8("Nie można dodać strony wydruku."));
+    if (!device()->newPage()) throw EPrinter(QString::fromUtf8("Nie można dodać strony wydruku."));
     ++page_;
+}
+
+void TPrinter::endPdf() {
+    pdf_.reset();
+    pdfBytes_.reset();
 }
 
 void TPrinter::EndDoc() {
@@ -141,6 +164,20 @@ void TPrinter::EndDoc() {
     const bool ok = painter_->end();
     painter_.reset();
     page_ = 0;
+    if (pdf_) {
+        const QByteArray bytes = pdfBytes_->data();
+        endPdf();
+        if (!ok || !rtl::writeFileAtomic(pdfTarget_.toStdString(),
+                                         std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+            throw EPrinter(
+                QString::fromUtf8("Nie można zapisać wydruku w pliku \"%1\": to nie jest zwykły plik, "
+                                  "do którego wolno pisać, albo zapis się nie powiódł (na przykład "
+                                  "zabrakło miejsca na dysku). Plik o tej nazwie, jeśli był, "
+                                  "pozostał bez zmian.")
+                    .arg(pdfTarget_));
+        lastPdf_ = pdfTarget_;
+        return;
+    }
     if (!ok || printer_->printerState() == QPrinter::Error)
         throw EPrinter(QString::fromUtf8("Wydruk na drukarce \"%1\" nie powiódł się.").arg(PrinterName()));
 }
@@ -148,12 +185,13 @@ void TPrinter::EndDoc() {
 void TPrinter::Abort() {
     if (!Printing()) return;
     canvas_.Attach(printer_.get(), nullptr);
-    printer_->abort();
+    // A PDF job has written nothing yet: dropping its memory is all there is to undo.
+    if (!pdf_) printer_->abort();
     painter_->end();
     painter_.reset();
+    endPdf();
     page_ = 0;
     aborted_ = true;
-    if (IsPdf() && !lastPdf_.isEmpty()) QFile::remove(lastPdf_);
 }
 
 TPrinter* Printer() {

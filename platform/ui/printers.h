@@ -2,8 +2,10 @@
 //
 // With no printer installed the PDF printer is the current one; a job on the PDF printer
 // asks for the file name through the provider's save dialog (unless a file was set with
-// SetPdfFile). A job that cannot start throws EPrinter with a message for the user, so no
-// printout is ever lost without a word.
+// SetPdfFile). A PDF job is made in memory and saved at its end through the file layer's
+// whole-or-nothing write, as every file of the programs is: a special file (a pipe, a device)
+// is refused and a failed write keeps the previous file. A job that cannot start or be saved
+// throws EPrinter with a message for the user, so no printout is ever lost without a word.
 #pragma once
 #include "platform/ui/graphics.h"
 
@@ -11,7 +13,10 @@
 #include <memory>
 #include <stdexcept>
 
+class QBuffer;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 class EPrinter : public std::runtime_error {
@@ -38,7 +43,7 @@ class TPrinter {
     // PDF output goes to this file without asking ("" asks again).
     void SetPdfFile(const QString& path) { pdfFile_ = path; }
     QString PdfFile() const { return pdfFile_; }
-    // The file the last PDF job was written to.
+    // The file the last PDF job was saved as.
     QString LastPdfFile() const { return lastPdf_; }
     void SetTitle(const QString& t) { title_ = t; }
     TPrinterOrientation Orientation() const;
@@ -47,7 +52,7 @@ class TPrinter {
     void BeginDoc(); // throws EPrinter
     void NewPage();
     void EndDoc(); // throws EPrinter when the output could not be written
-    void Abort();
+    void Abort();  // drops the job; a PDF file of the same name stays as it was
     bool Printing() const { return painter_ != nullptr; }
     bool Aborted() const { return aborted_; }
     int PageNumber() const { return page_; }
@@ -64,13 +69,18 @@ class TPrinter {
 
   private:
     void configure();
+    // What a job draws on: the PDF in memory while a PDF job runs, else the printer.
+    QPagedPaintDevice* device() const;
+    void endPdf();
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QBuffer> pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<QPainter> painter_;
     TCanvas canvas_;
     int index_ = 0;
     int page_ = 0;
     bool aborted_ = false;
-    QString pdfFile_, lastPdf_, title_;
+    QString pdfFile_, pdfTarget_, lastPdf_, title_;
 };
 
 // The program's printer; created on first use.

@@ -3,7 +3,7 @@
 // gradient filled line by line), its text measured, elided, placed and drawn clipped to the
 // cell, in the cell's font and colour set afresh, and its two lines filled.
 #include "components/CellEdi.h"
-#include "components/CellEdi_pomoc.h"
+#include "model/CellEdi_pomoc.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -16,7 +16,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -361,6 +364,28 @@ TEST_F(Fdruk, PrintingThatCannotStartSaysWhy) {
     });
     ASSERT_EQ(dostawca->komunikaty.size(), 1u);
     EXPECT_TRUE(dostawca->komunikaty[0].contains("PDF"));
+    EXPECT_FALSE(drukarka.Printing());
+}
+
+// A PDF file that cannot be written whole (here a pipe) fails the printout with a message
+// that names it, instead of hanging the program or printing into the pipe.
+TEST_F(Fdruk, PdfThatCannotBeWrittenSaysWhy) {
+    const QString potok = katalog.filePath("potok.pdf");
+    ASSERT_EQ(mkfifo(potok.toLocal8Bit().constData(), 0600), 0);
+    const int czytelnik = open(potok.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK); // no hang
+    ASSERT_GE(czytelnik, 0);
+    drukarka.SetPdfFile(potok);
+    OknoZSiatka o(2, 2);
+    drukuj(o.siatka, "Lista", [&](Tffdruk& d) {
+        d.CheckBox4->SetChecked(true);
+        d.Button1->Click();
+        EXPECT_EQ(d.Panel4->Caption(), "Wydruk się nie powiódł...");
+    });
+    char bajt = 0;
+    EXPECT_LE(read(czytelnik, &bajt, 1), 0); // nothing went into the pipe
+    close(czytelnik);
+    ASSERT_EQ(dostawca->komunikaty.size(), 1u);
+    EXPECT_TRUE(dostawca->komunikaty[0].contains(potok)) << dostawca->komunikaty[0].toStdString();
     EXPECT_FALSE(drukarka.Printing());
 }
 

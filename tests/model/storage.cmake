@@ -3,6 +3,7 @@ inw_test(test_model_storage
     ${CMAKE_CURRENT_LIST_DIR}/test_plik_danych.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_dolaczanie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_uklad_siatki.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_celledi_pomoc.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_pliki_pomocnicze.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_asundo.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_uklad_katalogu.cpp

@@ -62,6 +62,12 @@ TEST(DokumentRtf, OnlyBareRtfFileNamesAreTemplates) {
     EXPECT_TRUE(f.dokument.empty());
 }
 
+std::string wypelniony(std::string_view wzorzec, const std::vector<TZastapienie>& z) {
+    std::string dokument = "stary";
+    EXPECT_TRUE(wypelnij_wzorzec(wzorzec, z, dokument)) << wzorzec;
+    return dokument;
+}
+
 TEST(DokumentRtf, PlaceholdersAreFilledInOnePass) {
     const std::vector<TZastapienie> z = {
         {"$NAZWA$", "Krzes\\'b3o $DATA$"}, // a text put in is not searched again
@@ -82,11 +88,82 @@ TEST(DokumentRtf, PlaceholdersAreFilledInOnePass) {
         {"$", "$"},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(wypelnij_wzorzec(p.wzorzec, z), p.dokument) << p.wzorzec;
+        EXPECT_EQ(wypelniony(p.wzorzec, z), p.dokument) << p.wzorzec;
 
     // Where two placeholders start at one place, the earlier of the list wins.
-    EXPECT_EQ(wypelnij_wzorzec("$A$B$", {{"$A$", "1"}, {"$A$B$", "2"}}), "1B$");
-    EXPECT_EQ(wypelnij_wzorzec("$A$B$", {{"$A$B$", "2"}, {"$A$", "1"}}), "2");
+    EXPECT_EQ(wypelniony("$A$B$", {{"$A$", "1"}, {"$A$B$", "2"}}), "1B$");
+    EXPECT_EQ(wypelniony("$A$B$", {{"$A$B$", "2"}, {"$A$", "1"}}), "2");
     EXPECT_EQ(do_pierwszego_zera(std::string_view("ab\0cd", 5)), "ab");
     EXPECT_EQ(do_pierwszego_zera("abc"), "abc");
+}
+
+// The texts put in never join a control word of the template, and a placeholder is only
+// looked for in the template's text.
+TEST(DokumentRtf, TextsPutInKeepTheTemplatesControlWords) {
+    const std::vector<TZastapienie> z = {
+        {"$X$", "old"}, {"$N$", "24"}, {"$P$", "\\par "}, {"$E$", ""},
+        {"ar", "AR"},   {"$K{$", "k"}, {"$W$", "\\b"}, // a text that ends in a control word
+    };
+    const struct {
+        const char *wzorzec, *dokument;
+    } przypadki[] = {
+        {"{\\b$X$}", "{\\b old}"},      // not \bold
+        {"{\\fs$N$ x}", "{\\fs 24 x}"}, // not \fs24
+        {"\\li-$N$", "\\li- 24"},       // a number's sign ends the word too
+        {"\\b$E$old", "\\b old"},       // an empty text does not join the template's words
+        {"\\b$E$ old", "\\b  old"},     // the template's own space stays text
+        {"\\b $X$", "\\b old"},         // a delimiter was there already
+        {"\\$X$", "\\$X$"},             // a control symbol, not a placeholder
+        {"\\'4$X$", "\\'4$X$"},         // inside \'hh
+        {"\\'41$X$", "\\'41old"},       // after \'hh
+        {"\\'4\\\\$X$", "\\'4\\\\$X$"}, // \'hh takes any two bytes, a backslash too
+        {"\\par", "\\par"},             // "ar" inside a control word
+        {"x ar", "x AR"},               // "ar" in text
+        {"$W$bold", "\\b bold"},        // the text's own control word is closed
+        {"$W$$W$", "\\b \\b "},
+        {"{$K{$}", "{$K{$}"}, // no placeholder holds a brace
+        {"$P$$P$", "\\par \\par "},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wypelniony(p.wzorzec, z), p.dokument) << p.wzorzec;
+}
+
+TEST(DokumentRtf, ADocumentLargerThanTheLimitIsRefused) {
+    const std::vector<TZastapienie> z = {{"$DANE$", std::string(100, 'x')}};
+    std::string dokument;
+    EXPECT_TRUE(wypelnij_wzorzec("{$DANE$$DANE$}", z, dokument, 202));
+    EXPECT_EQ(dokument.size(), 202u);
+    EXPECT_FALSE(wypelnij_wzorzec("{$DANE$$DANE$}", z, dokument, 201));
+    EXPECT_TRUE(dokument.empty());
+    EXPECT_FALSE(wypelnij_wzorzec(std::string(300, 'a'), z, dokument, 201));
+    EXPECT_TRUE(dokument.empty());
+    // Many placeholders of a long text stop at the limit instead of taking all memory.
+    std::string wzorzec;
+    for (int i = 0; i < 100000; ++i)
+        wzorzec += "$DANE$";
+    const std::vector<TZastapienie> dlugi = {{"$DANE$", std::string(1 << 20, 'x')}};
+    EXPECT_FALSE(wypelnij_wzorzec(wzorzec, dlugi, dokument, std::size_t{16} << 20));
+}
+
+TEST(DokumentRtf, RowsOfTheListAreNumberedAndEscaped) {
+    std::string lista;
+    dopisz_wiersz_listy(lista, 1, {"Szafa {A}", rtl::pl("Łódź")});
+    dopisz_wiersz_listy(lista, 2, {});
+    EXPECT_EQ(lista, "1. Szafa \\{A\\}, \\'a3\\'f3d\\'9f, \\par 2. \\par ");
+}
+
+TEST(DokumentRtf, DocumentDataGoInSafeForRtf) {
+    TDaneDokumentu d;
+    d.pola = {{"$NAZWA$", "Szafa {A}\\B"}, {"$UWAGI$", ""}};
+    d.data = "2025-03-01";
+    d.wierszy = 2;
+    d.cena_razem = rtl::pl("1 234,50 zł");
+    d.wartosc_razem = "0,00";
+    dopisz_wiersz_listy(d.lista, 1, {"a"});
+    std::string dokument;
+    ASSERT_TRUE(wypelnij_dokument(std::string_view("{\\rtf1 $NAZWA$|$UWAGI$|$DATA$|$IL_DANYCH$|$CENA_RAZEM$|"
+                                                   "$WARTOSC_RAZEM$|$DANE$}\0$DATA$",
+                                                   85),
+                                  d, dokument));
+    EXPECT_EQ(dokument, "{\\rtf1 Szafa \\{A\\}\\\\B||2025-03-01|2|1 234,50 z\\'b3|0,00|1. a, \\par }");
 }

@@ -7,11 +7,18 @@
 #include "platform/ui/rtf.h"
 #include "testprovider.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPaintDevice>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,8 +35,13 @@ TEST(Printer, TwoPagePrintoutKeepsItsPolishLetters) {
     EXPECT_EQ(p->XDpi(), 600);
     EXPECT_GT(p->PageWidth(), 4000); // A4 at 600 dpi, less the margins
     EXPECT_GT(p->PageHeight(), p->PageWidth());
+    const int width = p->PageWidth(), height = p->PageHeight();
     p->BeginDoc();
     TCanvas* c = p->Canvas();
+    // The pages drawn on are those the printout was laid out for.
+    ASSERT_NE(c->Device(), nullptr);
+    EXPECT_EQ(c->Device()->width(), width);
+    EXPECT_EQ(c->Device()->height(), height);
     EXPECT_EQ(c->PixelsPerInchY(), 600);
     c->Font()->SetName("Arial");
     c->Font()->SetSize(12);
@@ -94,6 +106,107 @@ TEST(Printer, AbortDiscardsThePdf) {
     EXPECT_TRUE(p.Aborted());
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
     EXPECT_TRUE(prov->fileDialogs.empty());
+}
+
+std::string fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+// A PDF file goes through the file layer like every other file: a pipe or a device named as
+// the file is refused with a message instead of hanging or "printing" into it, a write cut
+// short (here by the file size limit, as on a full disk) fails with a message, and neither a
+// failure nor an aborted job touches the file that was there before.
+TEST(Printer, PdfFileIsWrittenWholeOrNotAtAll) {
+    TTestProviderScope prov;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("wydruk.pdf");
+    const std::string old(20000, 'x');
+    auto printOnePage = [&] {
+        TPrinter p;
+        p.SetPrinterIndex(int(p.Printers().size()) - 1);
+        p.SetPdfFile(pdf);
+        p.BeginDoc();
+        p.Canvas()->TextOut(300, 300, QString::fromUtf8("Zażółć gęślą jaźń"));
+        p.EndDoc();
+    };
+    enum class Target { fifo, deviceLink, fullDisk, abortedOverOld };
+    for (Target t : {Target::fifo, Target::deviceLink, Target::fullDisk, Target::abortedOverOld}) {
+        SCOPED_TRACE(int(t));
+        QFile::remove(pdf);
+        int reader = -1;
+        switch (t) {
+        case Target::fifo:
+            ASSERT_EQ(mkfifo(pdf.toLocal8Bit().constData(), 0600), 0);
+            // A reader keeps a writer that opens the pipe from blocking the test.
+            reader = open(pdf.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+            ASSERT_GE(reader, 0);
+            break;
+        case Target::deviceLink:
+            ASSERT_TRUE(QFile::link("/dev/null", pdf));
+            break;
+        case Target::fullDisk:
+        case Target::abortedOverOld: {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old.data(), qint64(old.size()));
+            break;
+        }
+        }
+        if (t == Target::abortedOverOld) {
+            TPrinter p;
+            p.SetPrinterIndex(int(p.Printers().size()) - 1);
+            p.SetPdfFile(pdf);
+            p.BeginDoc();
+            p.Canvas()->TextOut(10, 10, "x");
+            p.Abort();
+        } else if (t == Target::fullDisk) {
+            rlimit before{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+            const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = before;
+            small.rlim_cur = 4096;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+            QString message;
+            try {
+                printOnePage();
+            } catch (const EPrinter& e) {
+                message = QString::fromStdString(e.what());
+            }
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, oldSignal);
+            EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
+        } else {
+            try {
+                printOnePage();
+                ADD_FAILURE() << "printed into a special file";
+            } catch (const EPrinter& e) {
+                EXPECT_TRUE(QString::fromStdString(e.what()).contains(pdf)) << e.what();
+            }
+        }
+        if (reader >= 0) close(reader);
+        struct stat st {};
+        ASSERT_EQ(lstat(pdf.toLocal8Bit().constData(), &st), 0);
+        switch (t) {
+        case Target::fifo:
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            break;
+        case Target::deviceLink:
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            EXPECT_EQ(QFile::symLinkTarget(pdf), "/dev/null");
+            break;
+        case Target::fullDisk:
+        case Target::abortedOverOld:
+            EXPECT_TRUE(fileBytes(pdf) == old) << "the old file changed";
+            break;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), 1);
+    }
+    // A page that fits is printed whole over the old file.
+    QFile::remove(pdf);
+    printOnePage();
+    EXPECT_TRUE(pdfText(pdf).contains(QString::fromUtf8("Zażółć gęślą jaźń")));
 }
 
 TEST(Clipboard, PolishTextRoundTripsThroughWindows1250) {

@@ -1,4 +1,4 @@
-#include "components/CellEdi_pomoc.h"
+#include "model/CellEdi_pomoc.h"
 
 namespace Celledi {
 

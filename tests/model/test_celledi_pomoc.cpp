@@ -1,5 +1,5 @@
 // Column labels and the tab-separated clipboard text both ways, without a window.
-#include "components/CellEdi_pomoc.h"
+#include "model/CellEdi_pomoc.h"
 
 #include <gtest/gtest.h>
 
