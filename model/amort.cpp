@@ -3,7 +3,6 @@
 #include "model/aplikacja.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
-#include "model/strumien_tekstow.h"
 #include "platform/rtl/daty.h"
 
 std::uint32_t kolor_raty_planowanej() {
@@ -14,9 +13,9 @@ std::uint32_t kolor_raty_planowanej() {
 TAmort::TAmort() : data(rtl::today()), kolor(kolor_raty_planowanej()) {}
 
 TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
-               std::string komentarz, std::uint32_t kolor)
+               std::uint32_t kolor)
     : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie),
-      komentarz(std::move(komentarz)), kolor(kolor) {}
+      kolor(kolor) {}
 
 std::string TAmort::tekst(int kolumna) const {
     auto kwota_albo_zero = [](double x) {
@@ -34,21 +33,76 @@ std::string TAmort::tekst(int kolumna) const {
         return kwota_albo_zero(pozostalosc);
     case 4:
         return kwota_albo_zero(umorzenie);
-    case 5:
-        return komentarz;
     default:
         return {};
     }
 }
 
-bool TAmort::odczytaj(rtl::Stream& s) {
-    return s.readDouble(data) && s.readDouble(odpis_roczny) && s.readDouble(rata) &&
-           s.readDouble(pozostalosc) && s.readDouble(umorzenie) && czytaj_tekst1(s, komentarz) &&
-           s.readU32(kolor);
+void TRaty::dodaj(const TAmort& rata, std::string_view komentarz) {
+    TAmort& r = raty_.emplace_back(rata);
+    r.nr_komentarza_ = 0;
+    if (!komentarz.empty()) ustaw_komentarz(raty_.size() - 1, komentarz);
 }
 
-bool TAmort::zapisz(rtl::Stream& s) const {
-    return s.writeDouble(data) && s.writeDouble(odpis_roczny) && s.writeDouble(rata) &&
-           s.writeDouble(pozostalosc) && s.writeDouble(umorzenie) && zapisz_tekst1(s, komentarz) &&
-           s.writeU32(kolor);
+void TRaty::ustaw_rozmiar(std::size_t n) {
+    if (n == 0) {
+        wyczysc();
+        return;
+    }
+    for (std::size_t i = n; i < raty_.size(); ++i)
+        ustaw_komentarz(i, {});
+    // Added instalments are copies of one new instalment: the clock and the options are read
+    // once.
+    if (n > raty_.size())
+        raty_.resize(n, TAmort());
+    else
+        raty_.resize(n);
+}
+
+void TRaty::usun(std::size_t indeks) {
+    if (indeks >= raty_.size()) return;
+    ustaw_komentarz(indeks, {});
+    raty_.erase(raty_.begin() + static_cast<std::ptrdiff_t>(indeks));
+}
+
+void TRaty::wyczysc() {
+    raty_.clear();
+    komentarze_.clear();
+}
+
+const std::string& TRaty::komentarz(std::size_t i) const {
+    static const std::string brak;
+    const std::uint32_t nr = raty_[i].nr_komentarza_;
+    return nr == 0 || nr > komentarze_.size() ? brak : komentarze_[nr - 1];
+}
+
+void TRaty::ustaw_komentarz(std::size_t i, std::string_view tekst) {
+    std::uint32_t& nr = raty_[i].nr_komentarza_;
+    if (nr > komentarze_.size()) nr = 0;
+    if (tekst.empty()) {
+        // The text's place stays (other instalments point past it) but keeps no memory.
+        if (nr != 0) std::string().swap(komentarze_[nr - 1]);
+        nr = 0;
+    } else if (nr != 0) {
+        komentarze_[nr - 1].assign(tekst);
+    } else {
+        komentarze_.emplace_back(tekst);
+        nr = static_cast<std::uint32_t>(komentarze_.size());
+    }
+}
+
+std::string TRaty::tekst(std::size_t i, int kolumna) const {
+    return kolumna == 5 ? komentarz(i) : raty_[i].tekst(kolumna);
+}
+
+bool operator==(const TRaty& a, const TRaty& b) {
+    if (a.rozmiar() != b.rozmiar()) return false;
+    for (std::size_t i = 0; i < a.rozmiar(); ++i) {
+        const TAmort &x = a[i], &y = b[i];
+        if (x.data != y.data || x.odpis_roczny != y.odpis_roczny || x.rata != y.rata ||
+            x.pozostalosc != y.pozostalosc || x.umorzenie != y.umorzenie || x.kolor != y.kolor ||
+            a.komentarz(i) != b.komentarz(i))
+            return false;
+    }
+    return true;
 }

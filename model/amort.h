@@ -1,9 +1,13 @@
-// One instalment of an item's depreciation schedule.
+// One instalment of an item's depreciation schedule, and the schedule itself. An instalment
+// is a fixed record of its numbers and colour; the comments, which few instalments have, are
+// kept apart in their schedule, so that a register's instalments take little more memory
+// than their records in the data file.
 #pragma once
-#include "platform/rtl/strumien.h"
-
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The options' colour of planned instalments (its default when no options object exists).
 std::uint32_t kolor_raty_planowanej();
@@ -15,7 +19,6 @@ class TAmort {
     double rata = 0;         // the instalment
     double pozostalosc = 0;  // remaining value after the instalment
     double umorzenie = 0;    // written-off value after the instalment
-    std::string komentarz;   // Windows-1250
     std::uint32_t kolor;     // the instalment's own row colour
 
     // Five doubles, an empty S1 comment and the colour.
@@ -25,15 +28,52 @@ class TAmort {
     // options object exists).
     TAmort();
     TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
-           std::string komentarz, std::uint32_t kolor);
+           std::uint32_t kolor);
 
     // The cell text of a column of the depreciation table: 0 the date, 1 the yearly
     // write-off (empty for 0), 2..4 the instalment, remaining and written-off values
-    // ("0,00" for 0), 5 the comment; any other column empty.
+    // ("0,00" for 0); any other column empty (the comment, column 5, is its schedule's).
     std::string tekst(int kolumna) const;
 
-    bool odczytaj(rtl::Stream& s);
-    bool zapisz(rtl::Stream& s) const;
+  private:
+    friend class TRaty;
+    std::uint32_t nr_komentarza_ = 0; // 1 + the place of its comment in its schedule; 0 none
+};
 
-    friend bool operator==(const TAmort&, const TAmort&) = default;
+// An item's depreciation schedule: its instalments in order, each with its comment (Windows-1250).
+class TRaty {
+  public:
+    std::size_t rozmiar() const { return raty_.size(); }
+    bool pusty() const { return raty_.empty(); }
+    TAmort& operator[](std::size_t i) { return raty_[i]; }
+    const TAmort& operator[](std::size_t i) const { return raty_[i]; }
+    TAmort* begin() { return raty_.data(); }
+    TAmort* end() { return raty_.data() + raty_.size(); }
+    const TAmort* begin() const { return raty_.data(); }
+    const TAmort* end() const { return raty_.data() + raty_.size(); }
+    const TAmort& ostatnia() const { return raty_.back(); }
+
+    // Appends an instalment with the given comment.
+    void dodaj(const TAmort& rata, std::string_view komentarz = {});
+    // Cuts the tail, or grows with instalments dated today in the colour of planned ones.
+    void ustaw_rozmiar(std::size_t n);
+    // Removes the instalment at the index; an index past the end changes nothing.
+    void usun(std::size_t indeks);
+    void wyczysc();
+    // Room for n instalments, made before they are appended one by one.
+    void rezerwuj(std::size_t n) { raty_.reserve(n); }
+
+    // The comment of instalment i ("" when it has none).
+    const std::string& komentarz(std::size_t i) const;
+    void ustaw_komentarz(std::size_t i, std::string_view tekst);
+    // The cell text of instalment i in a column of the depreciation table (TAmort::tekst,
+    // and the comment in column 5).
+    std::string tekst(std::size_t i, int kolumna) const;
+
+    // The same instalments with the same comments.
+    friend bool operator==(const TRaty& a, const TRaty& b);
+
+  private:
+    std::vector<TAmort> raty_;
+    std::vector<std::string> komentarze_; // the texts that instalments point to
 };

@@ -201,6 +201,38 @@ bool readFile(const std::string& path, std::string& out, std::uint64_t limit) {
     return readWholeFile(path, out, limit) == ReadResult::ok;
 }
 
+FileReader::~FileReader() {
+    close(fd_);
+}
+
+std::size_t FileReader::read(void* buf, std::size_t n) {
+    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, size_ - pos_));
+    const long long k = czytaj_od(fd_, static_cast<char*>(buf), n, pos_);
+    if (k <= 0) return 0;
+    pos_ += static_cast<std::uint64_t>(k);
+    return static_cast<std::size_t>(k);
+}
+
+bool FileReader::seek(std::uint64_t pos) {
+    if (pos > size_) return false;
+    pos_ = pos;
+    return true;
+}
+
+ReadResult openFileReader(const std::string& path, std::uint64_t limit, std::unique_ptr<FileReader>& out) {
+    int fd = -1;
+    std::uint64_t size = 0;
+    const ReadResult o = otworz_do_odczytu(path, limit, fd, size);
+    if (o != ReadResult::ok) return o;
+    try {
+        out.reset(new FileReader(fd, size));
+    } catch (const std::bad_alloc&) {
+        close(fd);
+        return ReadResult::failed;
+    }
+    return ReadResult::ok;
+}
+
 std::string linkTarget(const std::string& path) {
     std::string p = path;
     for (int hops = 0; hops < 40; ++hops) {
