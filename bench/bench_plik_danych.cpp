@@ -2,14 +2,17 @@
 // same run. The first open is measured as a user gets it: each iteration starts a new process
 // (otwarcie_w_procesie) that makes the program-wide objects and opens the file, beside a plain
 // program started the same way (surowy_odczyt) that reads the same bytes into a fresh buffer;
-// both print wall and CPU time of the whole process and the peak resident memory beside the
-// file's size. Saving is measured beside a raw write of the same bytes with fsync and rename.
-// The bytes alone (serialising and parsing in memory) are measured too.
+// the benchmark prints wall and CPU time of both whole processes (the open runs on one
+// thread), the times each measured inside itself, and the peak and present resident memory
+// after one open and after three beside the file's size. Saving is measured beside a raw write of the same
+// bytes with fsync and rename. The bytes alone (serialising and parsing in memory) are measured too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -91,10 +94,11 @@ BENCHMARK(BM_CzytajRejestrZPamieci)->Unit(benchmark::kMillisecond);
 // One run of a program in a process of its own, as the shell would start it.
 struct Proces {
     bool ok = false;
-    double sciana_ms = 0; // wall time from the start to the end of the process
-    double cpu_ms = 0;    // user and system time of the process
-    double szczyt_mb = 0; // peak resident memory, as the program printed it
-    double wlasny_ms = 0; // the time the program printed for its measured part
+    double sciana_ms = 0;   // wall time from the start to the end of the process
+    double cpu_ms = 0;      // user and system time of the process
+    double szczyt_mb = 0;   // peak resident memory, as the program printed it
+    double na_koncu_mb = 0; // resident memory when the measured part ended
+    double wlasny_ms = 0;   // the time the program printed for its measured part
 };
 
 Proces uruchom(const std::vector<std::string>& argumenty) {
@@ -129,7 +133,8 @@ Proces uruchom(const std::vector<std::string>& argumenty) {
     // The program prints its own time and peak: a child's ru_maxrss starts from the parent's.
     char* dalej = nullptr;
     w.wlasny_ms = std::strtod(wyjscie.c_str(), &dalej);
-    w.szczyt_mb = std::strtod(dalej, nullptr) / 1024;
+    w.szczyt_mb = std::strtod(dalej, &dalej) / 1024;
+    w.na_koncu_mb = std::strtod(dalej, nullptr) / 1024;
     w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return w;
 }
@@ -148,6 +153,7 @@ Proces mediany(const std::vector<Proces>& v) {
     w.cpu_ms = m(&Proces::cpu_ms);
     w.szczyt_mb = m(&Proces::szczyt_mb);
     w.wlasny_ms = m(&Proces::wlasny_ms);
+    w.na_koncu_mb = m(&Proces::na_koncu_mb);
     return w;
 }
 
@@ -183,32 +189,49 @@ void BM_PierwszeOtwarcie(benchmark::State& state) {
         "  start without opening %.1f ms wall; inside the processes: open %.1f ms, raw read %.1f ms, %.2fx\n",
         p.sciana_ms, o.wlasny_ms, s.wlasny_ms, o.wlasny_ms / s.wlasny_ms);
     std::printf(
-        "  peak resident after one open %.1f MB, %.2fx the file of %.1f MB (goal: <= 1.5x); after three "
-        "opens %.1f MB, %.2fx; start without opening %.1f MB; raw reader %.1f MB\n",
-        o.szczyt_mb, o.szczyt_mb / plik_mb, plik_mb, t.szczyt_mb, t.szczyt_mb / plik_mb, p.szczyt_mb,
-        s.szczyt_mb);
+        "  peak resident after one open %.1f MB, %.2fx the file of %.1f MB (goal: <= 1.5x); start without "
+        "opening %.1f MB; raw reader %.1f MB\n",
+        o.szczyt_mb, o.szczyt_mb / plik_mb, plik_mb, p.szczyt_mb, s.szczyt_mb);
+    std::printf(
+        "  after three opens: peak %.1f MB, %.2fx the file (the old register and the new one during a "
+        "reopen); resident %.1f MB after one open, %.1f MB after three\n",
+        t.szczyt_mb, t.szczyt_mb / plik_mb, o.na_koncu_mb, t.na_koncu_mb);
     rtl::deleteFile(plik);
 }
 BENCHMARK(BM_PierwszeOtwarcie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
-// Saving: serialise and write through the file layer, beside the raw write, fsync and rename.
+// CPU time of the whole process (every thread), in milliseconds.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Saving: serialise and write through the file layer (which writes on a thread of its own
+// while the next buffer is made), beside the raw write, fsync and rename; wall and CPU time.
 void BM_Zapis(benchmark::State& state) {
     rejestr();
     const std::string plik = plik_testowy("inw_bench_zapis.inw");
     const std::string kotwica = plik_testowy("inw_bench_zapis_kotwica.inw");
     const std::string bajty = zapisz_rejestr(aplikacja(), nullptr);
-    std::vector<double> czasy, kotwice;
+    std::vector<double> czasy, kotwice, cpu, cpu_kotwicy;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
+        double c = cpu_ms();
         if (!surowy_zapis(kotwica, bajty)) state.SkipWithError("raw write failed");
         kotwice.push_back(ms_od(t));
+        cpu_kotwicy.push_back(cpu_ms() - c);
         t = std::chrono::steady_clock::now();
+        c = cpu_ms();
         if (!zapisz_plik_danych(plik, true, aplikacja(), nullptr)) state.SkipWithError("save failed");
         const double ms = ms_od(t);
+        cpu.push_back(cpu_ms() - c);
         czasy.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
     wypisz(state, "save", mediana(czasy), "raw write+fsync+rename", mediana(kotwice));
+    std::printf("  CPU: save %.1f ms, raw write %.1f ms (goal: save <= 1.5x the raw write's wall time)\n",
+                mediana(cpu), mediana(cpu_kotwicy));
     rtl::deleteFile(plik);
     rtl::deleteFile(kotwica);
 }

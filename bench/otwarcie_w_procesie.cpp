@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "bench/pamiec_procesu.h"
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/ogolne.h"
@@ -16,19 +16,6 @@
 #include "model/plik_danych.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
-
-// The process's peak resident memory in KiB (VmHWM), 0 when unknown. The process measures
-// it itself: a parent's figure for a child started with posix_spawn begins at the parent's.
-long szczyt_kb() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char linia[256];
-    long kb = 0;
-    while (std::fgets(linia, sizeof linia, f))
-        if (std::strncmp(linia, "VmHWM:", 6) == 0) kb = std::atol(linia + 6);
-    std::fclose(f);
-    return kb;
-}
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -48,6 +35,6 @@ int main(int argc, char** argv) {
     for (int i = 0; i < razy; ++i)
         ok = odczytaj_plik_danych(argv[1], false, a, &stany) && ok;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-    std::printf("%.3f %ld\n", ms, szczyt_kb());
+    wypisz_pomiar(ms);
     return ok ? 0 : 1;
 }

@@ -1,28 +1,16 @@
 // The plain anchor of opening a data file, started as a process of its own the same way as
 // the program's open: a buffer of the file's size allocated, the file read into it. Prints
-// the milliseconds the read took and the peak resident memory in KiB; the exit code is 0 when the whole file
-// arrived.
+// the milliseconds the read took, the peak and the present resident memory in KiB; the exit code is 0 when
+// the whole file arrived.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// The process's peak resident memory in KiB (VmHWM), 0 when unknown. The process measures
-// it itself: a parent's figure for a child started with posix_spawn begins at the parent's.
-long szczyt_kb() {
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return 0;
-    char linia[256];
-    long kb = 0;
-    while (std::fgets(linia, sizeof linia, f))
-        if (std::strncmp(linia, "VmHWM:", 6) == 0) kb = std::atol(linia + 6);
-    std::fclose(f);
-    return kb;
-}
+#include "bench/pamiec_procesu.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -42,6 +30,6 @@ int main(int argc, char** argv) {
     volatile char ostatni = rozmiar ? bufor[rozmiar - 1] : 0;
     (void)ostatni;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-    std::printf("%.3f %ld\n", ms, szczyt_kb());
+    wypisz_pomiar(ms);
     return przeczytane == rozmiar ? 0 : 1;
 }

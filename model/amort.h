@@ -5,9 +5,12 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/rtl/strumien.h"
 
 // The options' colour of planned instalments (its default when no options object exists).
 std::uint32_t kolor_raty_planowanej();
@@ -40,18 +43,42 @@ class TAmort {
     std::uint32_t nr_komentarza_ = 0; // 1 + the place of its comment in its schedule; 0 none
 };
 
+// Memory for the instalments of many schedules read from one file, taken in one piece (as
+// huge pages where it is large) and handed out in turn: reading a register then costs a few
+// page faults for all its instalments instead of one allocation per schedule. The schedules
+// placed in it share it; it is freed with the last of them.
+class TBlokRat {
+  public:
+    // Room for `pojemnosc` instalments; memory is only taken as it is used.
+    explicit TBlokRat(std::size_t pojemnosc);
+
+  private:
+    friend class TRaty;
+    rtl::Bytes pamiec_;
+    std::size_t pojemnosc_;
+    std::size_t wydane_ = 0;
+};
+
 // An item's depreciation schedule: its instalments in order, each with its comment (Windows-1250).
+// A schedule read from a file lies in its register's block until it grows past what was read.
 class TRaty {
   public:
-    std::size_t rozmiar() const { return raty_.size(); }
-    bool pusty() const { return raty_.empty(); }
-    TAmort& operator[](std::size_t i) { return raty_[i]; }
-    const TAmort& operator[](std::size_t i) const { return raty_[i]; }
-    TAmort* begin() { return raty_.data(); }
-    TAmort* end() { return raty_.data() + raty_.size(); }
-    const TAmort* begin() const { return raty_.data(); }
-    const TAmort* end() const { return raty_.data() + raty_.size(); }
-    const TAmort& ostatnia() const { return raty_.back(); }
+    TRaty() = default;
+    TRaty(const TRaty& inne);
+    TRaty(TRaty&& inne) noexcept;
+    TRaty& operator=(const TRaty& inne);
+    TRaty& operator=(TRaty&& inne) noexcept;
+    ~TRaty();
+
+    std::size_t rozmiar() const { return rozmiar_; }
+    bool pusty() const { return rozmiar_ == 0; }
+    TAmort& operator[](std::size_t i) { return dane_[i]; }
+    const TAmort& operator[](std::size_t i) const { return dane_[i]; }
+    TAmort* begin() { return dane_; }
+    TAmort* end() { return dane_ + rozmiar_; }
+    const TAmort* begin() const { return dane_; }
+    const TAmort* end() const { return dane_ + rozmiar_; }
+    const TAmort& ostatnia() const { return dane_[rozmiar_ - 1]; }
 
     // Appends an instalment with the given comment.
     void dodaj(const TAmort& rata, std::string_view komentarz = {});
@@ -61,7 +88,10 @@ class TRaty {
     void usun(std::size_t indeks);
     void wyczysc();
     // Room for n instalments, made before they are appended one by one.
-    void rezerwuj(std::size_t n) { raty_.reserve(n); }
+    void rezerwuj(std::size_t n);
+    // Empties the schedule and makes room for n instalments in the block (or in the memory the
+    // schedule has); false, with nothing reserved, when neither has room.
+    bool rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blok);
 
     // The comment of instalment i ("" when it has none).
     const std::string& komentarz(std::size_t i) const;
@@ -74,6 +104,12 @@ class TRaty {
     friend bool operator==(const TRaty& a, const TRaty& b);
 
   private:
-    std::vector<TAmort> raty_;
+    // Moves the instalments into memory of its own for `pojemnosc` of them.
+    void przenies(std::size_t pojemnosc);
+    void zwolnij();
+
+    TAmort* dane_ = nullptr;
+    std::uint32_t rozmiar_ = 0, pojemnosc_ = 0;
+    std::shared_ptr<TBlokRat> blok_;      // the block dane_ lies in; none: dane_ is its own
     std::vector<std::string> komentarze_; // the texts that instalments point to
 };

@@ -229,12 +229,20 @@ void czytaj_liste(Czytnik& c, TWektor<unsigned short>& w) {
         c.u16(e);
 }
 
-// A schedule: the count, then the instalments.
-void czytaj_raty(Czytnik& c, TRaty& raty) {
+// The most instalments one block of a read holds (24 MiB): a large register takes a few.
+constexpr std::size_t najwiecej_rat_w_bloku = std::size_t{1} << 19;
+
+// A schedule: the count, then the instalments, placed in the read's block of instalments (a
+// new block when this one is full, of the size that the bytes left can still need).
+void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
     std::uint32_t n = 0;
     c.licznik(n, TAmort::najmniejszy_zapis);
-    raty.wyczysc();
-    raty.rezerwuj(n);
+    if (!raty.rezerwuj_w_bloku(n, blok)) {
+        const std::uint64_t mozliwe = c.left() / TAmort::najmniejszy_zapis + n;
+        blok = std::make_shared<TBlokRat>(static_cast<std::size_t>(
+            std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
+        raty.rezerwuj_w_bloku(n, blok);
+    }
     TAmort a(0, 0, 0, 0, 0, 0);
     for (std::uint32_t i = 0; i < n; ++i) {
         c.f64(a.data);
@@ -254,7 +262,7 @@ void czytaj_raty(Czytnik& c, TRaty& raty) {
 }
 
 // One item record (fields a version lacks keep the values they have).
-void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
+void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok) {
     c.t1(p.nazwa);
     czytaj_liste(c, p.rodzaje);
     czytaj_liste(c, p.klucze);
@@ -295,7 +303,7 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja) {
     c.u16(p.rodzaj_amortyzacji);
     c.u16(p.okres_amortyzacji);
     c.t1(p.komentarz_amortyzacji);
-    czytaj_raty(c, p.raty);
+    czytaj_raty(c, p.raty, blok);
     c.u32(p.kolor);
     c.f64(p.data_stanu);
     c.f64(p.wartosc_pozostala);
@@ -483,8 +491,10 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
     const TPoz nowa;
     pozycje.clear();
     pozycje.reserve(n);
+    rtl::adviseHugePages(pozycje.data(), pozycje.capacity() * sizeof(TPoz));
+    std::shared_ptr<TBlokRat> blok;
     for (std::uint32_t i = 0; i < n; ++i)
-        czytaj_poz(c, pozycje.emplace_back(nowa), v);
+        czytaj_poz(c, pozycje.emplace_back(nowa), v, blok);
 }
 
 // Reads the register from the source, piece by piece from its position on; `zuzyte` tells
