@@ -4,8 +4,9 @@
 // program started the same way (surowy_odczyt) that reads the same bytes into a fresh buffer;
 // the benchmark prints wall and CPU time of both whole processes (the open runs on one
 // thread), the times each measured inside itself, and the peak and present resident memory
-// after one open and after three beside the file's size. Saving is measured beside a raw write of the same
-// bytes with fsync and rename. The bytes alone (serialising and parsing in memory) are measured too.
+// after one open and after three beside the file's size. Saving is measured beside a raw
+// write of the same bytes with fsync and rename, wall and CPU time. The bytes alone
+// (serialising and parsing in memory) are measured too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
