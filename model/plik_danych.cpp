@@ -45,7 +45,8 @@ std::size_t kawalek_odczytu = domyslny_kawalek_odczytu;
 // element that does not arrive whole ends the read.
 class Czytnik {
   public:
-    explicit Czytnik(rtl::Stream& zrodlo) : zrodlo_(zrodlo), w_zrodle_(zrodlo.left()) {}
+    explicit Czytnik(rtl::Stream& zrodlo)
+        : zrodlo_(zrodlo), w_zrodle_(zrodlo.left()), p_(bufor_.data()), koniec_(bufor_.data()) {}
     Czytnik(const Czytnik&) = delete;
     Czytnik& operator=(const Czytnik&) = delete;
 
