@@ -46,7 +46,8 @@ std::string TAmort::tekst(int kolumna) const {
 
 static_assert(std::is_trivially_copyable_v<TAmort> && std::is_trivially_destructible_v<TAmort>);
 
-TBlokRat::TBlokRat(std::size_t pojemnosc) : pamiec_(pojemnosc * sizeof(TAmort)), pojemnosc_(pojemnosc) {}
+TBlokRat::TBlokRat(std::size_t pojemnosc)
+    : pamiec_(new std::byte[pojemnosc * sizeof(TAmort)]), pojemnosc_(pojemnosc) {}
 
 TRaty::TRaty(const TRaty& inne) : komentarze_(inne.komentarze_) {
     if (inne.rozmiar_ == 0) return;
@@ -113,14 +114,14 @@ bool TRaty::rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blo
     if (n <= pojemnosc_) return true;
     if (!blok || blok->pojemnosc_ - blok->wydane_ < n) return false;
     zwolnij();
-    dane_ = reinterpret_cast<TAmort*>(blok->pamiec_.data()) + blok->wydane_;
+    dane_ = reinterpret_cast<TAmort*>(blok->pamiec_.get()) + blok->wydane_;
     blok->wydane_ += n;
     pojemnosc_ = static_cast<std::uint32_t>(n);
     blok_ = blok;
     return true;
 }
 
-void TRaty::dodaj(const TAmort& rata, std::string_view komentarz) {
+void TRaty::dodaj_z_komentarzem(const TAmort& rata, std::string_view komentarz) {
     const TAmort nowa = rata; // rata may lie in the memory that growing frees
     if (rozmiar_ == pojemnosc_) przenies(std::max<std::size_t>(4, 2 * std::size_t{pojemnosc_}));
     TAmort* r = new (dane_ + rozmiar_) TAmort(nowa);

@@ -6,11 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/rtl/strumien.h"
 
 // The options' colour of planned instalments (its default when no options object exists).
 std::uint32_t kolor_raty_planowanej();
@@ -43,10 +42,10 @@ class TAmort {
     std::uint32_t nr_komentarza_ = 0; // 1 + the place of its comment in its schedule; 0 none
 };
 
-// Memory for the instalments of many schedules read from one file, taken in one piece (as
-// huge pages where it is large) and handed out in turn: reading a register then costs a few
-// page faults for all its instalments instead of one allocation per schedule. The schedules
-// placed in it share it; it is freed with the last of them.
+// Memory for the instalments of many schedules read from one file, taken in one piece and
+// handed out in turn: reading a register then costs a few allocations for all its
+// instalments instead of one per schedule, and the memory goes back to the system whole. The
+// schedules placed in it share it; it is freed with the last of them.
 class TBlokRat {
   public:
     // Room for `pojemnosc` instalments; memory is only taken as it is used.
@@ -54,7 +53,7 @@ class TBlokRat {
 
   private:
     friend class TRaty;
-    rtl::Bytes pamiec_;
+    std::unique_ptr<std::byte[]> pamiec_; // not cleared: only what is handed out is written
     std::size_t pojemnosc_;
     std::size_t wydane_ = 0;
 };
@@ -81,7 +80,12 @@ class TRaty {
     const TAmort& ostatnia() const { return dane_[rozmiar_ - 1]; }
 
     // Appends an instalment with the given comment.
-    void dodaj(const TAmort& rata, std::string_view komentarz = {});
+    void dodaj(const TAmort& rata, std::string_view komentarz = {}) {
+        if (rozmiar_ == pojemnosc_ || !komentarz.empty()) return dodaj_z_komentarzem(rata, komentarz);
+        TAmort* r = new (dane_ + rozmiar_) TAmort(rata);
+        ++rozmiar_;
+        r->nr_komentarza_ = 0;
+    }
     // Cuts the tail, or grows with instalments dated today in the colour of planned ones.
     void ustaw_rozmiar(std::size_t n);
     // Removes the instalment at the index; an index past the end changes nothing.
@@ -104,6 +108,8 @@ class TRaty {
     friend bool operator==(const TRaty& a, const TRaty& b);
 
   private:
+    // dodaj where the schedule must grow or the comment is not empty.
+    void dodaj_z_komentarzem(const TAmort& rata, std::string_view komentarz);
     // Moves the instalments into memory of its own for `pojemnosc` of them.
     void przenies(std::size_t pojemnosc);
     void zwolnij();

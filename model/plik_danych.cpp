@@ -239,22 +239,23 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
     std::uint32_t n = 0;
     c.licznik(n, TAmort::najmniejszy_zapis);
     if (!raty.rezerwuj_w_bloku(n, blok)) {
-        const std::uint64_t mozliwe = c.left() / TAmort::najmniejszy_zapis + n;
+        const std::uint64_t mozliwe = c.left() / TAmort::najmniejszy_zapis; // n at least
         blok = std::make_shared<TBlokRat>(static_cast<std::size_t>(
             std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
         raty.rezerwuj_w_bloku(n, blok);
     }
     TAmort a(0, 0, 0, 0, 0, 0);
     for (std::uint32_t i = 0; i < n; ++i) {
-        c.f64(a.data);
-        c.f64(a.odpis_roczny);
-        c.f64(a.rata);
-        c.f64(a.pozostalosc);
-        c.f64(a.umorzenie);
-        // The comment and the colour after it are taken at once: a view stays valid only
-        // until the next read.
+        // The five numbers and the comment's length are taken at once, then the comment with
+        // the colour after it (a view stays valid only until the next read).
+        rtl::BufferReader stale(c.bajty(5 * 8 + 1));
         std::uint8_t dlugosc = 0;
-        c.u8(dlugosc);
+        stale.f64(a.data);
+        stale.f64(a.odpis_roczny);
+        stale.f64(a.rata);
+        stale.f64(a.pozostalosc);
+        stale.f64(a.umorzenie);
+        stale.u8(dlugosc);
         const std::string_view komentarz_i_kolor = c.bajty(dlugosc + std::size_t{4});
         rtl::BufferReader kolor(komentarz_i_kolor.substr(dlugosc));
         kolor.u32(a.kolor);
@@ -492,7 +493,6 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
     const TPoz nowa;
     pozycje.clear();
     pozycje.reserve(n);
-    rtl::adviseHugePages(pozycje.data(), pozycje.capacity() * sizeof(TPoz));
     std::shared_ptr<TBlokRat> blok;
     for (std::uint32_t i = 0; i < n; ++i)
         czytaj_poz(c, pozycje.emplace_back(nowa), v, blok);

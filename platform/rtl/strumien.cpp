@@ -117,17 +117,14 @@ bool MemoryStream::seek(std::uint64_t pos) {
     return true;
 }
 
-void adviseHugePages(void* p, std::size_t n) {
-    constexpr std::size_t strona = std::size_t{2} << 20;
-    if (n < 2 * strona) return;
-    // Only whole huge pages inside the block can be given; a refusal changes nothing.
-    const auto poczatek = (reinterpret_cast<std::uintptr_t>(p) + strona - 1) & ~(strona - 1);
-    const auto koniec = (reinterpret_cast<std::uintptr_t>(p) + n) & ~(strona - 1);
-    if (koniec > poczatek) madvise(reinterpret_cast<void*>(poczatek), koniec - poczatek, MADV_HUGEPAGE);
-}
-
 Bytes::Bytes(std::size_t n) : p_(new char[n == 0 ? 1 : n]), n_(n) {
-    adviseHugePages(p_.get(), n);
+    constexpr std::size_t strona = std::size_t{2} << 20;
+    if (n >= 2 * strona) {
+        // Only whole huge pages inside the block can be given; a refusal changes nothing.
+        const auto poczatek = (reinterpret_cast<std::uintptr_t>(p_.get()) + strona - 1) & ~(strona - 1);
+        const auto koniec = (reinterpret_cast<std::uintptr_t>(p_.get()) + n) & ~(strona - 1);
+        if (koniec > poczatek) madvise(reinterpret_cast<void*>(poczatek), koniec - poczatek, MADV_HUGEPAGE);
+    }
 }
 
 } // namespace rtl

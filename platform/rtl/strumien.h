@@ -68,11 +68,6 @@ class MemoryStream : public Stream {
     std::size_t pos_ = 0;
 };
 
-// Asks for huge pages for the whole 2 MiB pages of a large block of memory not touched yet, so
-// that filling it costs a few page faults instead of one per 4 KiB. Nothing for a block below
-// two huge pages, or where the system refuses.
-void adviseHugePages(void* p, std::size_t n);
-
 // A block of bytes for a whole file, not cleared when made: the file's bytes are read or
 // written into it at once. Large blocks ask for huge pages, so filling one costs a few page
 // faults instead of one per 4 KiB.
