@@ -45,8 +45,7 @@ std::size_t kawalek_odczytu = domyslny_kawalek_odczytu;
 // element that does not arrive whole ends the read.
 class Czytnik {
   public:
-    explicit Czytnik(rtl::Stream& zrodlo)
-        : zrodlo_(zrodlo), w_zrodle_(zrodlo.left()), p_(bufor_.data()), koniec_(bufor_.data()) {}
+    explicit Czytnik(rtl::Stream& zrodlo) : zrodlo_(zrodlo), w_zrodle_(zrodlo.left()) {}
     Czytnik(const Czytnik&) = delete;
     Czytnik& operator=(const Czytnik&) = delete;
 
@@ -56,7 +55,7 @@ class Czytnik {
     // The bytes not taken yet, and how many were taken.
     std::uint64_t left() const { return w_buforze() + w_zrodle_; }
     std::uint64_t position() const {
-        return poczatek_bufora_ + static_cast<std::uint64_t>(p_ - bufor_.data());
+        return poczatek_bufora_ + static_cast<std::uint64_t>(p_ - bufor_.get());
     }
     // A count of records of at least `najmniej` bytes each must fit into the bytes left.
     void licznik(std::uint32_t& n, std::uint64_t najmniej) {
@@ -100,7 +99,7 @@ class Czytnik {
             const std::uint64_t n = pozycja - position();
             if (n > w_buforze()) dociagnij(static_cast<std::size_t>(n));
         }
-        p_ = bufor_.data() + (pozycja - poczatek_bufora_);
+        p_ = bufor_.get() + (pozycja - poczatek_bufora_);
         return true;
     }
 
@@ -127,24 +126,29 @@ class Czytnik {
     // all taken ones) give way, and the next piece of the source follows the rest.
     void dociagnij(std::size_t n) {
         sprawdz(n <= left());
+        char* const dane = bufor_.get();
         const std::size_t od = static_cast<std::size_t>(
             std::min(position(), std::max(znacznik_, poczatek_bufora_)) - poczatek_bufora_);
-        const std::size_t zostaje = static_cast<std::size_t>(koniec_ - bufor_.data()) - od;
-        const std::size_t przesuniecie = static_cast<std::size_t>(p_ - bufor_.data()) - od;
+        const std::size_t zostaje = static_cast<std::size_t>(koniec_ - dane) - od;
+        const std::size_t przesuniecie = static_cast<std::size_t>(p_ - dane) - od;
         const std::size_t dociagane = static_cast<std::size_t>(
             std::min<std::uint64_t>(w_zrodle_, std::max(n - w_buforze(), kawalek_odczytu)));
-        if (zostaje + dociagane > bufor_.size()) {
-            std::string wiekszy(zostaje + dociagane, '\0');
-            std::memcpy(wiekszy.data(), bufor_.data() + od, zostaje);
-            bufor_.swap(wiekszy);
-        } else if (od > 0) {
-            std::memmove(bufor_.data(), bufor_.data() + od, zostaje);
+        if (zostaje + dociagane > rozmiar_bufora_) {
+            // Room for the next piece as well, so that reading on moves bytes but allocates
+            // nothing.
+            const std::size_t rozmiar = zostaje + dociagane + kawalek_odczytu;
+            std::unique_ptr<char[]> wiekszy(new char[rozmiar]);
+            if (zostaje > 0) std::memcpy(wiekszy.get(), dane + od, zostaje);
+            bufor_ = std::move(wiekszy);
+            rozmiar_bufora_ = rozmiar;
+        } else if (od > 0 && zostaje > 0) {
+            std::memmove(dane, dane + od, zostaje);
         }
         poczatek_bufora_ += od;
-        p_ = bufor_.data() + przesuniecie;
-        koniec_ = bufor_.data() + zostaje;
+        p_ = bufor_.get() + przesuniecie;
+        koniec_ = bufor_.get() + zostaje;
         for (std::size_t przyszlo = 0; przyszlo < dociagane;) {
-            const std::size_t k = zrodlo_.read(bufor_.data() + zostaje + przyszlo, dociagane - przyszlo);
+            const std::size_t k = zrodlo_.read(bufor_.get() + zostaje + przyszlo, dociagane - przyszlo);
             przyszlo += k;
             koniec_ += k;
             w_zrodle_ -= k;
@@ -156,8 +160,9 @@ class Czytnik {
     }
 
     rtl::Stream& zrodlo_;
-    std::uint64_t w_zrodle_;            // bytes the source still holds
-    std::string bufor_;                 // bytes from the source, from poczatek_bufora_ on
+    std::uint64_t w_zrodle_;        // bytes the source still holds
+    std::unique_ptr<char[]> bufor_; // bytes from the source, from poczatek_bufora_ on
+    std::size_t rozmiar_bufora_ = 0;
     std::uint64_t poczatek_bufora_ = 0; // where the buffer's first byte lies in the file
     const char* p_ = nullptr;           // the next byte to take
     const char* koniec_ = nullptr;      // the end of the bytes in the buffer
