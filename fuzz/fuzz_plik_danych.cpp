@@ -1,7 +1,7 @@
 // Fuzzes the data file reader (full and import mode). Whatever it accepts must write back
-// as a file that reads again and writes the very same bytes. The same bytes read with the
-// records shared out among threads, into items kept from another register, must give the
-// same outcome and the same register as the read on one thread.
+// as a file that reads again and writes the very same bytes. The same bytes read in pieces
+// of a few bytes, into a register that held other items, must give the same outcome and the
+// same register as the read in one piece.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -26,9 +26,9 @@ std::string zapisz(TRejestr& r) {
     return zapisz_rejestr(a, &stany);
 }
 
-// A full read with the records shared out among threads, one record a task, into items that
-// hold other values in every field a record may lack.
-WynikOdczytu czytaj_po_rowno(const std::string& bajty, TRejestr& r) {
+// A full read in pieces of a few bytes, into items that hold other values in every field a
+// record may lack.
+WynikOdczytu czytaj_kawalkami(const std::string& bajty, TRejestr& r) {
     TPoz stara;
     stara.nazwa = "stara";
     stara.dzial = 3;
@@ -36,13 +36,13 @@ WynikOdczytu czytaj_po_rowno(const std::string& bajty, TRejestr& r) {
     stara.dowolny_tekst = "stary";
     stara.odpis_roboczy = 5;
     for (int i = 0; i < 3; ++i)
-        stara.raty.dodaj(TAmort(1, 2, 3, 4, 5, "rata", 6));
+        stara.raty.dodaj(TAmort(1, 2, 3, 4, 5, 6), "rata");
     r.pozycje.elementy.assign(2, stara);
     r.opcje = TOpcje{};
-    const TPodzialOdczytu dawny = ustaw_podzial_odczytu({1, 1});
+    const std::size_t dawny = ustaw_kawalek_odczytu(1 + bajty.size() % 7);
     rtl::MemoryStream s(bajty);
     const WynikOdczytu w = czytaj_rejestr(s, false, r);
-    ustaw_podzial_odczytu(dawny);
+    ustaw_kawalek_odczytu(dawny);
     return w;
 }
 
@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     TRejestr r;
     r.opcje = TOpcje{};
     const WynikOdczytu wynik = czytaj_rejestr(s, false, r);
-    TRejestr po_rowno;
-    if (czytaj_po_rowno(bajty, po_rowno) != wynik) std::abort();
+    TRejestr kawalkami;
+    if (czytaj_kawalkami(bajty, kawalkami) != wynik) std::abort();
     if (wynik != WynikOdczytu::ok) return 0;
     const std::string pierwszy = zapisz(r);
-    if (zapisz(po_rowno) != pierwszy) std::abort();
+    if (zapisz(kawalkami) != pierwszy) std::abort();
     rtl::MemoryStream s2(pierwszy);
     TRejestr r2;
     r2.opcje = TOpcje{};

@@ -1,9 +1,15 @@
-// One instalment of an item's depreciation schedule.
+// One instalment of an item's depreciation schedule, and the schedule itself. An instalment
+// is a fixed record of its numbers and colour; the comments, which few instalments have, are
+// kept apart in their schedule, so that a register's instalments take little more memory
+// than their records in the data file.
 #pragma once
-#include "platform/rtl/strumien.h"
-
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The options' colour of planned instalments (its default when no options object exists).
 std::uint32_t kolor_raty_planowanej();
@@ -15,7 +21,6 @@ class TAmort {
     double rata = 0;         // the instalment
     double pozostalosc = 0;  // remaining value after the instalment
     double umorzenie = 0;    // written-off value after the instalment
-    std::string komentarz;   // Windows-1250
     std::uint32_t kolor;     // the instalment's own row colour
 
     // Five doubles, an empty S1 comment and the colour.
@@ -25,15 +30,92 @@ class TAmort {
     // options object exists).
     TAmort();
     TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
-           std::string komentarz, std::uint32_t kolor);
+           std::uint32_t kolor);
 
     // The cell text of a column of the depreciation table: 0 the date, 1 the yearly
     // write-off (empty for 0), 2..4 the instalment, remaining and written-off values
-    // ("0,00" for 0), 5 the comment; any other column empty.
+    // ("0,00" for 0); any other column empty (the comment, column 5, is its schedule's).
     std::string tekst(int kolumna) const;
 
-    bool odczytaj(rtl::Stream& s);
-    bool zapisz(rtl::Stream& s) const;
+  private:
+    friend class TRaty;
+    std::uint32_t nr_komentarza_ = 0; // 1 + the place of its comment in its schedule; 0 none
+};
 
-    friend bool operator==(const TAmort&, const TAmort&) = default;
+// Memory for the instalments of many schedules read from one file, taken in one piece and
+// handed out in turn: reading a register then costs a few allocations for all its
+// instalments instead of one per schedule, and the memory goes back to the system whole. The
+// schedules placed in it share it; it is freed with the last of them.
+class TBlokRat {
+  public:
+    // Room for `pojemnosc` instalments; memory is only taken as it is used.
+    explicit TBlokRat(std::size_t pojemnosc);
+
+  private:
+    friend class TRaty;
+    std::unique_ptr<std::byte[]> pamiec_; // not cleared: only what is handed out is written
+    std::size_t pojemnosc_;
+    std::size_t wydane_ = 0;
+};
+
+// An item's depreciation schedule: its instalments in order, each with its comment (Windows-1250).
+// A schedule read from a file lies in its register's block until it grows past what was read.
+class TRaty {
+  public:
+    TRaty() = default;
+    TRaty(const TRaty& inne);
+    TRaty(TRaty&& inne) noexcept;
+    TRaty& operator=(const TRaty& inne);
+    TRaty& operator=(TRaty&& inne) noexcept;
+    ~TRaty();
+
+    std::size_t rozmiar() const { return rozmiar_; }
+    bool pusty() const { return rozmiar_ == 0; }
+    TAmort& operator[](std::size_t i) { return dane_[i]; }
+    const TAmort& operator[](std::size_t i) const { return dane_[i]; }
+    TAmort* begin() { return dane_; }
+    TAmort* end() { return dane_ + rozmiar_; }
+    const TAmort* begin() const { return dane_; }
+    const TAmort* end() const { return dane_ + rozmiar_; }
+    const TAmort& ostatnia() const { return dane_[rozmiar_ - 1]; }
+
+    // Appends an instalment with the given comment.
+    void dodaj(const TAmort& rata, std::string_view komentarz = {}) {
+        if (rozmiar_ == pojemnosc_ || !komentarz.empty()) return dodaj_z_komentarzem(rata, komentarz);
+        TAmort* r = new (dane_ + rozmiar_) TAmort(rata);
+        ++rozmiar_;
+        r->nr_komentarza_ = 0;
+    }
+    // Cuts the tail, or grows with instalments dated today in the colour of planned ones.
+    void ustaw_rozmiar(std::size_t n);
+    // Removes the instalment at the index; an index past the end changes nothing.
+    void usun(std::size_t indeks);
+    void wyczysc();
+    // Room for n instalments, made before they are appended one by one.
+    void rezerwuj(std::size_t n);
+    // Empties the schedule and makes room for n instalments in the block (or in the memory the
+    // schedule has); false, with nothing reserved, when neither has room.
+    bool rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blok);
+
+    // The comment of instalment i ("" when it has none).
+    const std::string& komentarz(std::size_t i) const;
+    void ustaw_komentarz(std::size_t i, std::string_view tekst);
+    // The cell text of instalment i in a column of the depreciation table (TAmort::tekst,
+    // and the comment in column 5).
+    std::string tekst(std::size_t i, int kolumna) const;
+
+    // The same instalments with the same comments.
+    friend bool operator==(const TRaty& a, const TRaty& b);
+
+  private:
+    // dodaj where the schedule must grow or the comment is not empty.
+    void dodaj_z_komentarzem(const TAmort& rata, std::string_view komentarz);
+    // Moves the instalments into memory of its own for `pojemnosc` of them.
+    void przenies(std::size_t pojemnosc);
+    void zwolnij();
+
+    TAmort* dane_ = nullptr;
+    std::uint32_t rozmiar_ = 0, pojemnosc_ = 0;
+    std::shared_ptr<TBlokRat> blok_;      // the block dane_ lies in; none: dane_ is its own
+    std::vector<std::string> komentarze_; // the texts that instalments point to
 };

@@ -317,7 +317,7 @@ int TPoz::planuj_amortyzacje(bool& zmieniono, int od_indeksu) {
 bool TPoz::aktualizuj_stan() {
     const double stara_pozostala = wartosc_pozostala, stara_zamortyzowana = wartosc_zamortyzowana,
                  stara_liczba = liczba_rat_odpisanych;
-    if (!raty.pusty()) koniec_amortyzacji = raty.elementy.back().data;
+    if (!raty.pusty()) koniec_amortyzacji = raty.ostatnia().data;
     wartosc_pozostala = wartosc - wartosc_koncowa;
     wartosc_zamortyzowana = 0;
     liczba_rat_odpisanych = 0;
@@ -336,7 +336,7 @@ bool TPoz::aktualizuj_stan() {
 
 bool TPoz::dodaj_rate(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
                       const std::string& komentarz, std::uint32_t kolor) {
-    raty.dodaj(TAmort(data, odpis_roczny, rata, pozostalosc, umorzenie, komentarz, kolor));
+    raty.dodaj(TAmort(data, odpis_roczny, rata, pozostalosc, umorzenie, kolor), komentarz);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #include "model/strumienie.h"
 #include "model/uklad_siatki.h"
 #include "platform/rtl/pliki.h"
-#include "platform/rtl/watki.h"
 
 #include <algorithm>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -34,136 +36,179 @@ constexpr int wersja_inwentaryzacji = 93; // the stocktaking window's block
 
 struct BladFormatu {};
 
-// Checked reads from the file's bytes: any element that does not arrive whole ends the read.
-// What the reader that parses (Czytnik) and the one that only steps over the same elements
-// (Przegladacz) share.
-class OdczytSprawdzany {
+// How many bytes the reader takes from the file at a time (ustaw_kawalek_odczytu).
+std::size_t kawalek_odczytu = domyslny_kawalek_odczytu;
+
+// The file's bytes taken piece by piece: one buffer holds the bytes not taken yet (and, from
+// a mark on, those taken since), so the whole file is never held at once and its first bytes
+// are judged before the rest is read. Every read checks that its bytes are there; any
+// element that does not arrive whole ends the read.
+class Czytnik {
   public:
-    explicit OdczytSprawdzany(std::string_view bajty) : r_(bajty) {}
-    rtl::BufferReader& bufor() { return r_; }
+    explicit Czytnik(rtl::Stream& zrodlo) : zrodlo_(zrodlo), w_zrodle_(zrodlo.left()) {}
+    Czytnik(const Czytnik&) = delete;
+    Czytnik& operator=(const Czytnik&) = delete;
+
     void sprawdz(bool ok) {
         if (!ok) throw BladFormatu{};
     }
+    // The bytes not taken yet, and how many were taken.
+    std::uint64_t left() const { return w_buforze() + w_zrodle_; }
+    std::uint64_t position() const {
+        return poczatek_bufora_ + static_cast<std::uint64_t>(p_ - bufor_.get());
+    }
     // A count of records of at least `najmniej` bytes each must fit into the bytes left.
     void licznik(std::uint32_t& n, std::uint64_t najmniej) {
-        sprawdz(r_.u32(n));
-        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= r_.left());
+        u32(n);
+        sprawdz(static_cast<std::uint64_t>(n) * najmniej <= left());
     }
-
-  protected:
-    rtl::BufferReader r_;
-};
-
-class Czytnik : public OdczytSprawdzany {
-  public:
-    using OdczytSprawdzany::OdczytSprawdzany;
-    void u8(std::uint8_t& v) { sprawdz(r_.u8(v)); }
-    void u16(unsigned short& v) { sprawdz(r_.u16(v)); }
-    void i32(std::int32_t& v) { sprawdz(r_.i32(v)); }
-    void u32(std::uint32_t& v) { sprawdz(r_.u32(v)); }
-    void f64(double& v) { sprawdz(r_.f64(v)); }
-    void b(bool& v) { sprawdz(r_.boolean(v)); }
-    void t1(std::string& t) { sprawdz(czytaj_tekst1(r_, t)); }
-    void t4(std::string& t) { sprawdz(czytaj_tekst4(r_, t)); }
-    // An index list: the count, then the indexes.
-    void lista(TWektor<unsigned short>& w) {
-        std::uint32_t n = 0;
-        licznik(n, 2);
-        w.elementy.resize(n);
-        for (unsigned short& e : w.elementy)
-            u16(e);
+    void u8(std::uint8_t& v) { v = static_cast<std::uint8_t>(*wez(1)); }
+    void u16(unsigned short& v) { le(v); }
+    void u32(std::uint32_t& v) { le(v); }
+    void i32(std::int32_t& v) {
+        std::uint32_t u;
+        le(u);
+        v = static_cast<std::int32_t>(u);
     }
-    // A schedule: the count, then the instalments, read into the list's elements in place
-    // (the elements of an item reused from an earlier register keep their memory).
-    void raty(TWektor<TAmort>& w) {
-        std::uint32_t n = 0;
-        licznik(n, TAmort::najmniejszy_zapis);
-        auto& e = w.elementy;
-        if (n > e.size())
-            e.resize(n, w.domyslny);
-        else
-            e.resize(n);
-        // An instalment's five numbers and its comment's length are taken at once: these
-        // reads fail together exactly when one of them would.
-        for (TAmort& a : e) {
-            std::string_view stale;
-            sprawdz(r_.bytes(5 * 8 + 1, stale));
-            rtl::BufferReader f(stale);
-            std::uint8_t dlugosc = 0;
-            f.f64(a.data);
-            f.f64(a.odpis_roczny);
-            f.f64(a.rata);
-            f.f64(a.pozostalosc);
-            f.f64(a.umorzenie);
-            f.u8(dlugosc);
-            a.komentarz.assign(do_pierwszego_zera(bajty(dlugosc)));
-            u32(a.kolor);
-        }
+    void f64(double& v) {
+        std::uint64_t u;
+        le(u);
+        std::memcpy(&v, &u, sizeof v);
     }
-
-  private:
-    std::string_view bajty(std::size_t n) {
-        std::string_view b;
-        sprawdz(r_.bytes(n, b));
-        return b;
-    }
-};
-
-// Steps over the elements Czytnik reads without storing anything, to find where each item
-// record starts so that the records can be parsed side by side. It fails exactly where
-// Czytnik would: elements of a fixed size are counted and checked together against the bytes
-// left before the next element whose size is read from the file (a run of reads fails
-// whenever the bytes of the whole run are not there), and every count is checked as Czytnik
-// checks it.
-class Przegladacz : public OdczytSprawdzany {
-  public:
-    using OdczytSprawdzany::OdczytSprawdzany;
-    void u8(std::uint8_t&) { zalegle_ += 1; }
-    void u16(unsigned short&) { zalegle_ += 2; }
-    void i32(std::int32_t&) { zalegle_ += 4; }
-    void u32(std::uint32_t&) { zalegle_ += 4; }
-    void f64(double&) { zalegle_ += 8; }
-    void b(bool&) { zalegle_ += 1; }
-    void t1(std::string&) {
+    void b(bool& v) { v = *wez(1) != 0; }
+    void t1(std::string& t) {
         std::uint8_t n = 0;
-        uzgodnij();
-        sprawdz(r_.u8(n) && r_.skip(n));
+        u8(n);
+        t.assign(do_pierwszego_zera(bajty(n)));
     }
-    void t4(std::string&) {
+    void t4(std::string& t) {
         std::int32_t n = 0;
-        uzgodnij();
-        sprawdz(r_.i32(n) && n >= 0 && r_.skip(static_cast<std::size_t>(n)));
+        i32(n);
+        sprawdz(n >= 0);
+        t.assign(do_pierwszego_zera(bajty(static_cast<std::size_t>(n))));
     }
-    // The indexes of a list fit whenever their count does.
-    void lista(TWektor<unsigned short>&) {
-        std::uint32_t n = 0;
-        uzgodnij();
-        licznik(n, 2);
-        zalegle_ = std::size_t{2} * n;
-    }
-    // An instalment: five numbers, the comment's length, the comment and the colour.
-    void raty(TWektor<TAmort>&) {
-        std::uint32_t n = 0;
-        uzgodnij();
-        licznik(n, TAmort::najmniejszy_zapis);
-        for (std::uint32_t i = 0; i < n; ++i) {
-            std::string_view stale;
-            sprawdz(r_.bytes(5 * 8 + 1, stale) &&
-                    r_.skip(static_cast<std::uint8_t>(stale[5 * 8]) + std::size_t{4}));
+    // n bytes, valid until the next read.
+    std::string_view bajty(std::size_t n) { return std::string_view(wez(n), n); }
+    // From here on the bytes taken stay in the buffer, so that a reader may go back to them
+    // (the few kilobytes after the dictionaries).
+    void zaznacz() { znacznik_ = position(); }
+    // Goes back to a position taken since the mark, or forward over bytes not taken yet.
+    bool idz_do(std::uint64_t pozycja) {
+        if (pozycja < znacznik_ || pozycja > position() + left()) return false;
+        if (pozycja > position()) {
+            const std::uint64_t n = pozycja - position();
+            if (n > w_buforze()) dociagnij(static_cast<std::size_t>(n));
         }
-    }
-    // Where the elements stepped over so far end.
-    std::size_t koniec() {
-        uzgodnij();
-        return r_.position();
+        p_ = bufor_.get() + (pozycja - poczatek_bufora_);
+        return true;
     }
 
   private:
-    void uzgodnij() {
-        sprawdz(r_.skip(zalegle_));
-        zalegle_ = 0;
+    std::size_t w_buforze() const { return static_cast<std::size_t>(koniec_ - p_); }
+    const char* wez(std::size_t n) {
+        if (n > w_buforze()) dociagnij(n);
+        const char* w = p_;
+        p_ += n;
+        return w;
     }
-    std::size_t zalegle_ = 0; // bytes of fixed-size elements not yet checked
+    template <class U> void le(U& v) {
+        const char* z = wez(sizeof(U));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&v, z, sizeof(U));
+        } else {
+            U r = 0;
+            for (std::size_t i = 0; i < sizeof(U); ++i)
+                r |= static_cast<U>(static_cast<U>(static_cast<unsigned char>(z[i])) << (8 * i));
+            v = r;
+        }
+    }
+    // Makes at least n bytes not taken yet lie in the buffer: the bytes before the mark (or
+    // all taken ones) give way, and the next piece of the source follows the rest.
+    void dociagnij(std::size_t n) {
+        sprawdz(n <= left());
+        char* const dane = bufor_.get();
+        const std::size_t od = static_cast<std::size_t>(
+            std::min(position(), std::max(znacznik_, poczatek_bufora_)) - poczatek_bufora_);
+        const std::size_t zostaje = static_cast<std::size_t>(koniec_ - dane) - od;
+        const std::size_t przesuniecie = static_cast<std::size_t>(p_ - dane) - od;
+        const std::size_t dociagane = static_cast<std::size_t>(
+            std::min<std::uint64_t>(w_zrodle_, std::max(n - w_buforze(), kawalek_odczytu)));
+        if (zostaje + dociagane > rozmiar_bufora_) {
+            // Room for the next piece as well, so that reading on moves bytes but allocates
+            // nothing.
+            const std::size_t rozmiar = zostaje + dociagane + kawalek_odczytu;
+            std::unique_ptr<char[]> wiekszy(new char[rozmiar]);
+            if (zostaje > 0) std::memcpy(wiekszy.get(), dane + od, zostaje);
+            bufor_ = std::move(wiekszy);
+            rozmiar_bufora_ = rozmiar;
+        } else if (od > 0 && zostaje > 0) {
+            std::memmove(dane, dane + od, zostaje);
+        }
+        poczatek_bufora_ += od;
+        p_ = bufor_.get() + przesuniecie;
+        koniec_ = bufor_.get() + zostaje;
+        for (std::size_t przyszlo = 0; przyszlo < dociagane;) {
+            const std::size_t k = zrodlo_.read(bufor_.get() + zostaje + przyszlo, dociagane - przyszlo);
+            przyszlo += k;
+            koniec_ += k;
+            w_zrodle_ -= k;
+            // A source that ends before its size (a file cut short meanwhile) has nothing more.
+            if (k == 0) w_zrodle_ = 0;
+            if (k == 0) break;
+        }
+        sprawdz(n <= w_buforze());
+    }
+
+    rtl::Stream& zrodlo_;
+    std::uint64_t w_zrodle_;        // bytes the source still holds
+    std::unique_ptr<char[]> bufor_; // bytes from the source, from poczatek_bufora_ on
+    std::size_t rozmiar_bufora_ = 0;
+    std::uint64_t poczatek_bufora_ = 0; // where the buffer's first byte lies in the file
+    const char* p_ = nullptr;           // the next byte to take
+    const char* koniec_ = nullptr;      // the end of the bytes in the buffer
+    std::uint64_t znacznik_ = std::numeric_limits<std::uint64_t>::max(); // kept from here on
+};
+
+// The bytes after the mark as a stream, for the readers of the options and the window blocks.
+class StrumienCzytnika : public rtl::Stream {
+  public:
+    explicit StrumienCzytnika(Czytnik& c) : c_(c) {}
+    std::size_t read(void* buf, std::size_t n) override {
+        n = static_cast<std::size_t>(std::min<std::uint64_t>(n, c_.left()));
+        if (n > 0) std::memcpy(buf, c_.bajty(n).data(), n);
+        return n;
+    }
+    std::size_t write(const void*, std::size_t) override { return 0; }
+    std::uint64_t position() const override { return c_.position(); }
+    std::uint64_t size() const override { return c_.position() + c_.left(); }
+    bool seek(std::uint64_t pos) override { return c_.idz_do(pos); }
+
+  private:
+    Czytnik& c_;
+};
+
+// Bytes in memory as a stream that reads them where they lie.
+class WidokBajtow : public rtl::Stream {
+  public:
+    explicit WidokBajtow(std::string_view b) : b_(b) {}
+    std::size_t read(void* buf, std::size_t n) override {
+        n = std::min(n, b_.size() - pos_);
+        if (n > 0) std::memcpy(buf, b_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+    std::size_t write(const void*, std::size_t) override { return 0; }
+    std::uint64_t position() const override { return pos_; }
+    std::uint64_t size() const override { return b_.size(); }
+    bool seek(std::uint64_t pos) override {
+        if (pos > b_.size()) return false;
+        pos_ = static_cast<std::size_t>(pos);
+        return true;
+    }
+
+  private:
+    std::string_view b_;
+    std::size_t pos_ = 0;
 };
 
 // The fewest bytes one item record of a version takes: every text empty, every list empty.
@@ -177,15 +222,57 @@ std::uint64_t najmniejszy_rekord(int wersja) {
 }
 
 // "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
-template <class C> void tekst14(C& c, std::string& t, int wersja) {
+void tekst14(Czytnik& c, std::string& t, int wersja) {
     wersja >= wersja_s4 ? c.t4(t) : c.t1(t);
 }
 
-// One item record, through the reader that parses it or the one that steps over it.
-template <class C> void czytaj_poz(C& c, TPoz& p, int wersja) {
+// An index list: the count, then the indexes.
+void czytaj_liste(Czytnik& c, TWektor<unsigned short>& w) {
+    std::uint32_t n = 0;
+    c.licznik(n, 2);
+    w.elementy.resize(n);
+    for (unsigned short& e : w.elementy)
+        c.u16(e);
+}
+
+// The most instalments one block of a read holds (24 MiB): a large register takes a few.
+constexpr std::size_t najwiecej_rat_w_bloku = std::size_t{1} << 19;
+
+// A schedule: the count, then the instalments, placed in the read's block of instalments (a
+// new block when this one is full, of the size that the bytes left can still need).
+void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
+    std::uint32_t n = 0;
+    c.licznik(n, TAmort::najmniejszy_zapis);
+    if (!raty.rezerwuj_w_bloku(n, blok)) {
+        const std::uint64_t mozliwe = c.left() / TAmort::najmniejszy_zapis; // n at least
+        blok = std::make_shared<TBlokRat>(static_cast<std::size_t>(
+            std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
+        raty.rezerwuj_w_bloku(n, blok);
+    }
+    TAmort a(0, 0, 0, 0, 0, 0);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        // The five numbers and the comment's length are taken at once, then the comment with
+        // the colour after it (a view stays valid only until the next read).
+        rtl::BufferReader stale(c.bajty(5 * 8 + 1));
+        std::uint8_t dlugosc = 0;
+        stale.f64(a.data);
+        stale.f64(a.odpis_roczny);
+        stale.f64(a.rata);
+        stale.f64(a.pozostalosc);
+        stale.f64(a.umorzenie);
+        stale.u8(dlugosc);
+        const std::string_view komentarz_i_kolor = c.bajty(dlugosc + std::size_t{4});
+        rtl::BufferReader kolor(komentarz_i_kolor.substr(dlugosc));
+        kolor.u32(a.kolor);
+        raty.dodaj(a, do_pierwszego_zera(komentarz_i_kolor.substr(0, dlugosc)));
+    }
+}
+
+// One item record (fields a version lacks keep the values they have).
+void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok) {
     c.t1(p.nazwa);
-    c.lista(p.rodzaje);
-    c.lista(p.klucze);
+    czytaj_liste(c, p.rodzaje);
+    czytaj_liste(c, p.klucze);
     c.f64(p.ilosc);
     c.u16(p.jednostka_miary);
     c.t1(p.fotografia);
@@ -223,7 +310,7 @@ template <class C> void czytaj_poz(C& c, TPoz& p, int wersja) {
     c.u16(p.rodzaj_amortyzacji);
     c.u16(p.okres_amortyzacji);
     c.t1(p.komentarz_amortyzacji);
-    c.raty(p.raty);
+    czytaj_raty(c, p.raty, blok);
     c.u32(p.kolor);
     c.f64(p.data_stanu);
     c.f64(p.wartosc_pozostala);
@@ -246,8 +333,8 @@ std::size_t rozmiar_poz(const TPoz& p) {
     n += rozmiar_tekstu1(zapisywany_numer_likwidacji(p));
     n += rozmiar_tekstu4(p.dowod_nabycia) + rozmiar_tekstu4(p.opis) + rozmiar_tekstu4(p.dowolny_tekst);
     n += 4 + 2 * p.rodzaje.rozmiar() + 4 + 2 * p.klucze.rozmiar() + 4;
-    for (const TAmort& r : p.raty)
-        n += 5 * 8 + rozmiar_tekstu1(r.komentarz) + 4;
+    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i)
+        n += 5 * 8 + rozmiar_tekstu1(p.raty.komentarz(i)) + 4;
     return n;
 }
 
@@ -297,13 +384,14 @@ void zapisz_poz(rtl::BufferWriter& w, const TPoz& p) {
     w.u16(p.okres_amortyzacji);
     zapisz_tekst1(w, p.komentarz_amortyzacji);
     w.u32(static_cast<std::uint32_t>(p.raty.rozmiar()));
-    for (const TAmort& r : p.raty) {
+    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
+        const TAmort& r = p.raty[i];
         w.f64(r.data);
         w.f64(r.odpis_roczny);
         w.f64(r.rata);
         w.f64(r.pozostalosc);
         w.f64(r.umorzenie);
-        zapisz_tekst1(w, r.komentarz);
+        zapisz_tekst1(w, p.raty.komentarz(i));
         w.u32(r.kolor);
     }
     w.u32(p.kolor);
@@ -404,79 +492,27 @@ std::string TStanyOkien::blok(int numer) const {
 
 namespace {
 
-// Gives an item reused from an earlier register a new item's values before it takes a
-// record: its texts and lists keep their memory, its schedule its elements (which the record
-// overwrites whole).
-void wyczysc_poz(TPoz& p, const TPoz& nowa) {
-    std::vector<TAmort> raty;
-    raty.swap(p.raty.elementy);
-    p = nowa;
-    p.raty.elementy.swap(raty);
-}
-
-// How large registers are shared out among threads (ustaw_podzial_odczytu).
-TPodzialOdczytu podzial_odczytu;
-
-// The n item records that follow, into `pozycje` (fields a version lacks keep a new item's
-// values). Items already there, kept from a register read earlier, are reused: reading a
-// register again then hardly allocates. A large register is first stepped over once to find
-// where each record starts (with every check the parse makes, so that a bad file fails there
-// exactly when the parse would fail); its records are then parsed side by side, each task
-// reading only its own records' bytes, into items made beforehand.
+// The n item records that follow, each into a new item (fields a version lacks keep a new
+// item's values). The count was checked against the bytes left, so the items are made at once.
 void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int v) {
     const TPoz nowa;
-    const std::size_t zachowane = std::min<std::size_t>(pozycje.size(), n);
-    pozycje.resize(zachowane);
+    pozycje.clear();
     pozycje.reserve(n);
-    auto czytaj = [&](Czytnik& z, std::size_t od, std::size_t do_) {
-        for (std::size_t i = od; i < do_; ++i) {
-            if (i < zachowane)
-                wyczysc_poz(pozycje[i], nowa);
-            else if (i == pozycje.size())
-                pozycje.push_back(nowa);
-            czytaj_poz(z, pozycje[i], v);
-        }
-    };
-    const std::size_t pozycji_w_zadaniu = std::max<std::size_t>(podzial_odczytu.pozycji_w_zadaniu, 1);
-    const std::size_t watki = rtl::threadsFor(n, podzial_odczytu.pozycji_na_watek);
-    if (watki == 1) return czytaj(c, 0, n);
-
-    const std::string_view bajty = c.bufor().remaining();
-    std::vector<std::size_t> granice(std::size_t{n} + 1);
-    Przegladacz p(bajty);
-    TPoz atrapa = nowa;
-    for (std::size_t i = 0; i < n; ++i) {
-        czytaj_poz(p, atrapa, v);
-        granice[i + 1] = p.koniec();
-    }
-    // Every record is there: the items they need are made, and the records parsed.
-    pozycje.resize(n, nowa);
-    rtl::runTasks((std::size_t{n} + pozycji_w_zadaniu - 1) / pozycji_w_zadaniu, watki,
-                  [&](std::size_t zadanie) {
-                      const std::size_t od = zadanie * pozycji_w_zadaniu;
-                      const std::size_t do_ = std::min<std::size_t>(n, od + pozycji_w_zadaniu);
-                      Czytnik wlasny(bajty.substr(granice[od], granice[do_] - granice[od]));
-                      czytaj(wlasny, od, do_);
-                      wlasny.sprawdz(wlasny.bufor().left() == 0);
-                  });
-    c.sprawdz(c.bufor().skip(granice[n]));
+    std::shared_ptr<TBlokRat> blok;
+    for (std::uint32_t i = 0; i < n; ++i)
+        czytaj_poz(c, pozycje.emplace_back(nowa), v, blok);
 }
 
-} // namespace
-
-TPodzialOdczytu ustaw_podzial_odczytu(TPodzialOdczytu podzial) {
-    return std::exchange(podzial_odczytu, podzial);
-}
-
-namespace {
-
-// Reads the register from the file's bytes; `zuzyte` tells how many were read.
-WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, std::size_t& zuzyte) {
+// Reads the register from the source, piece by piece from its position on; `zuzyte` tells
+// how many bytes were read. The version byte and the item count are judged against the
+// source's size before anything more is read.
+WynikOdczytu czytaj_ze_zrodla(rtl::Stream& zrodlo, bool import, TRejestr& r, std::uint64_t& zuzyte) {
     zuzyte = 0;
     try {
-        Czytnik c(bajty);
+        Czytnik c(zrodlo);
+        if (c.left() == 0) return WynikOdczytu::uszkodzony;
         std::uint8_t bajt = 0;
-        if (!c.bufor().u8(bajt)) return WynikOdczytu::uszkodzony;
+        c.u8(bajt);
         if (!wersja_obslugiwana(bajt)) return WynikOdczytu::zla_wersja;
         r.wersja = static_cast<std::int8_t>(bajt);
         const int v = r.wersja;
@@ -492,14 +528,16 @@ WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, s
             }
             czytaj_slownik(c, r.slowniki[static_cast<std::size_t>(kod)]);
         }
-        zuzyte = c.bufor().position();
+        zuzyte = c.position();
         if (import) return WynikOdczytu::ok;
         if (!r.opcje) return WynikOdczytu::uszkodzony;
-        // The options and the window blocks are a few kilobytes: read through a stream.
-        rtl::MemoryStream s(std::string(bajty.substr(zuzyte)));
+        // The options and the window blocks are a few kilobytes, read through a stream that
+        // may go back within them.
+        c.zaznacz();
+        StrumienCzytnika s(c);
         c.sprawdz(r.opcje->odczytaj(s, v));
         czytaj_bloki(s, v, r);
-        zuzyte += static_cast<std::size_t>(s.position());
+        zuzyte = c.position();
         return WynikOdczytu::ok;
     } catch (const BladFormatu&) {
         return WynikOdczytu::uszkodzony;
@@ -512,21 +550,20 @@ WynikOdczytu czytaj_z_bajtow(std::string_view bajty, bool import, TRejestr& r, s
 
 } // namespace
 
+std::size_t ustaw_kawalek_odczytu(std::size_t bajty) {
+    return std::exchange(kawalek_odczytu, std::max<std::size_t>(bajty, 1));
+}
+
 WynikOdczytu czytaj_rejestr(std::string_view bajty, bool import, TRejestr& r) {
-    std::size_t zuzyte = 0;
-    return czytaj_z_bajtow(bajty, import, r, zuzyte);
+    WidokBajtow w(bajty);
+    std::uint64_t zuzyte = 0;
+    return czytaj_ze_zrodla(w, import, r, zuzyte);
 }
 
 WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r) {
     const std::uint64_t poczatek = s.position();
-    std::string bajty;
-    try {
-        if (!s.readBytes(bajty, static_cast<std::size_t>(s.left()))) return WynikOdczytu::uszkodzony;
-    } catch (const std::bad_alloc&) {
-        return WynikOdczytu::uszkodzony;
-    }
-    std::size_t zuzyte = 0;
-    const WynikOdczytu w = czytaj_z_bajtow(bajty, import, r, zuzyte);
+    std::uint64_t zuzyte = 0;
+    const WynikOdczytu w = czytaj_ze_zrodla(s, import, r, zuzyte);
     s.seek(poczatek + zuzyte);
     return w;
 }
@@ -755,11 +792,11 @@ bool rejestr_kompletny(const Aplikacja& a) {
 bool wczytaj_rejestr(const std::string& nazwa, bool import, const Aplikacja& a, TRejestr& r) {
     WynikOdczytu wynik = WynikOdczytu::uszkodzony;
     try {
-        rtl::Bytes bajty;
+        std::unique_ptr<rtl::FileReader> plik;
         if (rejestr_kompletny(a) &&
-            rtl::readWholeFile(nazwa, bajty, najwiekszy_plik_danych) == rtl::ReadResult::ok) {
+            rtl::openFileReader(nazwa, najwiekszy_plik_danych, plik) == rtl::ReadResult::ok) {
             if (!import) r.opcje = *a.opcje;
-            wynik = czytaj_rejestr(bajty.view(), import, r);
+            wynik = czytaj_rejestr(*plik, import, r);
         }
     } catch (const std::bad_alloc&) {
         wynik = WynikOdczytu::uszkodzony;
@@ -778,17 +815,10 @@ bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejest
 
 bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
     TRejestr r;
-    // The items of the register that the last read replaced are read into again (a program
-    // without its item collection fails the read below).
-    if (a.pozycje) r.pozycje.elementy = a.pozycje->wez_zapas();
-    if (!wczytaj_rejestr(nazwa, import, a, r)) {
-        if (a.pozycje) a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
-        return false;
-    }
-    // The whole file was read: it replaces the register in memory, whose items are kept
-    // for the next read.
+    if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
+    // The whole file was read: it replaces the register in memory, whose items are freed
+    // with r.
     std::swap(*a.pozycje, r.pozycje);
-    a.pozycje->odloz_zapas(std::move(r.pozycje.elementy));
     for (int kod = 0; kod < liczba_slownikow; ++kod)
         std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
     a.zglos_zastapienie_pozycji();

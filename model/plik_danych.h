@@ -77,23 +77,19 @@ struct TRejestr {
 
 enum class WynikOdczytu { ok, zla_wersja, uszkodzony };
 
-// How a read shares the item records of a large register among threads: the records taken
-// as one task, and the fewest records per thread for which one more thread is started (a
-// register below two threads' worth is read on one). Tests lower them to send small
-// registers the same way.
-struct TPodzialOdczytu {
-    std::size_t pozycji_w_zadaniu = 128;
-    std::size_t pozycji_na_watek = 4096;
-};
-// Sets the sharing for the reads that follow; returns the one it replaces.
-TPodzialOdczytu ustaw_podzial_odczytu(TPodzialOdczytu podzial);
+// How many bytes a read takes from its file at a time: enough that reading costs few calls,
+// little enough that the file is never held whole. Tests lower it to make a read cross from
+// one piece to the next inside every kind of element. Returns the size it replaces.
+inline constexpr std::size_t domyslny_kawalek_odczytu = std::size_t{256} << 10;
+std::size_t ustaw_kawalek_odczytu(std::size_t bajty);
 
-// Reads a whole data file from the stream into r. In a full read r.opcje must hold the
-// options in memory (the settings that older versions lack keep their values). Import
-// mode reads the items and the dictionaries only.
+// Reads a whole data file from the stream into r, piece by piece: the version byte and the
+// item count are judged against the bytes the stream holds before the rest is read, and the
+// stream's bytes are never held whole. In a full read r.opcje must hold the options in memory
+// (the settings that older versions lack keep their values). Import mode reads the items and
+// the dictionaries only. The stream is left after the bytes read (where it was on a failure).
 WynikOdczytu czytaj_rejestr(rtl::Stream& s, bool import, TRejestr& r);
-// The same from the file's bytes in memory (the whole file read at once): the items are
-// parsed straight from the buffer.
+// The same from the file's bytes in memory.
 WynikOdczytu czytaj_rejestr(std::string_view bajty, bool import, TRejestr& r);
 
 // The bytes of a complete version-103 data file of the register in memory, written into one

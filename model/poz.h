@@ -60,7 +60,7 @@ class TPoz {
     unsigned short rodzaj_amortyzacji = am_liniowa;   // 35 slo_typy_amort
     unsigned short okres_amortyzacji = ok_miesieczny; // 36 slo_okresy_amort
     std::string komentarz_amortyzacji;                // 41
-    TWektor<TAmort> raty;                             // 40 is its entry count
+    TRaty raty;                                       // 40 is its entry count
     std::uint32_t kolor = kolor_niewybrany;           // own row colour
     double data_stanu = 0;                            // the day the status last changed
     double wartosc_pozostala = 0;                     // 37

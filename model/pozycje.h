@@ -48,23 +48,8 @@ class TPozycje {
     // of it) and every later index moves down by one. One pass over the items.
     void po_usunieciu_wpisu(int kod, unsigned short usuniety);
 
-    // The items of a register that a file read replaced, kept for the next file read to
-    // parse into: their texts and lists keep their memory, so that reading a register again
-    // hardly allocates or frees. Never shown, saved or copied.
-    std::vector<TPoz> wez_zapas() { return std::exchange(zapas_.elementy, {}); }
-    void odloz_zapas(std::vector<TPoz> p) { zapas_.elementy = std::move(p); }
-
   private:
     mutable TPamiecPozycji pamiec_;
-    // A copy of the collection starts without the kept items.
-    struct Zapas {
-        std::vector<TPoz> elementy;
-        Zapas() = default;
-        Zapas(const Zapas&) {}
-        Zapas(Zapas&&) noexcept = default;
-        Zapas& operator=(const Zapas&) { return *this; }
-        Zapas& operator=(Zapas&&) noexcept = default;
-    } zapas_;
 };
 
 // The inventory (rodzaj 0) or liquidation numbers in use, sorted once, for numbering many

@@ -185,12 +185,16 @@ bool Tffinwentamort::podaj_wiersz(std::int32_t i, bool& ukryty) {
     return p && i >= 0 && static_cast<std::size_t>(i) < p->raty.rozmiar();
 }
 
-TAmort* Tffinwentamort::rata_wiersza(int y) const {
-    TPoz* p = poz();
-    if (!p || y < 0 || y >= ile_wierszy()) return nullptr;
+std::int32_t Tffinwentamort::indeks_raty(int y) const {
+    const TPoz* p = poz();
+    if (!p || y < 0 || y >= ile_wierszy()) return -1;
     const std::int32_t r = wiersz(y);
-    if (r < 0 || static_cast<std::size_t>(r) >= p->raty.rozmiar()) return nullptr;
-    return &p->raty[static_cast<std::size_t>(r)];
+    return r >= 0 && static_cast<std::size_t>(r) < p->raty.rozmiar() ? r : -1;
+}
+
+TAmort* Tffinwentamort::rata_wiersza(int y) const {
+    const std::int32_t r = indeks_raty(y);
+    return r < 0 ? nullptr : &poz()->raty[static_cast<std::size_t>(r)];
 }
 
 bool Tffinwentamort::w_danych(int x, int y) const {
@@ -198,13 +202,15 @@ bool Tffinwentamort::w_danych(int x, int y) const {
 }
 
 void Tffinwentamort::CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& Ato) {
-    const TAmort* a = x >= 0 && x < ile_kolumn() ? rata_wiersza(y) : nullptr;
-    if (!a) {
+    const std::int32_t r = x >= 0 && x < ile_kolumn() ? indeks_raty(y) : -1;
+    if (r < 0) {
         wpisz_kropki(Ato, 0);
         return;
     }
+    const TRaty& raty = poz()->raty;
+    const TAmort* a = &raty[static_cast<std::size_t>(r)];
     const TOpcje& o = *aplikacja().opcje;
-    Ato.ustaw_tekst(0, qs(a->tekst(kolumna(x))));
+    Ato.ustaw_tekst(0, qs(raty.tekst(static_cast<std::size_t>(r), kolumna(x))));
     TColor kolor;
     if (o.swoje_kolory)
         kolor = a->kolor;
@@ -220,13 +226,13 @@ bool Tffinwentamort::zablokowane() const {
     return CheckBox1->Checked() || tylko_odczyt;
 }
 
-void Tffinwentamort::wpisz_zaznaczonym(int x, const std::function<void(TAmort&)>& zmiana) {
+void Tffinwentamort::wpisz_zaznaczonym(int x, const std::function<void(TRaty&, std::size_t)>& zmiana) {
     CellEdi1->ini_sel_iterator(2);
     int sx = 0, sy = 0;
     while (CellEdi1->sel_iterator(sx, sy)) {
-        TAmort* a = rata_wiersza(sy);
-        if (!a) continue;
-        zmiana(*a);
+        const std::int32_t r = indeks_raty(sy);
+        if (r < 0) continue;
+        zmiana(poz()->raty, static_cast<std::size_t>(r));
         if (x < 0)
             CellEdi1->OdswiezRow(sy);
         else
@@ -248,7 +254,7 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
         Key = 0;
         // The click that gave an empty date today's date does not also step it.
         if (pusta && std::trunc(data) != 0 && Button != 0) mysz_aktywna = false;
-        wpisz_zaznaczonym(x, [data](TAmort& r) { r.data = data; });
+        wpisz_zaznaczonym(x, [data](TRaty& r, std::size_t i) { r[i].data = data; });
     } else if (id >= 1 && id <= 4) {
         TMiniEdi* edytor = aplikacja().miniedi;
         double wartosc = kwota(a, id);
@@ -256,13 +262,13 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
                                               this, x, y, pozycja))
             return;
         Key = 0;
-        wpisz_zaznaczonym(x, [wartosc, id](TAmort& r) { kwota(r, id) = wartosc; });
+        wpisz_zaznaczonym(x, [wartosc, id](TRaty& r, std::size_t i) { kwota(r[i], id) = wartosc; });
     } else if (id == kolumna_komentarza) {
         TMiniEdi* edytor = aplikacja().miniedi;
-        std::string tekst = a.komentarz;
+        std::string tekst = poz()->raty.komentarz(static_cast<std::size_t>(indeks_raty(y)));
         if (!edytor || !edytor->edytuj_tekst(tekst, klawisz, najdluzszy_komentarz, false)) return;
         Key = 0;
-        wpisz_zaznaczonym(x, [&tekst](TAmort& r) { r.komentarz = tekst; });
+        wpisz_zaznaczonym(x, [&tekst](TRaty& r, std::size_t i) { r.ustaw_komentarz(i, tekst); });
     }
 }
 
@@ -278,7 +284,7 @@ void Tffinwentamort::CellEdi1MyszWOczkuAkcja(TCellEdi* Sender, int x, int y, int
     double data = rata_wiersza(y)->data;
     int klawisz = 0, kier = kierunek(Button);
     if (!TOgolne::edytuj_date(data, klawisz, kier, czesc)) return;
-    wpisz_zaznaczonym(x, [data](TAmort& r) { r.data = data; });
+    wpisz_zaznaczonym(x, [data](TRaty& r, std::size_t i) { r[i].data = data; });
 }
 
 void Tffinwentamort::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
@@ -295,7 +301,7 @@ void Tffinwentamort::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, i
         ColorDialog1->Color = a->kolor;
         if (ColorDialog1->Execute()) {
             const TColor kolor = ColorDialog1->Color;
-            wpisz_zaznaczonym(-1, [kolor](TAmort& r) { r.kolor = kolor; });
+            wpisz_zaznaczonym(-1, [kolor](TRaty& r, std::size_t i) { r[i].kolor = kolor; });
         }
     }
     CellEdi1->SetFocus();

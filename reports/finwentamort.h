@@ -17,6 +17,7 @@
 class TCheckBox;
 class TPoz;
 class TAmort;
+class TRaty;
 
 class Tffinwentamort : public Tffinwentuniwer, public TSledzacyJednejPozycji {
   public:
@@ -60,13 +61,15 @@ class Tffinwentamort : public Tffinwentuniwer, public TSledzacyJednejPozycji {
     void Shape2MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
   private:
+    // The index in the schedule of a shown row's instalment; -1 outside the rows or the schedule.
+    std::int32_t indeks_raty(int y) const;
     // The instalment of a shown row; null outside the rows or the schedule.
     TAmort* rata_wiersza(int y) const;
     bool w_danych(int x, int y) const;
     bool zablokowane() const;
     // Writes one change into the instalment of every selected row and repaints its cell
     // in column x (x < 0: the whole row).
-    void wpisz_zaznaczonym(int x, const std::function<void(TAmort&)>& zmiana);
+    void wpisz_zaznaczonym(int x, const std::function<void(TRaty&, std::size_t)>& zmiana);
     // Replans from instalment `od` on a copy of the item, taken over only on success.
     void przelicz(int od);
     // Lets go of the item: no rows, the window closed.

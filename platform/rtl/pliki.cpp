@@ -18,8 +18,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/rtl/watki.h"
-
 namespace rtl {
 namespace {
 
@@ -145,37 +143,6 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
     return ReadResult::ok;
 }
 
-namespace {
-
-// Reads buf's n bytes from the file's start; how many arrived, or -1. A large file is read in
-// slices side by side: copying its bytes and giving the fresh buffer its pages is the whole
-// cost of reading a file already in memory, and it divides among the cores. Where a slice
-// came short (the file changed meanwhile), the file is read again in one piece.
-long long czytaj_calosc(int fd, char* buf, std::size_t n) {
-    const std::size_t watki = threadsFor(n, std::size_t{8} << 20);
-    if (watki > 1) {
-        const std::size_t plaster = (n + watki - 1) / watki;
-        std::vector<long long> przeczytane(watki, -1);
-        runTasks(watki, watki, [&](std::size_t i) {
-            const std::size_t od = std::min(n, i * plaster);
-            przeczytane[i] = czytaj_od(fd, buf + od, std::min(plaster, n - od), od);
-        });
-        long long razem = 0;
-        bool cale = true;
-        for (std::size_t i = 0; cale && i < watki; ++i) {
-            const std::size_t od = std::min(n, i * plaster);
-            // Only the last slice comes short: the byte beyond the size does not arrive.
-            cale = przeczytane[i] >= 0 &&
-                   (i + 1 == watki || static_cast<std::size_t>(przeczytane[i]) == std::min(plaster, n - od));
-            razem += przeczytane[i];
-        }
-        if (cale) return razem;
-    }
-    return czytaj_od(fd, buf, n, 0);
-}
-
-} // namespace
-
 ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit) {
     int fd = -1;
     std::uint64_t size = 0;
@@ -184,7 +151,7 @@ ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limi
     Deskryptor d(fd);
     try {
         Bytes r(static_cast<std::size_t>(size) + 1);
-        const long long n = czytaj_calosc(fd, r.data(), r.size());
+        const long long n = czytaj_od(fd, r.data(), r.size(), 0);
         if (n < 0) return ReadResult::failed;
         // A file that grew while it was read is no file read whole.
         if (static_cast<std::size_t>(n) == r.size())
@@ -199,6 +166,38 @@ ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limi
 
 bool readFile(const std::string& path, std::string& out, std::uint64_t limit) {
     return readWholeFile(path, out, limit) == ReadResult::ok;
+}
+
+FileReader::~FileReader() {
+    close(fd_);
+}
+
+std::size_t FileReader::read(void* buf, std::size_t n) {
+    n = static_cast<std::size_t>(std::min<std::uint64_t>(n, size_ - pos_));
+    const long long k = czytaj_od(fd_, static_cast<char*>(buf), n, pos_);
+    if (k <= 0) return 0;
+    pos_ += static_cast<std::uint64_t>(k);
+    return static_cast<std::size_t>(k);
+}
+
+bool FileReader::seek(std::uint64_t pos) {
+    if (pos > size_) return false;
+    pos_ = pos;
+    return true;
+}
+
+ReadResult openFileReader(const std::string& path, std::uint64_t limit, std::unique_ptr<FileReader>& out) {
+    int fd = -1;
+    std::uint64_t size = 0;
+    const ReadResult o = otworz_do_odczytu(path, limit, fd, size);
+    if (o != ReadResult::ok) return o;
+    try {
+        out.reset(new FileReader(fd, size));
+    } catch (const std::bad_alloc&) {
+        close(fd);
+        return ReadResult::failed;
+    }
+    return ReadResult::ok;
 }
 
 std::string linkTarget(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,31 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
 ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit);
 // The same, true only on ok.
 bool readFile(const std::string& path, std::string& out, std::uint64_t limit = defaultReadLimit);
+
+// A regular file read piece by piece, for readers that judge a file's first bytes before
+// they read the rest and never hold it whole: a read-only stream over the bytes the file had
+// when it was opened. Writing fails; a file cut short meanwhile ends early.
+class FileReader : public Stream {
+  public:
+    ~FileReader() override;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    std::size_t read(void* buf, std::size_t n) override;
+    std::size_t write(const void*, std::size_t) override { return 0; }
+    std::uint64_t position() const override { return pos_; }
+    std::uint64_t size() const override { return size_; }
+    bool seek(std::uint64_t pos) override;
+
+  private:
+    friend ReadResult openFileReader(const std::string&, std::uint64_t, std::unique_ptr<FileReader>&);
+    FileReader(int fd, std::uint64_t size) : fd_(fd), size_(size) {}
+    int fd_;
+    std::uint64_t size_;
+    std::uint64_t pos_ = 0;
+};
+// Opens a file as readWholeFile does (without blocking, only a regular file of at most
+// `limit` bytes) and reads nothing yet; `out` is set only on ok.
+ReadResult openFileReader(const std::string& path, std::uint64_t limit, std::unique_ptr<FileReader>& out);
 
 // Saves the bytes as the file `path`, whole or not at all:
 // - a symbolic link is followed to its final target, which is replaced; the link stays;

@@ -114,10 +114,11 @@ inline void poz(rtl::MemoryStream& m, const TPoz& p, int v) {
     m.writeU16(p.okres_amortyzacji);
     s1(m, p.komentarz_amortyzacji);
     m.writeU32(static_cast<std::uint32_t>(p.raty.rozmiar()));
-    for (const TAmort& r : p.raty) {
+    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
+        const TAmort& r = p.raty[i];
         for (double x : {r.data, r.odpis_roczny, r.rata, r.pozostalosc, r.umorzenie})
             m.writeDouble(x);
-        s1(m, r.komentarz);
+        s1(m, p.raty.komentarz(i));
         m.writeU32(r.kolor);
     }
     m.writeU32(p.kolor);

@@ -42,7 +42,7 @@ class Dolaczanie : public OtoczeniePlikow {
         a.srodek_trwaly = true;
         a.rodzaj_amortyzacji = am_degresywna;
         a.okres_amortyzacji = 0; // "Roczna" in the file
-        a.raty.dodaj(TAmort(d(2024, 1, 31), 1200, 100, 1100, 100, "r", 0x96FA96));
+        a.raty.dodaj(TAmort(d(2024, 1, 31), 1200, 100, 1100, 100, 0x96FA96), "r");
         a.wartosc = 1200;
         a.opis = pl("Opis ż");
         TPoz b;
@@ -106,7 +106,7 @@ TEST_F(Dolaczanie, ReferencesAreCarriedOverByTheirTextsFromOldAndCurrentFiles) {
         EXPECT_EQ(a.okres_amortyzacji, ok_roczny);
         EXPECT_EQ(slownik(slo_okresy_amort).rozmiar(), 3);
         EXPECT_EQ(a.raty.rozmiar(), 1u);
-        EXPECT_EQ(a.raty[0].komentarz, "r");
+        EXPECT_EQ(a.raty.komentarz(0), "r");
         EXPECT_EQ(a.opis, pl("Opis ż"));
         if (wersja >= 88) {
             EXPECT_EQ(slownik(slo_dzialy).tekst_wpisu(a.dzial), pl("Dział A"));

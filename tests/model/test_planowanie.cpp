@@ -100,14 +100,15 @@ TEST_F(Planowanie, LinearMonthly) {
     ASSERT_EQ(planuj(p), 60);
     std::map<int, double> odpis_roku;
     double data_oczekiwana = d(2025, 2, 28), pozostalo = 12000;
-    for (const TAmort& r : p.raty) {
+    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
+        const TAmort& r = p.raty[i];
         EXPECT_EQ(r.data, data_oczekiwana);
         EXPECT_EQ(r.rata, 200);
         pozostalo -= 200;
         EXPECT_EQ(r.pozostalosc, pozostalo);
         EXPECT_EQ(r.umorzenie, 12000 - pozostalo);
         EXPECT_EQ(r.kolor, opcje.kolor_raty_zaplanowanej);
-        EXPECT_EQ(r.komentarz, "");
+        EXPECT_EQ(p.raty.komentarz(i), "");
         int rok, m, dz;
         rtl::decodeDate(r.data, rok, m, dz);
         if (odpis_roku.count(rok)) {
@@ -120,7 +121,7 @@ TEST_F(Planowanie, LinearMonthly) {
               (std::map<int, double>{
                   {2025, 2200}, {2026, 2400}, {2027, 2400}, {2028, 2400}, {2029, 2400}, {2030, 200}}));
     EXPECT_EQ(data(p.koniec_amortyzacji), "2030-01-31");
-    EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+    EXPECT_EQ(p.raty.ostatnia().pozostalosc, 0);
     EXPECT_TRUE(ogolne.zmodyfikowano);
 }
 
@@ -142,7 +143,7 @@ TEST_F(Planowanie, QuarterWithNoMonthLeftMovesToNextQuarter) {
     ASSERT_EQ(planuj(p), 20);
     EXPECT_EQ(data(p.raty[0].data), "2025-06-30");
     EXPECT_EQ(p.raty[0].rata, 60);
-    EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+    EXPECT_EQ(p.raty.ostatnia().pozostalosc, 0);
 }
 
 TEST_F(Planowanie, OneOffTakesTheWholeBase) {
@@ -190,7 +191,7 @@ TEST_F(Planowanie, DegressiveFallsToLinearAndStaysThere) {
     }
     EXPECT_TRUE(liniowa);
     EXPECT_NEAR(suma, 12000, 1e-6);
-    EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+    EXPECT_EQ(p.raty.ostatnia().pozostalosc, 0);
     // The yearly amounts shown fall to the linear 2 400 and stay there (until the last
     // year, capped by what is left).
     double odpis = 1e9;
@@ -216,13 +217,13 @@ TEST_F(Planowanie, ReplanningFromAnIndex) {
     for (const Przypadek& c : przypadki) {
         TPoz p = trwaly(2000, 120, am_liniowa, ok_miesieczny, d(2025, 2, 28));
         ASSERT_EQ(planuj(p), 10);
-        for (TAmort& r : p.raty)
-            r.komentarz = "stara";
+        for (std::size_t i = 0; i < p.raty.rozmiar(); ++i)
+            p.raty.ustaw_komentarz(i, "stara");
         p.stawka_roczna = 40; // 66.67 a month from now on
         const int ile = planuj(p, c.od);
         for (int i = 0; i < ile; ++i) {
             const bool zachowana = i < c.zachowane;
-            EXPECT_EQ(p.raty[i].komentarz, zachowana ? "stara" : "") << c.od << " " << i;
+            EXPECT_EQ(p.raty.komentarz(i), zachowana ? "stara" : "") << c.od << " " << i;
             if (zachowana) {
                 EXPECT_EQ(p.raty[i].rata, 200);
             }
@@ -233,7 +234,7 @@ TEST_F(Planowanie, ReplanningFromAnIndex) {
                 c.zachowane ? p.koniec_okresu(p.raty[c.zachowane - 1].data, true) : d(2025, 2, 28);
             EXPECT_EQ(p.raty[c.zachowane].data, po);
         }
-        EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+        EXPECT_EQ(p.raty.ostatnia().pozostalosc, 0);
     }
 }
 
@@ -268,7 +269,7 @@ TEST_F(Planowanie, YearlyChargesEachYearOnce) {
             rtl::decodeDate(p.raty[i].data, r, m, dz);
             EXPECT_EQ(++w_roku[r], 1) << c.start << ": year " << r << " charged twice";
         }
-        EXPECT_EQ(p.raty.elementy.back().pozostalosc, 0);
+        EXPECT_EQ(p.raty.ostatnia().pozostalosc, 0);
     }
     // Replanning from the second instalment steps the same way.
     TPoz p = trwaly(12000, 20, am_liniowa, ok_roczny, d(2025, 6, 30));
@@ -332,7 +333,7 @@ TEST_F(Planowanie, StopsWithError7AtTheLastRepresentableDate) {
         EXPECT_EQ(kod, 7);
     }
     ASSERT_EQ(p.raty.rozmiar(), 120u);
-    EXPECT_EQ(data(p.raty.elementy.back().data), "9999-12-31");
+    EXPECT_EQ(data(p.raty.ostatnia().data), "9999-12-31");
     EXPECT_EQ(p.raty[0].rata, 0.1);
 }
 
@@ -377,7 +378,7 @@ TEST_F(Planowanie, AppendAndRemoveInstalments) {
         EXPECT_TRUE(p.dodaj_rate(i, 1, 2, 3, 4, "k" + std::to_string(i), 9));
     EXPECT_TRUE(p.usun_ostatnia_rate());
     ASSERT_EQ(p.raty.rozmiar(), 4u);
-    EXPECT_EQ(p.raty[3].komentarz, "k4");
+    EXPECT_EQ(p.raty.komentarz(3), "k4");
     EXPECT_EQ(p.raty[3].kolor, 9u);
 }
 

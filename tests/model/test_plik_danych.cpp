@@ -65,8 +65,8 @@ class PlikDanych : public OtoczeniePlikow {
         a.rodzaj_amortyzacji = 1;
         a.okres_amortyzacji = 2;
         a.komentarz_amortyzacji = "plan";
-        a.raty.dodaj(TAmort(d(2020, 6, 30), 1800, 150, 5851, 150, "pierwsza", 0x96FA96));
-        a.raty.dodaj(TAmort(d(2020, 7, 31), 1800, 150, 5701, 300, "", 0x9696FA));
+        a.raty.dodaj(TAmort(d(2020, 6, 30), 1800, 150, 5851, 150, 0x96FA96), "pierwsza");
+        a.raty.dodaj(TAmort(d(2020, 7, 31), 1800, 150, 5701, 300, 0x9696FA), "");
         a.kolor = 0x123456;
         a.data_stanu = d(2020, 8, 1);
         a.wartosc_pozostala = 5701;
@@ -189,7 +189,7 @@ TEST_F(PlikDanych, ReadingIntoReusedItemsGivesWhatAFreshReadGives) {
     maly.pozycje[0].nazwa = "K";
     budowa::Rejestr duzy = przyklad();
     duzy.pozycje.push_back(duzy.pozycje[0]);
-    duzy.pozycje.back().raty.dodaj(TAmort(d(2020, 8, 31), 1, 2, 3, 4, std::string(200, 'k'), 5));
+    duzy.pozycje.back().raty.dodaj(TAmort(d(2020, 8, 31), 1, 2, 3, 4, 5), std::string(200, 'k'));
     duzy.pozycje.back().opis = std::string(3000, 'o');
     for (int runda = 0; runda < 2; ++runda)
         for (const std::string& bajty : {przyklad().plik(60), przyklad().plik(103), maly.plik(88),
@@ -231,16 +231,15 @@ std::string obraz_rejestru(const TRejestr& r) {
     return m.take();
 }
 
-// Damaged copies of a mid-size register of every version read side by side (records shared
-// out in tasks of a few, into the kept items of another register) give exactly what the
-// one-thread read gives into fresh items: the same outcome and, when the file reads, the
-// same register.
-TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
-    struct Podzial {
-        TPodzialOdczytu dawny = ustaw_podzial_odczytu({});
-        ~Podzial() { ustaw_podzial_odczytu(dawny); }
+// Damaged copies of a mid-size register of every version, read in pieces of a few bytes
+// (every kind of element then crosses from one piece to the next somewhere) into a register
+// that held other items, give exactly what the read in one piece gives into a fresh one: the
+// same outcome and, when the file reads, the same register.
+TEST_F(PlikDanych, ReadsInSmallPiecesOfDamagedFilesMatchTheReadInOnePiece) {
+    struct Kawalek {
+        std::size_t dawny = ustaw_kawalek_odczytu(domyslny_kawalek_odczytu);
+        ~Kawalek() { ustaw_kawalek_odczytu(dawny); }
     } przywroc;
-    const TPodzialOdczytu jeden_watek{128, std::size_t(-1)};
 
     budowa::Rejestr r = przyklad();
     const std::vector<TPoz> wzory = r.pozycje;
@@ -251,12 +250,14 @@ TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
         p.opis = std::string(static_cast<std::size_t>(i % 40), 'o');
         for (int k = 0; k < i % 4; ++k)
             p.klucze.dodaj(static_cast<unsigned short>(k));
-        p.raty.elementy.resize(static_cast<std::size_t>(i % 6),
-                               TAmort(d(2021, 1, 31), 1, 2, 3, 4, std::string(i % 9, 'k'), 5));
+        const std::size_t rat = static_cast<std::size_t>(i % 6);
+        if (p.raty.rozmiar() > rat) p.raty.ustaw_rozmiar(rat);
+        while (p.raty.rozmiar() < rat)
+            p.raty.dodaj(TAmort(d(2021, 1, 31), 1, 2, 3, 4, 5), std::string(i % 9, 'k'));
         r.pozycje.push_back(p);
     }
-    // The kept items: every field other than a new item's, the scratch fields included, and
-    // longer schedules and lists than most of the records.
+    // The items held before: every field other than a new item's, the scratch fields
+    // included, and longer schedules and lists than most of the records.
     TPoz stara = wzory[0];
     stara.odpis_roboczy = 11;
     stara.rata_robocza = 12;
@@ -266,7 +267,8 @@ TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
     stara.dowolny_tekst = "stary";
     stara.dowolna_data = 7;
     stara.rodzaje.wypelnij(9, 2);
-    stara.raty.elementy.resize(9, TAmort(d(2019, 1, 31), 9, 9, 9, 9, "stara", 9));
+    while (stara.raty.rozmiar() < 9)
+        stara.raty.dodaj(TAmort(d(2019, 1, 31), 9, 9, 9, 9, 9), "stara");
 
     std::mt19937 los(2024);
     auto losowa = [&](std::size_t do_) {
@@ -311,7 +313,7 @@ TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
             SCOPED_TRACE(proba);
             TRejestr jeden;
             jeden.opcje = opcje;
-            ustaw_podzial_odczytu(jeden_watek);
+            ustaw_kawalek_odczytu(domyslny_kawalek_odczytu);
             const WynikOdczytu oczekiwany = czytaj_rejestr(std::string_view(bajty), false, jeden);
             if (proba == 0) {
                 ASSERT_EQ(oczekiwany, WynikOdczytu::ok);
@@ -320,7 +322,7 @@ TEST_F(PlikDanych, SideBySideReadsOfDamagedFilesMatchTheOneThreadRead) {
             TRejestr wiele;
             wiele.opcje = opcje;
             wiele.pozycje.elementy.assign(150, stara);
-            ustaw_podzial_odczytu({1 + losowa(7), 1});
+            ustaw_kawalek_odczytu(1 + losowa(64));
             ASSERT_EQ(czytaj_rejestr(std::string_view(bajty), false, wiele), oczekiwany);
             if (oczekiwany == WynikOdczytu::ok) {
                 ASSERT_EQ(roznica(obraz_rejestru(wiele), obraz_rejestru(jeden)), "");
@@ -346,7 +348,7 @@ TEST_F(PlikDanych, SavedRegisterReadsBackIntoAnotherRun) {
     ASSERT_EQ(pozycje.rozmiar(), 3);
     EXPECT_EQ(pozycje[0].opis, pl("Opis z ogonkami: żółć"));
     EXPECT_EQ(pozycje[0].raty.rozmiar(), 2u);
-    EXPECT_EQ(pozycje[0].raty[0].komentarz, "pierwsza");
+    EXPECT_EQ(pozycje[0].raty.komentarz(0), "pierwsza");
     EXPECT_EQ(pozycje[1].numer_likwidacji, "5");
     EXPECT_EQ(slownik(slo_dzialy).wpisy.size(), 2u);
     EXPECT_EQ(opcje.podkatalog_foto, "zdjecia");
@@ -380,7 +382,7 @@ TEST_F(PlikDanych, TextZeroSurvivesExceptAsLiquidationNumber) {
     TPoz& p = pozycje[0];
     p.nazwa = p.numer_inwentarzowy = p.dowod_likwidacji = p.klasyfikacja = "0";
     p.numer_likwidacji = "0";
-    p.raty.dodaj(TAmort(d(2025, 1, 31), 0, 0, 0, 0, "0", 0));
+    p.raty.dodaj(TAmort(d(2025, 1, 31), 0, 0, 0, 0, 0), "0");
     slownik(slo_rodzaje).dodaj("0", 0xC0C0C0);
     opcje.kolumny[0][5].nazwa = "0";
     ASSERT_TRUE(czytaj_plik(zapisany()));
@@ -390,7 +392,7 @@ TEST_F(PlikDanych, TextZeroSurvivesExceptAsLiquidationNumber) {
     EXPECT_EQ(q.dowod_likwidacji, "0");
     EXPECT_EQ(q.klasyfikacja, "0");
     EXPECT_EQ(q.numer_likwidacji, "");
-    EXPECT_EQ(q.raty[0].komentarz, "0");
+    EXPECT_EQ(q.raty.komentarz(0), "0");
     EXPECT_EQ(slownik(slo_rodzaje).wpisy.back().brzmienie, "0");
     EXPECT_EQ(opcje.kolumny[0][5].nazwa, "0");
 }
@@ -580,6 +582,36 @@ TEST_F(PlikDanych, SpecialAndHugeFilesGiveError1AtOnce) {
         EXPECT_EQ(migawka(), przed);
     }
     alarm(0);
+}
+
+// A file just below the format's bound whose first bytes already fail is judged before the
+// rest is read: a wrong version byte (a file of zeros), or an item count that its size cannot
+// hold, fails at once without the file being read into memory.
+TEST_F(PlikDanych, ALargeWrongFileFailsOnItsFirstBytes) {
+    cos_w_pamieci();
+    const Migawka przed = migawka();
+    auto szczyt_mb = [] {
+        struct rusage ru {};
+        getrusage(RUSAGE_SELF, &ru);
+        return ru.ru_maxrss / 1024;
+    };
+    const struct {
+        std::string poczatek;
+        std::vector<int> bledy;
+    } przypadki[] = {
+        {"", {bl_wersja, bl_odczyt}},
+        {std::string("\x67\xFF\xFF\xFF\x7F", 5), {bl_odczyt}},
+    };
+    for (const auto& p : przypadki) {
+        zapisz(plik("zera.inw"), p.poczatek);
+        ASSERT_EQ(truncate(plik("zera.inw").c_str(), static_cast<off_t>(najwiekszy_plik_danych)), 0);
+        const long przed_mb = szczyt_mb();
+        bledy.numery.clear();
+        EXPECT_FALSE(odczytaj_plik_danych(plik("zera.inw"), false, aplikacja(), &stany));
+        EXPECT_EQ(bledy.numery, p.bledy);
+        EXPECT_LT(szczyt_mb() - przed_mb, 64);
+        EXPECT_EQ(migawka(), przed);
+    }
 }
 
 // A data file the user made read-only, and a target that is no regular file, are not

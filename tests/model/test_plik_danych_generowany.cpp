@@ -18,6 +18,17 @@
 
 namespace {
 
+bool zapisz_raty_wzorcowo(rtl::Stream& s, const TRaty& raty) {
+    bool ok = s.writeU32(static_cast<std::uint32_t>(raty.rozmiar()));
+    for (std::size_t i = 0; i < raty.rozmiar(); ++i) {
+        const TAmort& r = raty[i];
+        ok = ok && s.writeDouble(r.data) && s.writeDouble(r.odpis_roczny) && s.writeDouble(r.rata) &&
+             s.writeDouble(r.pozostalosc) && s.writeDouble(r.umorzenie) &&
+             zapisz_tekst1(s, raty.komentarz(i)) && s.writeU32(r.kolor);
+    }
+    return ok;
+}
+
 bool zapisz_poz_wzorcowo(rtl::Stream& s, const TPoz& p) {
     const std::string numer_likwidacji = p.numer_likwidacji == "0" ? std::string() : p.numer_likwidacji;
     return zapisz_tekst1(s, p.nazwa) && p.rodzaje.zapisz(s) && p.klucze.zapisz(s) && s.writeDouble(p.ilosc) &&
@@ -35,9 +46,10 @@ bool zapisz_poz_wzorcowo(rtl::Stream& s, const TPoz& p) {
            s.writeDouble(p.poczatek_amortyzacji) && s.writeDouble(p.koniec_amortyzacji) &&
            s.writeDouble(p.wartosc_koncowa) && s.writeDouble(p.stawka_roczna) &&
            s.writeDouble(p.podwyzszenie_stawki) && s.writeU16(p.rodzaj_amortyzacji) &&
-           s.writeU16(p.okres_amortyzacji) && zapisz_tekst1(s, p.komentarz_amortyzacji) && p.raty.zapisz(s) &&
-           s.writeU32(p.kolor) && s.writeDouble(p.data_stanu) && s.writeDouble(p.wartosc_pozostala) &&
-           s.writeDouble(p.wartosc_zamortyzowana) && s.writeDouble(p.liczba_rat_odpisanych);
+           s.writeU16(p.okres_amortyzacji) && zapisz_tekst1(s, p.komentarz_amortyzacji) &&
+           zapisz_raty_wzorcowo(s, p.raty) && s.writeU32(p.kolor) && s.writeDouble(p.data_stanu) &&
+           s.writeDouble(p.wartosc_pozostala) && s.writeDouble(p.wartosc_zamortyzowana) &&
+           s.writeDouble(p.liczba_rat_odpisanych);
 }
 
 // The file order of the dictionaries: the departments seventh.
@@ -72,7 +84,7 @@ TEST(PlikDanychGenerowany, WriterAndReaderGiveThePlainWritersBytes) {
     r.pozycje.elementy[2].opis = std::string(5000, 'o');
     for (TPoz& p : r.pozycje.elementy)
         if (!p.raty.pusty()) {
-            p.raty[0].komentarz = std::string(280, 'k');
+            p.raty.ustaw_komentarz(0, std::string(280, 'k'));
             break;
         }
     std::array<const TStrItemy*, liczba_slownikow> slowniki{};

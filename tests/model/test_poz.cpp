@@ -61,7 +61,7 @@ TEST_F(Poz, CopyIsIndistinguishable) {
         EXPECT_EQ(x->kolor, 0x112233u);
         EXPECT_EQ(x->wartosc_pozostala, 7);
         EXPECT_EQ(x->data_stanu, a.data_stanu);
-        EXPECT_EQ(x->raty.elementy, a.raty.elementy);
+        EXPECT_EQ(x->raty, a.raty);
     }
     b = b;
     EXPECT_EQ(b.nazwa, "Biurko");

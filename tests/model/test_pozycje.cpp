@@ -36,7 +36,7 @@ TEST_F(Pozycje, AddNewAndCopiesDelete) {
     ASSERT_EQ(pozycje.rozmiar(), 3);
     const TPoz& k = pozycje[2];
     EXPECT_EQ(k.nazwa, "pierwsza");
-    EXPECT_EQ(k.raty.elementy, pozycje[0].raty.elementy);
+    EXPECT_EQ(k.raty, pozycje[0].raty);
     EXPECT_EQ(k.kolor, 0x010203u);
     EXPECT_EQ(k.wartosc_pozostala, 8);
     EXPECT_EQ(k.rata_robocza, 9);

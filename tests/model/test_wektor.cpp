@@ -144,59 +144,79 @@ TEST(TWektor, ReadingRefusesCountsTheStreamCannotHold) {
         EXPECT_FALSE(w.odczytaj(s));
         EXPECT_LE(w.rozmiar(), 2u);
     }
-    TWektor<TAmort> raty;
-    rtl::MemoryStream s(std::string("\x00\x00\x00\x10", 4) + std::string(100, '\0'));
-    EXPECT_FALSE(raty.odczytaj(s));
-    EXPECT_TRUE(raty.pusty());
 }
 
-TEST(TWektor, ScheduleGrowsWithPlannedInstalmentsOfToday) {
+TEST(TRaty, ScheduleGrowsWithPlannedInstalmentsOfToday) {
     TOpcje opcje;
     opcje.kolor_raty_zaplanowanej = 0x123456;
     aplikacja().opcje = &opcje;
     rtl::setToday(rtl::encodeDate(2025, 6, 15));
 
-    TWektor<TAmort> raty;
-    raty.dodaj(TAmort(1, 2, 3, 4, 5, "x", 6));
+    TRaty raty;
+    raty.dodaj(TAmort(1, 2, 3, 4, 5, 6), "x");
     raty.ustaw_rozmiar(3);
     ASSERT_EQ(raty.rozmiar(), 3u);
-    EXPECT_EQ(raty[0].komentarz, "x");
+    EXPECT_EQ(raty.komentarz(0), "x");
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(raty[i].data, rtl::encodeDate(2025, 6, 15));
         EXPECT_EQ(raty[i].kolor, 0x123456u);
         EXPECT_EQ(raty[i].rata, 0);
+        EXPECT_EQ(raty.komentarz(i), "");
     }
-
-    rtl::MemoryStream s;
-    ASSERT_TRUE(raty.zapisz(s));
-    EXPECT_EQ(s.size(), 4 + 3 * 45 + 1u); // the "x" comment takes one byte more
-    TWektor<TAmort> odczytane;
-    rtl::MemoryStream we(s.data());
-    ASSERT_TRUE(odczytane.odczytaj(we));
-    EXPECT_EQ(odczytane.elementy, raty.elementy);
-
     raty.ustaw_rozmiar(0);
     EXPECT_TRUE(raty.pusty());
     aplikacja().opcje = nullptr;
     rtl::resetClock();
 }
 
-TEST(TAmort, CellTexts) {
+// The comments are kept apart from the instalments' records, yet each stays with its own
+// instalment through removal, truncation, growth, replacement and copying, and two schedules
+// are equal only with equal comments.
+TEST(TRaty, CommentsStayWithTheirInstalments) {
+    TRaty raty;
+    for (int i = 0; i < 5; ++i)
+        raty.dodaj(TAmort(i, 0, 0, 0, 0, 0), i % 2 ? std::string(i, 'k') : "");
+    raty.usun(1);
+    EXPECT_EQ(raty.komentarz(0), "");
+    EXPECT_EQ(raty.komentarz(1), "");
+    EXPECT_EQ(raty.komentarz(2), "kkk");
+    raty.ustaw_komentarz(1, "nowy");
+    raty.ustaw_komentarz(2, "");
+    raty.ustaw_rozmiar(2);
+    raty.ustaw_rozmiar(4);
+    raty.dodaj(TAmort(9, 0, 0, 0, 0, 0), "ostatni");
+    const std::string oczekiwane[] = {"", "nowy", "", "", "ostatni"};
+    ASSERT_EQ(raty.rozmiar(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(raty.komentarz(i), oczekiwane[i]) << i;
+
+    TRaty kopia = raty;
+    EXPECT_EQ(kopia, raty);
+    kopia.ustaw_komentarz(1, "inny");
+    EXPECT_FALSE(kopia == raty);
+    EXPECT_EQ(raty.komentarz(1), "nowy");
+    kopia.ustaw_komentarz(1, "nowy");
+    EXPECT_EQ(kopia, raty);
+}
+
+TEST(TRaty, CellTexts) {
     rtl::setShortDateFormat("yyyy-MM-dd");
-    TAmort zero(0, 0, 0, 0, 0, "uwagi", 0);
-    TAmort a(rtl::encodeDate(2025, 3, 31), 12000, 1000, 2500000.5, 0.004, "", 0);
+    TRaty raty;
+    raty.dodaj(TAmort(0, 0, 0, 0, 0, 0), "uwagi");
+    raty.dodaj(TAmort(rtl::encodeDate(2025, 3, 31), 12000, 1000, 2500000.5, 0.004, 0));
+    const std::size_t zero = 0, a = 1;
     const struct {
-        const TAmort& rata;
+        std::size_t rata;
         int kolumna;
         const char* tekst;
     } przypadki[] = {
         {zero, 0, ""},        {zero, 1, ""},       {zero, 2, "0,00"},  {zero, 3, "0,00"},
         {zero, 4, "0,00"},    {zero, 5, "uwagi"},  {zero, 6, ""},      {zero, -1, ""},
         {a, 0, "2025-03-31"}, {a, 1, "12 000,00"}, {a, 2, "1 000,00"}, {a, 3, "2 500 000,50"},
-        {a, 4, "0,00"},
+        {a, 4, "0,00"},       {a, 5, ""},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(p.rata.tekst(p.kolumna), p.tekst) << p.kolumna;
+        EXPECT_EQ(raty.tekst(p.rata, p.kolumna), p.tekst) << p.rata << " " << p.kolumna;
 }
 
 TEST(TAmort, DefaultWithoutOptionsUsesThePlannedColour) {

@@ -215,10 +215,10 @@ TEST_F(Tabela, EditsGoToEverySelectedRow) {
     // The comment takes at most 100 characters, Polish letters included.
     zaznacz(xk, 0, 0);
     klawisze(QString(99, 'a') + "ą");
-    EXPECT_EQ(komputer().raty[0].komentarz, std::string(99, 'a') + rtl::pl("ą"));
+    EXPECT_EQ(komputer().raty.komentarz(0), std::string(99, 'a') + rtl::pl("ą"));
     klawisze("b");
-    EXPECT_EQ(komputer().raty[0].komentarz.size(), 100u);
-    EXPECT_EQ(komputer().raty[1].komentarz, "");
+    EXPECT_EQ(komputer().raty.komentarz(0).size(), 100u);
+    EXPECT_EQ(komputer().raty.komentarz(1), "");
 }
 
 TEST_F(Tabela, DateClicksOnSingleCells) {
@@ -260,7 +260,7 @@ TEST_F(Tabela, AddAppendsAnUndefinedRedInstalmentAndDeleteRemovesTheCursorRow) {
     const TAmort& n = komputer().raty[5];
     EXPECT_EQ(n.data, 0);
     EXPECT_EQ(n.rata, 0);
-    EXPECT_EQ(n.komentarz, rtl::pl("Niezdefiniowana"));
+    EXPECT_EQ(komputer().raty.komentarz(5), rtl::pl("Niezdefiniowana"));
     EXPECT_EQ(n.kolor, 0x0000FFu);
     EXPECT_TRUE(ogolne().zmodyfikowano);
     EXPECT_EQ(t->ile_wierszy(), 6);
@@ -281,7 +281,7 @@ TEST_F(Tabela, AddAppendsAnUndefinedRedInstalmentAndDeleteRemovesTheCursorRow) {
     ASSERT_EQ(komputer().raty.rozmiar(), 5u);
     EXPECT_EQ(data_raty(0), "2025-01-31");
     EXPECT_EQ(data_raty(1), "2025-03-31");
-    EXPECT_EQ(komputer().raty[4].komentarz, rtl::pl("Niezdefiniowana"));
+    EXPECT_EQ(komputer().raty.komentarz(4), rtl::pl("Niezdefiniowana"));
     EXPECT_TRUE(ogolne().zmodyfikowano);
     EXPECT_EQ(t->ile_wierszy(), 5);
     for (int j = 0; j < t->ile_wierszy(); ++j)
@@ -524,11 +524,11 @@ TEST_F(Tabela, AUsersCorrectionsSurviveClosingWithTheSaveQuestionAndReopening) {
     t->SpeedButton2->Click(); // the first instalment
     t->CellEdi1->UstawKursor(0, 40);
     t->SpeedButton8->Click(); // replanned from row 41
-    const std::vector<TAmort> oczekiwane = komputer().raty.elementy;
-    ASSERT_GE(oczekiwane.size(), 4u);
+    const TRaty oczekiwane = komputer().raty;
+    ASSERT_GE(oczekiwane.rozmiar(), 4u);
     EXPECT_EQ(rtl::dateToStr(oczekiwane[2].data), "2026-04-30");
     EXPECT_EQ(oczekiwane[3].rata, 250);
-    EXPECT_EQ(oczekiwane[3].komentarz, "korekta");
+    EXPECT_EQ(oczekiwane.komentarz(3), "korekta");
     EXPECT_TRUE(ogolne().zmodyfikowano);
 
     d->odpowiedzi = {IDYES};
@@ -539,7 +539,7 @@ TEST_F(Tabela, AUsersCorrectionsSurviveClosingWithTheSaveQuestionAndReopening) {
 
     uruchom_z_raportami();
     ASSERT_EQ(pozycje().rozmiar(), 5);
-    EXPECT_EQ(pozycje()[2].raty.elementy, oczekiwane);
+    EXPECT_EQ(pozycje()[2].raty, oczekiwane);
 }
 
 } // namespace
