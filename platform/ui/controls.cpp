@@ -124,10 +124,10 @@ TForm* TControl::ParentForm() const {
 }
 
 int TControl::Left() const {
-    return self_->x();
+    return self_->isWindow() ? framePos().x() : self_->x();
 }
 int TControl::Top() const {
-    return self_->y();
+    return self_->isWindow() ? framePos().y() : self_->y();
 }
 int TControl::Width() const {
     return self_->width();
@@ -139,9 +139,9 @@ int TControl::Height() const {
 void TControl::SetBounds(int l, int t, int w, int h) {
     const bool resized = w != Width() || h != Height();
     if (self_->isWindow()) {
-        // A window's Left and Top are its frame's (as x() and y() read them back), so a
-        // window placed where it was read from does not creep by its frame on every run.
-        self_->move(l, t);
+        // A window's Left and Top are its frame's, as they are read back, so a window placed
+        // where it was read from does not creep by its frame on every run.
+        moveFrame(QPoint(l, t));
         self_->resize(std::max(0, w), std::max(0, h));
     } else {
         self_->setGeometry(l, t, std::max(0, w), std::max(0, h));

@@ -87,6 +87,7 @@ class TControl : public TComponent {
     // The form this control stands on (itself for a form).
     TForm* ParentForm() const;
 
+    // A window's Left and Top are where its frame's top-left corner stands (see TForm).
     int Left() const;
     int Top() const;
     int Width() const;
@@ -189,6 +190,9 @@ class TControl : public TComponent {
 
   protected:
     virtual void boundsChanged();
+    // Where a window's frame stands, and putting it there (a window's own rule, TForm's).
+    virtual QPoint framePos() const { return self_->pos(); }
+    virtual void moveFrame(QPoint p) { self_->move(p); }
     void applyFont();
     // After the control's own font changed (an auto-sized label fits itself to it).
     virtual void FontChanged() {}
