@@ -1,7 +1,7 @@
 // Windows that keep their bounds, under a real window manager that frames them: moved once,
 // then closed and reopened (the program started anew each time) five times, each stands
 // exactly where it was, frame included. Wirlon's catalogue window keeps its bounds in the
-// layout file; Dumvel's main window and item grid in the data file.
+// layout file; Dumvel's main window, item grid and register window in the data file.
 #include "otoczenie_dumvel.h"
 #include "otoczenie_wirlona.h"
 
@@ -9,6 +9,8 @@
 #include <QThread>
 
 #include "register/finwentlosa.h"
+#include "reports/finwentewidlikwid.h"
+#include "reports/okna_raportow.h"
 
 namespace {
 
@@ -67,11 +69,29 @@ TEST_F(PolozenieWirlona, CatalogueWindowReopensWhereItWasClosed) {
 
 class PolozenieDumvela : public OtoczenieDumvela {};
 
-TEST_F(PolozenieDumvela, MainWindowAndItemGridReopenWhereTheyWereClosed) {
+TEST_F(PolozenieDumvela, MainWindowItemGridAndRegisterReopenWhereTheyWereClosed) {
     const std::string plik = dok + "rejestr.inw";
-    const Miejsce glowne{{160, 90}, {640, 330}}, siatka{{330, 260}, {700, 420}};
+    const Miejsce glowne{{160, 90}, {640, 330}}, siatka{{330, 260}, {700, 420}},
+        rejestr{{90, 300}, {660, 380}};
+    int otwarte_rejestry = 0;
     for (int i = 0; i < otwarcia; ++i) {
-        uruchom();
+        utworz();
+        utworz_okna_raportow();
+        pokaz();
+        // The register window is modal: it is placed and looked at while it is open.
+        d->w_oknie = [&](TForm* f) {
+            if (f != ffinwentewidlikwid) return;
+            ASSERT_TRUE(oprawione(f)) << i;
+            if (i == 0) {
+                f->SetBounds(rejestr.rama.x(), rejestr.rama.y(), rejestr.rozmiar.width(),
+                             rejestr.rozmiar.height());
+                ASSERT_TRUE(oprawione(f));
+            }
+            EXPECT_EQ(miejsce(f), rejestr) << "opening " << i;
+            ++otwarte_rejestry;
+        };
+        ffinwentewidlikwid->pokaz(1, TTrybEwidencji::teraz);
+        d->w_oknie = nullptr;
         ffinwentmain->Bazadanych->Click();
         ASSERT_TRUE(oprawione(ffinwentmain)) << i;
         ASSERT_TRUE(oprawione(ffinwentpozycja)) << i;
@@ -92,6 +112,7 @@ TEST_F(PolozenieDumvela, MainWindowAndItemGridReopenWhereTheyWereClosed) {
         ASSERT_TRUE(zamknij()) << i;
         zakoncz();
     }
+    EXPECT_EQ(otwarte_rejestry, otwarcia);
 }
 
 } // namespace
