@@ -5,14 +5,12 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <string_view>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -25,16 +23,9 @@ int pozostalo_ms(Zegar::time_point koniec) {
 
 // Starts a program found on PATH on the display `ekran`, its output going nowhere (or, with
 // `wyjscie` >= 0, its standard output into that descriptor); -1 with errno set when it
-// cannot start.
+// cannot start. The program is killed when the test process ends, however it ends, so that
+// no server outlives a test that crashed.
 pid_t uruchom_program(std::vector<std::string> argumenty, const std::string& ekran, int wyjscie = -1) {
-    posix_spawn_file_actions_t akcje;
-    posix_spawn_file_actions_init(&akcje);
-    posix_spawn_file_actions_addopen(&akcje, 0, "/dev/null", O_RDONLY, 0);
-    if (wyjscie >= 0)
-        posix_spawn_file_actions_adddup2(&akcje, wyjscie, 1);
-    else
-        posix_spawn_file_actions_addopen(&akcje, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&akcje, 2, "/dev/null", O_WRONLY, 0);
     std::vector<char*> argv;
     for (std::string& a : argumenty)
         argv.push_back(a.data());
@@ -47,10 +38,39 @@ pid_t uruchom_program(std::vector<std::string> argumenty, const std::string& ekr
     for (std::string& z : zmienne)
         envp.push_back(z.data());
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    const int e = posix_spawnp(&pid, argv[0], &akcje, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&akcje);
-    if (e != 0) {
+    // The child reports through this pipe why it could not run the program; the pipe
+    // closes without a word when it could.
+    int blad[2];
+    if (pipe2(blad, O_CLOEXEC) != 0) return -1;
+    const pid_t rodzic = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(blad[0]);
+        close(blad[1]);
+        return -1;
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != rodzic) _exit(127);
+        const int nic = open("/dev/null", O_RDWR);
+        dup2(nic, 0);
+        dup2(wyjscie >= 0 ? wyjscie : nic, 1);
+        dup2(nic, 2);
+        if (nic > 2) close(nic);
+        execvpe(argv[0], argv.data(), envp.data());
+        const int e = errno;
+        (void)!write(blad[1], &e, sizeof e);
+        _exit(127);
+    }
+    close(blad[1]);
+    int e = 0;
+    ssize_t n = 0;
+    do {
+        n = read(blad[0], &e, sizeof e);
+    } while (n < 0 && errno == EINTR);
+    close(blad[0]);
+    if (n > 0) {
+        waitpid(pid, nullptr, 0);
         errno = e;
         return -1;
     }
