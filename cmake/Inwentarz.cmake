@@ -1,11 +1,15 @@
 # Shared helpers for the folders' CMakeLists.
 
 # inw_test(NAME sources... LIBS libs...): one GoogleTest executable, registered with CTest.
-# Window tests link inw_gui_test_main (offscreen platform); the others link GTest::gtest_main.
+# Window tests (GUI) link inw_gui_test_main (offscreen platform); those that need a real
+# window manager (X) link inw_x_test_main, which starts its own X server; the others link
+# GTest::gtest_main.
 function(inw_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;X" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
-  if(T_GUI)
+  if(T_X)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} inw_x_test_main GTest::gtest GTest::gmock)
+  elseif(T_GUI)
     target_link_libraries(${name} PRIVATE ${T_LIBS} inw_gui_test_main GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: a brief run of each fuzz target, then the whole
-# test suite (window tests run offscreen, no display needed). Extra arguments go to
+# test suite (window tests run offscreen, no display needed; the few that need a window
+# manager start their own X server and openbox). Extra arguments go to
 # cmake's configure step of the main build, e.g. -DSANITIZE=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."

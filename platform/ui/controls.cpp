@@ -66,9 +66,46 @@ TControl* controlOf(QWidget* w) {
     return nullptr;
 }
 
+// ---- double clicks ----------------------------------------------------------------------
+
+namespace {
+// The press being delivered is the second of a double click.
+bool secondPress = false;
+
+// Qt hands the second press of a double click to widgets as a double-click event alone.
+// This sees that press as it reaches its window and delivers it there as a plain press
+// (so every control, and the context menu that a right press asks for, follow it as any
+// other press); Qt's double-click event comes after it as before.
+class DoubleClickPress : public QObject {
+  public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress || !o->isWindowType()) return false;
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (!(m->flags() & Qt::MouseEventCreatedDoubleClick)) return false;
+        QMouseEvent press(QEvent::MouseButtonPress, m->position(), m->scenePosition(), m->globalPosition(),
+                          m->button(), m->buttons(), m->modifiers(), m->pointingDevice());
+        press.setTimestamp(m->timestamp());
+        secondPress = true;
+        QCoreApplication::sendEvent(o, &press);
+        secondPress = false;
+        return true;
+    }
+};
+
+void watchDoubleClicks() {
+    static bool watching = false;
+    if (watching || !qApp) return;
+    watching = true;
+    auto* f = new DoubleClickPress;
+    f->setParent(qApp);
+    qApp->installEventFilter(f);
+}
+} // namespace
+
 // ---- control --------------------------------------------------------------------------
 
 TControl::TControl(QWidget* self, TControl* parent) : self_(self), parent_(parent) {
+    watchDoubleClicks();
     font_.OnChange = [this] {
         if (syncingFont_) return;
         parentFont_ = false;
@@ -87,10 +124,10 @@ TForm* TControl::ParentForm() const {
 }
 
 int TControl::Left() const {
-    return self_->x();
+    return self_->isWindow() ? framePos().x() : self_->x();
 }
 int TControl::Top() const {
-    return self_->y();
+    return self_->isWindow() ? framePos().y() : self_->y();
 }
 int TControl::Width() const {
     return self_->width();
@@ -102,9 +139,9 @@ int TControl::Height() const {
 void TControl::SetBounds(int l, int t, int w, int h) {
     const bool resized = w != Width() || h != Height();
     if (self_->isWindow()) {
-        // A window's Left and Top are its frame's (as x() and y() read them back), so a
-        // window placed where it was read from does not creep by its frame on every run.
-        self_->move(l, t);
+        // A window's Left and Top are its frame's, as they are read back, so a window placed
+        // where it was read from does not creep by its frame on every run.
+        moveFrame(QPoint(l, t));
         self_->resize(std::max(0, w), std::max(0, h));
     } else {
         self_->setGeometry(l, t, std::max(0, w), std::max(0, h));
@@ -306,7 +343,8 @@ TShiftState shiftOf(QMouseEvent* e) {
 void TControl::mousePress(QMouseEvent* e) {
     const QPoint p = toClient(e->position().toPoint());
     if (e->button() == Qt::LeftButton) pressed_ = true;
-    uiSafely([&] { MouseDown(buttonOf(e->button()), shiftOf(e), p.x(), p.y()); });
+    const TShiftState s = shiftOf(e) | (secondPress ? ssDouble : 0);
+    uiSafely([&] { MouseDown(buttonOf(e->button()), s, p.x(), p.y()); });
 }
 
 void TControl::mouseRelease(QMouseEvent* e) {

@@ -87,6 +87,7 @@ class TControl : public TComponent {
     // The form this control stands on (itself for a form).
     TForm* ParentForm() const;
 
+    // A window's Left and Top are where its frame's top-left corner stands (see TForm).
     int Left() const;
     int Top() const;
     int Width() const;
@@ -189,6 +190,9 @@ class TControl : public TComponent {
 
   protected:
     virtual void boundsChanged();
+    // Where a window's frame stands, and putting it there (a window's own rule, TForm's).
+    virtual QPoint framePos() const { return self_->pos(); }
+    virtual void moveFrame(QPoint p) { self_->move(p); }
     void applyFont();
     // After the control's own font changed (an auto-sized label fits itself to it).
     virtual void FontChanged() {}
@@ -200,6 +204,8 @@ class TControl : public TComponent {
     // Whether a left press and release inside raise Click() (buttons raise it themselves).
     bool clickOnRelease_ = true;
     // Event plumbing shared by TWidget<>.
+    // A press raises MouseDown, with ssDouble when it is the second press of a double click;
+    // the double-click event that follows it raises DblClick.
     void mousePress(QMouseEvent* e);
     void mouseRelease(QMouseEvent* e);
     void mouseMoveQt(QMouseEvent* e);
@@ -235,8 +241,11 @@ template <class Q> class TWidget : public Q, public TControl {
 
   protected:
     // A control keeps its mouse events: they never reach the controls under it as well.
+    // Every press arrives here as a press, the second of a double click too (see
+    // mousePress); Qt's own double-click handling may pass its event on as a press again,
+    // which is not a press of its own.
     void mousePressEvent(QMouseEvent* e) override {
-        mousePress(e);
+        if (e->type() == QEvent::MouseButtonPress) mousePress(e);
         Q::mousePressEvent(e);
         e->accept();
     }

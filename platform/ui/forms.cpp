@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -234,10 +235,51 @@ void TForm::SetBounds(int l, int t, int w, int h) {
     if (fixedSize(borderStyle_)) setFixedSize(size());
 }
 
+namespace {
+// The frame's size around the client area, as last seen on a framed form: the first guess
+// for a form not yet framed (the window manager frames the programs' windows alike).
+QMargins& lastFrame() {
+    static QMargins m;
+    return m;
+}
+QMargins frameOf(const QWidget& w) {
+    const QRect f = w.frameGeometry(), g = w.geometry();
+    return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+} // namespace
+
+// Puts the frame's top-left corner at p. Qt counts a window's position as its frame's
+// before the window is made (it places the frame as it makes it) and while it is shown; a
+// hidden window that was shown before takes a position for its client area, which goes
+// where the frame last seen around it (or around another window) puts it.
+void TForm::moveFrame(QPoint p) {
+    frame_ = p;
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible()) {
+        const bool frameless = windowFlags() & Qt::FramelessWindowHint;
+        const QMargins m = frameless ? QMargins() : margins_ ? *margins_ : lastFrame();
+        setGeometry(QRect(p + QPoint(m.left(), m.top()), size()));
+    } else {
+        move(p);
+    }
+}
+
+QPoint TForm::framePos() const {
+    return isVisible() ? pos() : frame_;
+}
+
+void TForm::noteFrame() {
+    if (frameGeometry() == geometry()) return;
+    margins_ = frameOf(*this);
+    lastFrame() = *margins_;
+}
+
 bool TForm::event(QEvent* e) {
     switch (e->type()) {
     case QEvent::Resize:
         layoutClient();
+        break;
+    case QEvent::Move:
+        if (isVisible()) noteFrame();
         break;
     case QEvent::WindowActivate:
         if (!active_) {
@@ -317,15 +359,15 @@ void TForm::applyFlags() {
     // frame's, so a window made anew with a caption bar does not put that bar above where
     // the window stood (setGeometry would place the client area there instead).
     const bool vis = isVisible();
-    const QPoint at = pos();
+    const QPoint at = framePos();
     const QSize size = this->size();
     reflagging_ = true;
     setWindowFlags(f);
-    move(at);
+    moveFrame(at);
     resize(size);
     if (vis) {
         show();
-        move(at); // a window made anew may be placed by its new frame
+        moveFrame(at); // a window made anew may be placed by its new frame
     }
     reflagging_ = false;
 }
@@ -391,7 +433,7 @@ void TForm::placeOnShow() {
         if (m && m != this && m->isVisible()) area = m->frameGeometry();
         centre = true;
     }
-    QPoint at = pos();
+    QPoint at = frame_;
     if (centre) {
         const QSize outer = frameGeometry().size();
         at = QPoint(area.left() + (area.width() - outer.width()) / 2,
@@ -402,14 +444,20 @@ void TForm::placeOnShow() {
     const QRect keep = on ? on->availableGeometry() : work;
     at.setX(std::max(at.x(), keep.left()));
     at.setY(std::max(at.y(), keep.top()));
-    if (at != pos()) move(at);
+    moveFrame(at);
     placed_ = true;
 }
 
 void TForm::SetVisible(bool v) {
     if (v) {
+        // As in the class library, OnShow comes before the window appears, so what it sets
+        // (saved bounds among them) is in place when it does.
+        const bool appearing = !isVisible();
+        if (appearing && OnShow) uiSafely([&] { OnShow(this); });
+        showRaised_ = appearing;
         placeOnShow();
         show();
+        showRaised_ = false;
         if (QGuiApplication::platformName() != "offscreen") raise();
         activateWindow();
         if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
@@ -421,12 +469,15 @@ void TForm::SetVisible(bool v) {
 
 void TForm::showEvent(QShowEvent* e) {
     TWidget<QWidget>::showEvent(e);
-    if (!e->spontaneous() && OnShow && !reflagging_) uiSafely([&] { OnShow(this); });
+    if (!e->spontaneous() && OnShow && !reflagging_ && !showRaised_) uiSafely([&] { OnShow(this); });
 }
 
 void TForm::hideEvent(QHideEvent* e) {
     TWidget<QWidget>::hideEvent(e);
     if (e->spontaneous() || reflagging_) return;
+    // Where it stood, as its frame was then: a hidden window's frame is no longer known.
+    noteFrame();
+    frame_ = pos();
     if (loop_ && !modalDone_) {
         // Hidden by other means than its result: the loop ends as if cancelled.
         if (modalResult_ == mrNone) modalResult_ = mrCancel;

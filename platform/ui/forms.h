@@ -12,8 +12,10 @@
 #pragma once
 #include "platform/ui/controls.h"
 
+#include <QMargins>
 #include <QPointer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,8 +121,12 @@ class TForm : public TWidget<QWidget> {
     bool event(QEvent* e) override;
     void boundsChanged() override;
     QPoint toClient(QPoint p) const override;
+    QPoint framePos() const override;
+    void moveFrame(QPoint p) override;
 
   private:
+    // Keeps the frame's size around the client area while the window manager frames it.
+    void noteFrame();
     void tryCloseModal();
     void placeOnShow();
     void layoutClient();
@@ -142,6 +148,11 @@ class TForm : public TWidget<QWidget> {
     bool modalDone_ = false, reflagging_ = false;
     // The form was given a place (saved bounds, or it has been shown and placed once).
     bool placed_ = false;
+    // While hidden, where the frame's top-left corner stood last or will stand.
+    QPoint frame_;
+    bool showRaised_ = false;
+    // The frame around the client area as last seen while the form was shown framed.
+    std::optional<QMargins> margins_;
     QPointer<QWidget> activeControl_;
     TMainMenu* menu_ = nullptr;
     std::vector<TPopupMenu*> popups_;

@@ -468,6 +468,53 @@ TDateTimePicker::TDateTimePicker(TControl* parent) : TWidget<QDateEdit>(parent) 
     });
 }
 
+void TDateTimePicker::focusInEvent(QFocusEvent* e) {
+    typed_.clear();
+    TWidget<QDateEdit>::focusInEvent(e);
+}
+
+void TDateTimePicker::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].isDigit() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        typeDigit(t[0].digitValue());
+        e->accept();
+        return;
+    }
+    typed_.clear();
+    TWidget<QDateEdit>::keyPressEvent(e);
+}
+
+void TDateTimePicker::typeDigit(int digit) {
+    const Section s = currentSection();
+    if (s != DaySection && s != MonthSection && s != YearSection) return;
+    if (s != typedSection_) typed_.clear();
+    typedSection_ = s;
+    typed_ += QChar('0' + digit);
+    const int v = typed_.toInt();
+    const QDate was = date();
+    int y = was.year(), m = was.month(), d = was.day();
+    bool complete = false;
+    if (s == YearSection) {
+        const int width = displayFormat().contains("yyyy") ? 4 : 2;
+        complete = typed_.size() >= width;
+        if (complete) y = width == 4 ? v : y / 100 * 100 + v;
+    } else {
+        const int most = s == DaySection ? 31 : 12;
+        // "0" waits for the second digit; "4" in a day (or "2" in a month) can have none.
+        complete = typed_.size() >= 2 || v * 10 > most;
+        if (v >= 1 && v <= most) (s == DaySection ? d : m) = v;
+    }
+    if (QDate(y, m, 1).isValid()) {
+        const QDate now(y, m, std::min(d, QDate(y, m, 1).daysInMonth()));
+        if (now != was && now >= minimumDate() && now <= maximumDate()) setDate(now);
+    }
+    if (complete) {
+        typed_.clear();
+        if (currentSectionIndex() + 1 < sectionCount()) setCurrentSectionIndex(currentSectionIndex() + 1);
+    }
+    setSelectedSection(currentSection());
+}
+
 // The day count and the calendar date cross through the runtime's one calendar.
 double TDateTimePicker::Date() const {
     const QDate d = date();

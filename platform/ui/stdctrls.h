@@ -327,10 +327,23 @@ class TPaintBox : public TGraphicControl {
 };
 
 // A date picker showing the program's short date format; Date is a day count (0 = 1899-12-30).
+// Typed digits fill the field (day, month or year) the cursor is in, wherever in the field
+// it stands, as in a desktop date field: the date changes as soon as they make a date, and
+// a field moves on to the next one once no further digit could follow.
 class TDateTimePicker : public TWidget<QDateEdit> {
   public:
     explicit TDateTimePicker(TControl* parent);
     double Date() const;
     void SetDate(double d);
     TNotifyEvent OnChange;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+  private:
+    void typeDigit(int digit);
+    // The digits typed into the current field so far, and the field they went to.
+    QString typed_;
+    Section typedSection_ = NoSection;
 };

@@ -12,7 +12,9 @@
 #include "register/finwentmultilist.h"
 #include "register/finwentpozycja.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -348,6 +350,43 @@ TEST_F(Edycja, RightClicksThatStepAValueOpenNoPopUp) {
     zaznacz(33, 0, 0);
     klik(mbRight);
     EXPECT_TRUE(menu_otwarte());
+}
+
+// Two quick right clicks on a number or a date step it twice, as two slow ones do, and
+// neither opens the pop-up menu.
+TEST_F(Edycja, QuickRightClicksStepTwiceWithoutThePopUp) {
+    otworz();
+    int menu = 0;
+    s->PopupMenu1->OnPopup = [&](TObject*) {
+        ++menu;
+        QTimer::singleShot(0, [] {
+            if (QWidget* m = QApplication::activePopupWidget()) m->close();
+        });
+    };
+    TCellEdi* g = s->CellEdi1;
+    QWindow* okno = s->windowHandle();
+    const struct {
+        int kolumna;
+        bool szybko;
+    } kroki[] = {{21, false}, {21, true}, {27, false}, {27, true}};
+    for (const auto& k : kroki) {
+        p(0).cena = 7;
+        p(0).dowolna_data = dd(2020, 1, 10);
+        zaznacz(k.kolumna, 0, 0);
+        const TRect r = g->CellRect(g->Kurx() + 1, g->Kury() + 1);
+        const QPoint w = g->ClientWidget()->mapTo(s, QPoint(r.Right - 4, (r.Top + r.Bottom) / 2));
+        if (k.szybko) {
+            QTest::mouseDClick(okno, Qt::RightButton, {}, w);
+        } else {
+            QTest::mouseClick(okno, Qt::RightButton, {}, w);
+            QTest::mouseClick(okno, Qt::RightButton, {}, w);
+        }
+        if (k.kolumna == 21)
+            EXPECT_EQ(p(0).cena, 5) << k.szybko;
+        else
+            EXPECT_EQ(p(0).dowolna_data, dd(2020, 1, 8)) << k.szybko; // the day's third
+    }
+    EXPECT_EQ(menu, 0);
 }
 
 TEST_F(Edycja, AutoNumberingContinuesAboveTheLastNumberGiven) {

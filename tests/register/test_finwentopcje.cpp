@@ -167,6 +167,23 @@ TEST_F(Opcje, PositionEditsStepWithinZeroTo99) {
     });
 }
 
+// Quick clicks count each: four left clicks in a row (two double clicks as the window
+// system reports them) add four, two right ones take two.
+TEST_F(Opcje, QuickClicksOnAPositionCountEach) {
+    otworz([&] {
+        TLabeledEdit* e = edit(tab_baza, 2);
+        Tffinwentopcje::ustaw_pozycje(e, 10);
+        o->PageControl1->SetActivePageIndex(1);
+        QWindow* okno = o->windowHandle();
+        const QPoint w = e->mapTo(o, QPoint(3, 3));
+        QTest::mouseDClick(okno, Qt::LeftButton, {}, w);
+        QTest::mouseDClick(okno, Qt::LeftButton, {}, w);
+        EXPECT_EQ(e->Text().toInt(), 14);
+        QTest::mouseDClick(okno, Qt::RightButton, {}, w);
+        EXPECT_EQ(e->Text().toInt(), 12);
+    });
+}
+
 TEST_F(Opcje, KeysStepPositionsOnTheItemTabOnly) {
     struct {
         int start;

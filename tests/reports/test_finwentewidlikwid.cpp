@@ -3,6 +3,7 @@
 // the menu commands and a printed register read back from PDF.
 #include "otoczenie_raportow.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -285,3 +286,39 @@ TEST_F(Ewidencja, PrintedRegisterReadsBackFromPdf) {
 }
 
 } // namespace
+
+// A date typed into "Na dzień" changes it, wherever in the field the click put the cursor,
+// and the list follows at once.
+TEST_F(Ewidencja, TypedDigitsChangeThePickedDayAndTheListFollows) {
+    rejestr();
+    TDateTimePicker* d = e->DateTimePicker2;
+    d->SetDate(dzien(2020, 1, 1));
+    e->przygotuj(2, T::wstecz);
+    e->Show();
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    ASSERT_EQ(nazwy(*e), (Nazwy{"w_lik1"}));
+    QWindow* okno = e->windowHandle();
+    const QLineEdit* pole = d->findChild<QLineEdit*>();
+    ASSERT_TRUE(pole);
+    const QFontMetrics fm = pole->fontMetrics();
+    // Clicks on the day's last digit and on the year's second one.
+    const QPoint dzien_pole(fm.horizontalAdvance(d->text()), pole->height() / 2);
+    const QPoint rok_pole(fm.horizontalAdvance("20"), dzien_pole.y());
+    const struct {
+        QPoint pole;
+        const char* cyfry;
+        QDate data;
+        Nazwy nazwy;
+    } kroki[] = {
+        {dzien_pole, "02", QDate(2020, 1, 2), {"w_lik1", "w_lik2"}},
+        {rok_pole, "2019", QDate(2019, 1, 2), {}},
+    };
+    for (const auto& k : kroki) {
+        QTest::mouseClick(okno, Qt::LeftButton, {}, pole->mapTo(e, k.pole));
+        for (const char* c = k.cyfry; *c; ++c)
+            QTest::keyClick(okno, static_cast<Qt::Key>(*c));
+        EXPECT_EQ(d->date(), k.data) << k.cyfry;
+        EXPECT_EQ(nazwy(*e), k.nazwy) << k.cyfry;
+    }
+}

@@ -1,0 +1,32 @@
+// Test main for window tests that need a real window manager: each run starts its own X
+// server and openbox (TSerwerX) and points Qt's xcb platform at it, whatever platform the
+// environment names; only listing the tests needs no display. Otherwise as the main of the
+// other window tests: the test provider answers every dialog, INW_SCREENSHOTS saves pictures.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "platform/ui/forms.h"
+#include "serwer_x.h"
+#include "testprovider.h"
+#include "zrzuty.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    TSerwerX x;
+    if (GTEST_FLAG_GET(list_tests)) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else {
+        if (!x.uruchom()) {
+            std::fprintf(stderr, "No X server with a window manager for these tests: %s\n", x.blad().c_str());
+            return 1;
+        }
+        setenv("DISPLAY", x.ekran().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    QApplication app(argc, argv);
+    SetProvider(std::make_unique<TTestProvider>());
+    Screen()->OnFormShow = zapisz_zrzut;
+    return RUN_ALL_TESTS();
+}
