@@ -219,7 +219,3 @@ bool wypelnij_dokument(std::string_view wzorzec, TDaneDokumentu dane, std::strin
     z.push_back({"$DANE$", std::move(dane.lista)});
     return wypelnij_wzorzec(do_pierwszego_zera(wzorzec), z, dokument, limit);
 }
-
-std::string_view do_pierwszego_zera(std::string_view tekst) {
-    return tekst.substr(0, std::min(tekst.size(), tekst.find('\0')));
-}

@@ -2,6 +2,8 @@
 // each kind of document, texts made safe for RTF, and the filling of placeholders. Texts
 // are Windows-1250 bytes; file names are UTF-8 paths of the working folder.
 #pragma once
+#include "model/strumien_tekstow.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +65,3 @@ struct TDaneDokumentu {
 // False, with `dokument` cleared, when the document would be longer than `limit`.
 bool wypelnij_dokument(std::string_view wzorzec, TDaneDokumentu dane, std::string& dokument,
                        std::size_t limit = max_dlugosc_dokumentu);
-
-// The template as a document takes it: up to its first zero byte.
-std::string_view do_pierwszego_zera(std::string_view tekst);
