@@ -330,6 +330,12 @@ bool Tffinwentpozycja::edytuj_ilosc(int x, int y, TPoz& kursor, int& klawisz, in
         return false;
     }
     wpisz_ilosc(v);
+    // The quantity dialog may leave another quantity than the one typed (a decrease it
+    // refused, a number changed in it): that is the value the key left under the cell, and
+    // a typed text (one the editor still remembers) goes on over it.
+    const TPozycje& p = *aplikacja().pozycje;
+    if (edytor && edytor->kx >= 0 && edytor->rekord >= 0 && edytor->rekord < p.rozmiar())
+        edytor->wynik = p[edytor->rekord].ilosc;
     return true;
 }
 

@@ -471,6 +471,14 @@ TEST_F(Edycja, TypedDigitsStartAfreshWhenAnotherItemOrValueComesUnderTheCell) {
              s.zapisz_tekst(t);
          },
          37},
+        {"a decrease was refused in the quantity dialog: the value under the cell stayed",
+         [](Tffinwentpozycja& s) {
+             aplikacja().opcje->zmniejszenie_jak_kasowanie = 1;
+             QTest::keyClick(s.CellEdi1, Qt::Key_Backspace);
+             QTest::keyClick(s.CellEdi1, Qt::Key_Backspace); // 1: the dialog is closed unanswered
+             aplikacja().opcje->zmniejszenie_jak_kasowanie = 0;
+         },
+         17},
         {"the file was read again and the grid opened on it",
          [this, &plik](Tffinwentpozycja& s) {
              d->odpowiedzi = {IDNO};
