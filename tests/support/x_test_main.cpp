@@ -12,6 +12,12 @@
 #include "testprovider.h"
 #include "zrzuty.h"
 
+// The xcb platform's D-Bus client keeps one buffer to the end of the process on purpose;
+// the leak checker of sanitizer builds is told so (a hook it looks up; unused elsewhere).
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     TSerwerX x;
