@@ -62,7 +62,8 @@ Tffinwentmultilist::Tffinwentmultilist() {
     SetClientHeight(360);
     SetKeyPreview(true);
     SetBorderIcons(biSystemMenu);
-    SetPosition(poMainFormCenter);
+    // It keeps its bounds in the data file: it opens where they put it, later where the user
+    // left it (the first time, with none saved, over the window it opens from).
 
     Panel1 = new TPanel(this);
     Panel1->SetAlign(alTop);

@@ -1,14 +1,17 @@
 // Windows that keep their bounds, under a real window manager that frames them: moved once,
 // then closed and reopened (the program started anew each time) five times, each stands
 // exactly where it was, frame included. Wirlon's catalogue window keeps its bounds in the
-// layout file; Dumvel's main window, item grid and register window in the data file.
+// layout file; Dumvel's main window, item grid, register window and choice dialog in the
+// data file.
 #include "otoczenie_dumvel.h"
 #include "otoczenie_wirlona.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "model/slowniki.h"
 #include "register/finwentlosa.h"
+#include "register/finwentmultilist.h"
 #include "reports/finwentewidlikwid.h"
 #include "reports/okna_raportow.h"
 
@@ -69,28 +72,35 @@ TEST_F(PolozenieWirlona, CatalogueWindowReopensWhereItWasClosed) {
 
 class PolozenieDumvela : public OtoczenieDumvela {};
 
-TEST_F(PolozenieDumvela, MainWindowItemGridAndRegisterReopenWhereTheyWereClosed) {
+TEST_F(PolozenieDumvela, MainWindowItemGridRegisterAndChoiceDialogReopenWhereTheyWereClosed) {
     const std::string plik = dok + "rejestr.inw";
     const Miejsce glowne{{160, 90}, {640, 330}}, siatka{{330, 260}, {700, 420}},
-        rejestr{{90, 300}, {660, 380}};
-    int otwarte_rejestry = 0;
+        rejestr{{90, 300}, {660, 380}}, wybor{{420, 120}, {480, 370}};
+    int otwarte_modalne = 0;
     for (int i = 0; i < otwarcia; ++i) {
         utworz();
         utworz_okna_raportow();
         pokaz();
-        // The register window is modal: it is placed and looked at while it is open.
-        d->w_oknie = [&](TForm* f) {
-            if (f != ffinwentewidlikwid) return;
-            ASSERT_TRUE(oprawione(f)) << i;
-            if (i == 0) {
-                f->SetBounds(rejestr.rama.x(), rejestr.rama.y(), rejestr.rozmiar.width(),
-                             rejestr.rozmiar.height());
-                ASSERT_TRUE(oprawione(f));
-            }
-            EXPECT_EQ(miejsce(f), rejestr) << "opening " << i;
-            ++otwarte_rejestry;
+        // The register window and the choice dialog are modal: each is placed and looked at
+        // while it is open.
+        const auto modalne = [&](TForm* okno, const Miejsce& m) {
+            d->w_oknie = [&, okno, m](TForm* f) {
+                if (f != okno) return;
+                ASSERT_TRUE(oprawione(f)) << i;
+                if (i == 0) {
+                    f->SetBounds(m.rama.x(), m.rama.y(), m.rozmiar.width(), m.rozmiar.height());
+                    ASSERT_TRUE(oprawione(f));
+                }
+                EXPECT_EQ(miejsce(f), m) << "opening " << i;
+                ++otwarte_modalne;
+            };
         };
+        modalne(ffinwentewidlikwid, rejestr);
         ffinwentewidlikwid->pokaz(1, TTrybEwidencji::teraz);
+        modalne(ffinwentmultilist, wybor);
+        unsigned short jednostka = 0;
+        int klawisz = 0;
+        ffinwentmultilist->wybierz_jeden(*aplikacja().slowniki[slo_jedn_miary], jednostka, klawisz, "x");
         d->w_oknie = nullptr;
         ffinwentmain->Bazadanych->Click();
         ASSERT_TRUE(oprawione(ffinwentmain)) << i;
@@ -112,7 +122,7 @@ TEST_F(PolozenieDumvela, MainWindowItemGridAndRegisterReopenWhereTheyWereClosed)
         ASSERT_TRUE(zamknij()) << i;
         zakoncz();
     }
-    EXPECT_EQ(otwarte_rejestry, otwarcia);
+    EXPECT_EQ(otwarte_modalne, 2 * otwarcia);
 }
 
 } // namespace

@@ -395,7 +395,9 @@ TEST_F(Wybor, AnIdPastTheDictionaryShowsAQuestionMark) {
     EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
 }
 
-TEST_F(Wybor, StateBlockRoundTripsThroughTheDataFile) {
+// The block keeps the dialog's bounds and its grids' layouts; the dialog opens where its
+// bounds put it, and afterwards where the user left it.
+TEST_F(Wybor, StateBlockRoundTripsThroughTheDataFileAndTheDialogOpensWhereItWasLeft) {
     // The blocks before this one in the file, as the windows that own them leave them.
     TForm okno;
     TCellEdi siatka(&okno);
@@ -418,6 +420,21 @@ TEST_F(Wybor, StateBlockRoundTripsThroughTheDataFile) {
     EXPECT_EQ(w->Height(), 400);
     EXPECT_EQ(w->CellEdi1->GetSzerIo(0), 177);
     EXPECT_EQ(w->CellEdi2->GetSzerIo(0), 133);
+
+    // Opened from the bounds read, then moved by the user, closed and opened again.
+    std::vector<QPoint> miejsca;
+    d->w_oknie = [&](TForm* f) {
+        if (f != w) return;
+        miejsca.push_back(QPoint(w->Left(), w->Top()));
+        w->SetBounds(200, 150, w->Width(), w->Height());
+        klawisz(VK_ESCAPE);
+    };
+    unsigned short id = 0;
+    for (int i = 0; i < 2; ++i) {
+        int key = 0;
+        w->wybierz_jeden(jednostki, id, key, "x");
+    }
+    EXPECT_EQ(miejsca, (std::vector<QPoint>{{120, 90}, {200, 150}}));
 }
 
 // ---- "Dodaj rekordy", quantity, spreadsheet help ----------------------------------------------
