@@ -312,7 +312,8 @@ std::string nadaj_nazwe(int fd, const std::string& folder, const std::string& pl
 // A named temporary file of the leftover pattern, for file systems without unnamed ones,
 // returned locked. Another save of the same file may sweep the new file away as a leftover
 // between its creation and its lock; only a file locked and still under its name is this
-// save's for good (no sweep removes a locked file), else another one is made.
+// save's for good (no sweep removes a locked file), else another one is made. Where the file
+// system keeps no locks at all, no sweep can take the file either: it is kept unlocked.
 int utworz_nazwany(const std::string& folder, const std::string& plik, std::string& nazwa) {
     for (int proba = 0; proba < 100; ++proba) {
         nazwa = folder + "." + plik + "." + losowe_znaki() + std::string(koncowka_robocza);
@@ -323,9 +324,12 @@ int utworz_nazwany(const std::string& folder, const std::string& plik, std::stri
         }
         struct stat st {};
         struct stat pod_nazwa {};
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 &&
-            lstat(nazwa.c_str(), &pod_nazwa) == 0 && ten_sam_plik(st, pod_nazwa))
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK) return fd;
+        } else if (fstat(fd, &st) == 0 && lstat(nazwa.c_str(), &pod_nazwa) == 0 &&
+                   ten_sam_plik(st, pod_nazwa)) {
             return fd;
+        }
         // The sweep that took it removes it.
         close(fd);
     }

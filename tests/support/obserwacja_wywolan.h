@@ -1,8 +1,8 @@
 // Watching a piece of work at the level of its system calls: the work runs on a thread of
 // its own, chosen calls of that thread wait until the test has looked at them (and may act
 // in between, as another process would), and the thread can be given a file system without
-// unnamed temporary files. Linux only; where the system offers no such watch (an old kernel,
-// a sandbox that forbids it) the test is told so and skips.
+// unnamed temporary files or without locks. Linux only; where the system offers no such watch
+// (an old kernel, a sandbox that forbids it) the test is told so and skips.
 #pragma once
 #include <array>
 #include <atomic>
@@ -32,6 +32,7 @@ struct WywolanieSystemowe {
 struct ObserwacjaWywolan {
     std::vector<long> obserwowane; // calls that wait for the watcher
     bool bez_nienazwanych = false; // opening an unnamed temporary file fails (EOPNOTSUPP)
+    int blad_blokady = 0;          // flock fails with this error, as where the file system keeps no locks
 };
 
 namespace obserwacja_wywolan_szczegoly {
@@ -56,6 +57,11 @@ inline int zaloz_filtr(const ObserwacjaWywolan& o) {
     for (long nr : o.obserwowane) {
         f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(nr), 0, 1));
         f.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+    }
+    if (o.blad_blokady != 0) {
+        f.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1));
+        f.push_back(
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(o.blad_blokady)));
     }
     if (o.bez_nienazwanych) {
         // The low half of openat's flags.

@@ -327,6 +327,23 @@ TEST_F(PlikiSpecjalne, SavesWithoutUnnamedTemporaryFilesKeepTheirOwn) {
     EXPECT_EQ(nazwy_w(d), std::vector<std::string>{"r.inw"});
 }
 
+// Where the file system keeps neither unnamed temporary files nor locks (a network file
+// system without its lock service), a save still goes ahead and leaves nothing beside its file.
+TEST_F(PlikiSpecjalne, SavesWhereTheFileSystemKeepsNoLocks) {
+    const std::string plik = d + "r.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, "stare"));
+    bool zapisany = false;
+    ObserwacjaWywolan o{{}, true, ENOLCK};
+    const bool jest = pod_obserwacja(
+        o, [&] { zapisany = writeFileAtomic(plik, "nowe"); }, [](const WywolanieSystemowe&) {});
+    if (!jest) GTEST_SKIP() << "no watch of system calls here";
+    EXPECT_TRUE(zapisany);
+    std::string got;
+    ASSERT_TRUE(readFile(plik, got));
+    EXPECT_EQ(got, "nowe");
+    EXPECT_EQ(nazwy_w(d), std::vector<std::string>{"r.inw"});
+}
+
 TEST_F(PlikiSpecjalne, PrivateFolders) {
     EXPECT_TRUE(isPrivateFolder(d));
     EXPECT_TRUE(isPrivateFolder(d.substr(0, d.size() - 1)));
