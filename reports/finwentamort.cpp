@@ -2,6 +2,7 @@
 
 #include "components/RysunekOczka.h"
 #include "model/bledy.h"
+#include "model/dlugosci_tekstow.h"
 #include "model/liczba.h"
 #include "model/ogolne.h"
 #include "model/opcje.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr TColor kolor_blokady = 0xB09FF4;
 constexpr int kolumna_daty = 0, kolumna_komentarza = 5;
 constexpr double najwieksza_kwota = 1000000;
-constexpr int najdluzszy_komentarz = 100;
 
 // The amount field of a column id 1..4.
 double& kwota(TAmort& a, int id) {
@@ -266,7 +266,7 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
     } else if (id == kolumna_komentarza) {
         TMiniEdi* edytor = aplikacja().miniedi;
         std::string tekst = poz()->raty.komentarz(static_cast<std::size_t>(indeks_raty(y)));
-        if (!edytor || !edytor->edytuj_tekst(tekst, klawisz, najdluzszy_komentarz, false)) return;
+        if (!edytor || !edytor->edytuj_tekst(tekst, klawisz, int(najdluzszy_tekst_komorki), false)) return;
         Key = 0;
         wpisz_zaznaczonym(x, [&tekst](TRaty& r, std::size_t i) { r.ustaw_komentarz(i, tekst); });
     }
