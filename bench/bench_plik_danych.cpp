@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/generator.h"
+#include "bench/kotwica.h"
 #include "model/aplikacja.h"
 #include "model/plik_danych.h"
 #include "platform/rtl/pliki.h"
@@ -37,10 +38,7 @@ double ms_od(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
 }
 
-double mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using kotwica::mediana;
 
 // The plain anchor of saving: the same bytes into a new file, fsync, rename over the target,
 // fsync of the folder (without it the rename may not survive a crash).

@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int i = 0; i < razy; ++i)
         ok = odczytaj_plik_danych(argv[1], false, a, &stany) && ok;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-    wypisz_pomiar(ms);
+    wypisz_pomiar(t);
     return ok ? 0 : 1;
 }

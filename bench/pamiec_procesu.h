@@ -2,6 +2,7 @@
 // The helper programs of the first-open benchmark measure themselves: the peak that a parent
 // reads for a child started with posix_spawn begins at the parent's own.
 #pragma once
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +20,10 @@ inline long pamiec_procesu_kb(const char* pole) {
     return kb;
 }
 
-// Prints the milliseconds measured, the peak and the present resident memory in KiB.
-inline void wypisz_pomiar(double ms) {
+// Prints the milliseconds since `od` (when the measured part began), the peak and the present
+// resident memory in KiB.
+inline void wypisz_pomiar(std::chrono::steady_clock::time_point od) {
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - od).count();
     std::printf("%.3f %ld %ld\n", ms, pamiec_procesu_kb("VmHWM"), pamiec_procesu_kb("VmRSS"));
 }

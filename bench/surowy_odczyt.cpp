@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     close(fd);
     volatile char ostatni = rozmiar ? bufor[rozmiar - 1] : 0;
     (void)ostatni;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-    wypisz_pomiar(ms);
+    wypisz_pomiar(t);
     return przeczytane == rozmiar ? 0 : 1;
 }

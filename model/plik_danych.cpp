@@ -10,7 +10,6 @@
 #include "platform/rtl/pliki.h"
 
 #include <algorithm>
-#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
@@ -62,20 +61,13 @@ class Czytnik {
         u32(n);
         sprawdz(static_cast<std::uint64_t>(n) * najmniej <= left());
     }
-    void u8(std::uint8_t& v) { v = static_cast<std::uint8_t>(*wez(1)); }
-    void u16(unsigned short& v) { le(v); }
-    void u32(std::uint32_t& v) { le(v); }
-    void i32(std::int32_t& v) {
-        std::uint32_t u;
-        le(u);
-        v = static_cast<std::int32_t>(u);
-    }
-    void f64(double& v) {
-        std::uint64_t u;
-        le(u);
-        std::memcpy(&v, &u, sizeof v);
-    }
-    void b(bool& v) { v = *wez(1) != 0; }
+    // Fixed-size fields: their bytes are taken, then decoded where they lie.
+    void u8(std::uint8_t& v) { pole(sizeof v).u8(v); }
+    void u16(unsigned short& v) { pole(sizeof v).u16(v); }
+    void u32(std::uint32_t& v) { pole(sizeof v).u32(v); }
+    void i32(std::int32_t& v) { pole(sizeof v).i32(v); }
+    void f64(double& v) { pole(sizeof v).f64(v); }
+    void b(bool& v) { pole(1).boolean(v); }
     void t1(std::string& t) {
         std::uint8_t n = 0;
         u8(n);
@@ -111,17 +103,7 @@ class Czytnik {
         p_ += n;
         return w;
     }
-    template <class U> void le(U& v) {
-        const char* z = wez(sizeof(U));
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&v, z, sizeof(U));
-        } else {
-            U r = 0;
-            for (std::size_t i = 0; i < sizeof(U); ++i)
-                r |= static_cast<U>(static_cast<U>(static_cast<unsigned char>(z[i])) << (8 * i));
-            v = r;
-        }
-    }
+    rtl::BufferReader pole(std::size_t n) { return rtl::BufferReader(bajty(n)); }
     // Makes at least n bytes not taken yet lie in the buffer: the bytes before the mark (or
     // all taken ones) give way, and the next piece of the source follows the rest.
     void dociagnij(std::size_t n) {
@@ -153,8 +135,10 @@ class Czytnik {
             koniec_ += k;
             w_zrodle_ -= k;
             // A source that ends before its size (a file cut short meanwhile) has nothing more.
-            if (k == 0) w_zrodle_ = 0;
-            if (k == 0) break;
+            if (k == 0) {
+                w_zrodle_ = 0;
+                break;
+            }
         }
         sprawdz(n <= w_buforze());
     }

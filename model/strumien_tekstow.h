@@ -29,20 +29,6 @@ inline std::string_view do_pierwszego_zera(std::string_view bajty) {
 inline std::string_view czesc_tekstu1(std::string_view tekst) {
     return tekst.substr(0, najdluzszy_tekst1);
 }
-inline bool czytaj_tekst1(rtl::BufferReader& r, std::string& tekst) {
-    std::uint8_t n = 0;
-    std::string_view b;
-    if (!r.u8(n) || !r.bytes(n, b)) return false;
-    tekst.assign(do_pierwszego_zera(b));
-    return true;
-}
-inline bool czytaj_tekst4(rtl::BufferReader& r, std::string& tekst) {
-    std::int32_t n = 0;
-    std::string_view b;
-    if (!r.i32(n) || n < 0 || !r.bytes(static_cast<std::size_t>(n), b)) return false;
-    tekst.assign(do_pierwszego_zera(b));
-    return true;
-}
 inline std::size_t rozmiar_tekstu1(std::string_view tekst) {
     return 1 + czesc_tekstu1(tekst).size();
 }
