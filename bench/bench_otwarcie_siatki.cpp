@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentpozycja.h"
+#include "serwer_x.h"
 
 namespace {
 
@@ -136,28 +136,13 @@ double mediana(std::vector<double> v) {
 }
 
 int porownaj(const QString& program) {
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString openbox = QStandardPaths::findExecutable("openbox");
-    if (xvfb.isEmpty() || openbox.isEmpty()) {
-        std::printf("skipped: the grid's first paint on a real X server needs Xvfb and openbox\n");
+    TSerwerX x;
+    if (!x.uruchom()) {
+        std::printf("skipped: the grid's first paint needs a real X server under a window manager: %s\n",
+                    x.blad().c_str());
         return 0;
     }
-    // Xvfb picks a free display and writes its number to the pipe it is given.
-    QProcess serwer;
-    serwer.setProcessChannelMode(QProcess::SeparateChannels);
-    serwer.start(xvfb, {"-displayfd", "1", "-screen", "0", "1600x1200x24", "-nolisten", "tcp"});
-    if (!serwer.waitForStarted() || !serwer.waitForReadyRead(10000)) {
-        std::printf("skipped: Xvfb did not start\n");
-        return 0;
-    }
-    const QString ekran = ":" + QString::fromLatin1(serwer.readAllStandardOutput()).trimmed();
-    QProcess menedzer;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ekran);
-    menedzer.setProcessEnvironment(env);
-    menedzer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    menedzer.start(openbox, {"--sm-disable"});
-    menedzer.waitForStarted();
+    const QString ekran = QString::fromStdString(x.ekran());
 
     std::vector<double> wall, cpu, komenda, wall_k, cpu_k;
     int status = 0;
@@ -184,10 +169,6 @@ int porownaj(const QString& program) {
                     "(medians of %d fresh processes each; goal: <= 150 ms)\n",
                     mediana(wall), mediana(cpu), mediana(komenda), mediana(wall) - mediana(komenda),
                     mediana(wall_k), mediana(cpu_k), powtorzen);
-    menedzer.terminate();
-    menedzer.waitForFinished(5000);
-    serwer.terminate();
-    serwer.waitForFinished(5000);
     return status;
 }
 

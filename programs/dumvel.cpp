@@ -3,11 +3,13 @@
 // then the reports'), the message loop. An exception that escapes is shown by the
 // application object.
 #include "platform/ui/forms.h"
+#include "platform/ui/program.h"
 #include "register/okna.h"
 #include "reports/okna_raportow.h"
 
 #include <QApplication>
-#include <exception>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
@@ -15,15 +17,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> argumenty;
     for (const QString& a : QApplication::arguments().mid(1))
         argumenty.push_back(a.toStdString());
-    try {
+    RunProgram([&] {
         utworz_okna(argumenty);
         utworz_okna_raportow();
-        Application()->Run();
-    } catch (const std::exception& e) {
-        Application()->ShowException(e);
-    } catch (...) {
-        Application()->ShowException(QString());
-    }
+    });
     zwolnij_okna();
     return 0;
 }

@@ -3,21 +3,14 @@
 // An exception that escapes is shown by the application object.
 #include "catalog/okna_katalogu.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/program.h"
 
 #include <QApplication>
-#include <exception>
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     Application()->Initialize();
-    try {
-        utworz_okna_katalogu();
-        Application()->Run();
-    } catch (const std::exception& e) {
-        Application()->ShowException(e);
-    } catch (...) {
-        Application()->ShowException(QString());
-    }
+    RunProgram(utworz_okna_katalogu);
     zwolnij_okna_katalogu();
     return 0;
 }

@@ -416,6 +416,13 @@ qsizetype lineBreak(QStringView t) {
     return -1;
 }
 
+// The text as one line: its CR and LF left out.
+QString withoutBreaks(QString t) {
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t;
+}
+
 // Where the line that ends at the break at `at` is followed by the next one.
 qsizetype afterBreak(QStringView t, qsizetype at) {
     return t[at] == u'\r' && at + 1 < t.size() && t[at + 1] == u'\n' ? at + 2 : at + 1;
@@ -438,8 +445,7 @@ QString TCanvas::visiblePart(const QString& text, qsizetype& from, bool& cut, in
     for (;;) {
         QString part = text.mid(from, n); // the whole text is shared, not copied
         if (singleLine) {
-            part.remove(u'\r');
-            part.remove(u'\n');
+            part = withoutBreaks(std::move(part));
         } else if (const qsizetype b = lineBreak(part); b >= 0) {
             part.truncate(b);
             from = afterBreak(text, from + b);
@@ -458,8 +464,7 @@ QString TCanvas::visiblePart(const QString& text, qsizetype& from, bool& cut, in
             if (k > n) {
                 QString more = text.mid(from + n, k - n);
                 if (singleLine) {
-                    more.remove(u'\r');
-                    more.remove(u'\n');
+                    more = withoutBreaks(std::move(more));
                 } else if (const qsizetype b = lineBreak(more); b >= 0) {
                     more.truncate(b);
                 }
@@ -478,37 +483,34 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     TextMetrics& tm = textMetrics(qf);
     const QFontMetrics& fm = tm.fm;
     const int lh = tm.height;
-    if ((flags & DT_CALCRECT) || (flags & DT_WORDBREAK)) {
+    const bool single = flags & DT_SINGLELINE;
+    // Word breaking applies to the lines of a text of several lines.
+    const bool wrap = !single && (flags & DT_WORDBREAK);
+    if (flags & DT_CALCRECT) {
         QStringList lines;
-        if (flags & DT_SINGLELINE) {
-            QString t = text;
-            t.remove('\r');
-            t.remove('\n');
-            lines << t;
+        if (single) {
+            lines << withoutBreaks(text);
         } else {
             for (const QString& l : splitLines(text)) {
-                if (flags & DT_WORDBREAK)
+                if (wrap)
                     lines << wrapLine(l, r.Width(), fm);
                 else
                     lines << l;
             }
         }
         const int total = lh * int(lines.size());
-        if (flags & DT_CALCRECT) {
-            int maxw = 0;
-            for (const QString& l : lines)
-                maxw = std::max(maxw, fm.horizontalAdvance(l));
-            r.Right = r.Left + maxw;
-            r.Bottom = r.Top + total;
-            return total;
-        }
-        return drawLines(lines, r, flags, tm);
+        int maxw = 0;
+        for (const QString& l : lines)
+            maxw = std::max(maxw, fm.horizontalAdvance(l));
+        r.Right = r.Left + maxw;
+        r.Bottom = r.Top + total;
+        return total;
     }
     QPainter* p = painter();
     if (!p) return 0;
-    if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
+    const bool clip = !(flags & DT_NOCLIP);
+    if (clip) p->setClipRect(toQRect(r));
     beginText(*p, qf);
-    const bool single = flags & DT_SINGLELINE;
     int y = r.Top;
     if (single) {
         if (flags & DT_VCENTER)
@@ -519,12 +521,17 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
     // Only the lines that reach into the rectangle are laid out (all of them without
     // clipping); an elided line only as far as it is shown.
     const QStringView all(text);
-    const bool elide = flags & DT_END_ELLIPSIS;
+    const bool elide = (flags & DT_END_ELLIPSIS) && !wrap;
     qsizetype from = 0;
     bool cut = false; // `from` lies inside a line cut short
     int height = 0;
+    const auto put = [&](const QString& l) {
+        drawLine(*p, l, r, y, flags, tm);
+        y += lh;
+        height += lh;
+    };
     do {
-        if (!(flags & DT_NOCLIP) && y >= r.Bottom) break;
+        if (clip && y >= r.Bottom) break;
         if (cut) {
             const qsizetype b = lineBreak(all.mid(from));
             if (b < 0) break;
@@ -535,36 +542,24 @@ int TCanvas::DrawText(const QString& text, TRect& r, unsigned flags) {
         if (elide) {
             l = visiblePart(text, from, cut, std::max(0, r.Width()), single, tm);
         } else if (single) {
-            l = text;
-            l.remove('\r');
-            l.remove('\n');
+            l = withoutBreaks(text);
             from = all.size();
         } else {
             const qsizetype b = lineBreak(all.mid(from));
             l = all.mid(from, b < 0 ? all.size() - from : b).toString();
             from = b < 0 ? all.size() : afterBreak(all, from + b);
         }
-        drawLine(*p, l, r, y, flags, tm);
-        y += lh;
-        height += lh;
+        if (!wrap) {
+            put(l);
+            continue;
+        }
+        for (const QString& piece : wrapLine(l, r.Width(), fm)) {
+            if (clip && y >= r.Bottom) break;
+            put(piece);
+        }
     } while (!single && (from < all.size() || cut));
     p->setClipping(false);
     return height;
-}
-
-int TCanvas::drawLines(const QStringList& lines, const TRect& r, unsigned flags, TextMetrics& tm) {
-    QPainter* p = painter();
-    const int total = tm.height * int(lines.size());
-    if (!p) return total;
-    if (!(flags & DT_NOCLIP)) p->setClipRect(toQRect(r));
-    beginText(*p, font_.qfont());
-    int y = r.Top;
-    for (const QString& l : lines) {
-        drawLine(*p, l, r, y, flags, tm);
-        y += tm.height;
-    }
-    p->setClipping(false);
-    return total;
 }
 
 void TCanvas::beginText(QPainter& p, const QFont& qf) {

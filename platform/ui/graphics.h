@@ -207,7 +207,6 @@ class TCanvas {
     TextMetrics& textMetrics(const QFont& font);
     QString visiblePart(const QString& text, qsizetype& from, bool& cut, int width, bool singleLine,
                         TextMetrics& tm);
-    int drawLines(const QStringList& lines, const TRect& r, unsigned flags, TextMetrics& tm);
     void beginText(QPainter& p, const QFont& qf);
     void drawLine(QPainter& p, QString line, const TRect& r, int y, unsigned flags, TextMetrics& tm);
     std::optional<TextMetrics> metrics_;

@@ -1,5 +1,6 @@
-// A private X server with a window manager, for the few tests that need what only a real
-// desktop does: window frames, and a window manager that places and frames windows.
+// A private X server with a window manager, for the few tests (and benchmarks) that need
+// what only a real desktop does: window frames, and a window manager that places and frames
+// windows.
 //
 // Xvfb chooses a free display number itself, so tests running side by side never share one;
 // openbox manages its screen. Every wait is bounded, and both programs stop with the object.

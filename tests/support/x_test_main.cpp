@@ -1,16 +1,13 @@
 // Test main for window tests that need a real window manager: each run starts its own X
 // server and openbox (TSerwerX) and points Qt's xcb platform at it, whatever platform the
-// environment names; only listing the tests needs no display. Otherwise as the main of the
-// other window tests: the test provider answers every dialog, INW_SCREENSHOTS saves pictures.
-#include <QApplication>
+// environment names; only listing the tests needs no display. The rest as every window
+// test's run (testy_okien.h).
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/ui/forms.h"
 #include "serwer_x.h"
-#include "testprovider.h"
-#include "zrzuty.h"
+#include "testy_okien.h"
 
 // The xcb platform's D-Bus client keeps one buffer to the end of the process on purpose;
 // the leak checker of sanitizer builds is told so (a hook it looks up; unused elsewhere).
@@ -31,8 +28,5 @@ int main(int argc, char** argv) {
         setenv("DISPLAY", x.ekran().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-    QApplication app(argc, argv);
-    SetProvider(std::make_unique<TTestProvider>());
-    Screen()->OnFormShow = zapisz_zrzut;
-    return RUN_ALL_TESTS();
+    return uruchom_testy_okien(argc, argv);
 }

@@ -189,6 +189,22 @@ TEST(Canvas, DrawTextBreaksLinesAlignsAndClips) {
     EXPECT_LT(ink.Bottom, 60);
     EXPECT_NEAR((ink.Left + ink.Right) / 2, 100, 3);
 
+    // Word breaking: each word of a narrow rectangle on a line of its own, as far as the
+    // rectangle reaches.
+    TBitmap b4(200, 100);
+    c = b4.Canvas();
+    c->Font()->SetPixelHeight(12);
+    c->Font()->SetColor(clBlack);
+    c->Brush()->SetStyle(bsClear);
+    r = Rect(20, 10, 20 + c->TextWidth("MMMM"), 10 + 2 * lh);
+    EXPECT_EQ(c->DrawText("MMM MMM\rMMM", r, DT_WORDBREAK), 2 * lh);
+    ink = inked(b4);
+    EXPECT_GT(ink.Bottom, 10 + lh);
+    EXPECT_LE(ink.Bottom, 10 + 2 * lh);
+    EXPECT_LE(ink.Right, r.Right);
+    r.Bottom = 10 + 3 * lh;
+    EXPECT_EQ(c->DrawText("MMM MMM\rMMM", r, DT_WORDBREAK | DT_NOCLIP), 3 * lh);
+
     TRect calc = Rect(0, 0, 0, 0);
     EXPECT_EQ(c->DrawText("a\r\nb\rc", calc, DT_CALCRECT), 3 * lh);
     EXPECT_EQ(calc.Bottom, 3 * lh);
