@@ -67,7 +67,7 @@ const char* opis_widoku(TWidok w) {
 }
 
 // The number texts sorted as they are, then one pass over equal neighbours.
-long long zdublowane_petla(const TPozycje& p, std::string TPoz::*numer) {
+long long zdublowane_petla(const TPozycje& p, TTekst TPoz::*numer) {
     std::vector<std::string> t;
     t.reserve(p.elementy.size());
     for (const TPoz& x : p.elementy)

@@ -4,6 +4,7 @@ add_library(inw_model_base STATIC
   ${CMAKE_CURRENT_LIST_DIR}/strumien_tekstow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/liczba.cpp
   ${CMAKE_CURRENT_LIST_DIR}/amort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tekst_pozycji.cpp
   ${CMAKE_CURRENT_LIST_DIR}/opcje.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ogolne.cpp)
 target_link_libraries(inw_model_base PUBLIC inw_rtl)

@@ -68,17 +68,19 @@ class Czytnik {
     void i32(std::int32_t& v) { pole(sizeof v).i32(v); }
     void f64(double& v) { pole(sizeof v).f64(v); }
     void b(bool& v) { pole(1).boolean(v); }
-    void t1(std::string& t) {
+    std::string_view t1() {
         std::uint8_t n = 0;
         u8(n);
-        t.assign(do_pierwszego_zera(bajty(n)));
+        return do_pierwszego_zera(bajty(n));
     }
-    void t4(std::string& t) {
+    std::string_view t4() {
         std::int32_t n = 0;
         i32(n);
         sprawdz(n >= 0);
-        t.assign(do_pierwszego_zera(bajty(static_cast<std::size_t>(n))));
+        return do_pierwszego_zera(bajty(static_cast<std::size_t>(n)));
     }
+    void t1(std::string& t) { t.assign(t1()); }
+    void t4(std::string& t) { t.assign(t4()); }
     // n bytes, valid until the next read.
     std::string_view bajty(std::size_t n) { return std::string_view(wez(n), n); }
     // From here on the bytes taken stay in the buffer, so that a reader may go back to them
@@ -206,8 +208,8 @@ std::uint64_t najmniejszy_rekord(int wersja) {
 }
 
 // "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
-void tekst14(Czytnik& c, std::string& t, int wersja) {
-    wersja >= wersja_s4 ? c.t4(t) : c.t1(t);
+std::string_view tekst14(Czytnik& c, int wersja) {
+    return wersja >= wersja_s4 ? c.t4() : c.t1();
 }
 
 // An index list: the count, then the indexes.
@@ -253,39 +255,39 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
 }
 
 // One item record (fields a version lacks keep the values they have).
-void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok) {
-    c.t1(p.nazwa);
+void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok, TMagazynTekstow& m) {
+    p.nazwa = m.dodaj(c.t1());
     czytaj_liste(c, p.rodzaje);
     czytaj_liste(c, p.klucze);
     c.f64(p.ilosc);
     c.u16(p.jednostka_miary);
-    c.t1(p.fotografia);
+    p.fotografia = m.dodaj(c.t1());
     c.u16(p.placowka);
     c.u16(p.lokalizacja);
     c.u16(p.odpowiada);
-    c.t1(p.numer_inwentarzowy);
+    p.numer_inwentarzowy = m.dodaj(c.t1());
     if (wersja >= wersja_dzialy) c.u16(p.dzial);
-    c.t1(p.numer_fabryczny);
-    c.t1(p.numer_kpir);
+    p.numer_fabryczny = m.dodaj(c.t1());
+    p.numer_kpir = m.dodaj(c.t1());
     c.f64(p.data_nabycia);
-    tekst14(c, p.dowod_nabycia, wersja);
+    p.dowod_nabycia = m.dodaj(tekst14(c, wersja));
     c.u16(p.forma_nabycia);
     c.f64(p.data_likwidacji);
-    c.t1(p.numer_likwidacji);
-    c.t1(p.dowod_likwidacji);
+    p.numer_likwidacji = m.dodaj(c.t1());
+    p.dowod_likwidacji = m.dodaj(c.t1());
     c.u16(p.powod_likwidacji);
-    tekst14(c, p.opis, wersja);
+    p.opis = m.dodaj(tekst14(c, wersja));
     c.f64(p.cena);
     c.b(p.przed_denominacja);
     c.f64(p.wartosc);
     if (wersja >= wersja_dzialy) {
         c.i32(p.znacznik_inwentaryzacyjny);
         c.f64(p.dowolna_liczba);
-        c.t4(p.dowolny_tekst);
+        p.dowolny_tekst = m.dodaj(c.t4());
         c.f64(p.dowolna_data);
     }
     c.b(p.srodek_trwaly);
-    c.t1(p.klasyfikacja);
+    p.klasyfikacja = m.dodaj(c.t1());
     c.f64(p.poczatek_amortyzacji);
     c.f64(p.koniec_amortyzacji);
     c.f64(p.wartosc_koncowa);
@@ -293,7 +295,7 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok
     c.f64(p.podwyzszenie_stawki);
     c.u16(p.rodzaj_amortyzacji);
     c.u16(p.okres_amortyzacji);
-    c.t1(p.komentarz_amortyzacji);
+    p.komentarz_amortyzacji = m.dodaj(c.t1());
     czytaj_raty(c, p.raty, blok);
     c.u32(p.kolor);
     c.f64(p.data_stanu);
@@ -310,9 +312,8 @@ std::string_view zapisywany_numer_likwidacji(const TPoz& p) {
 // The bytes of a version-103 item record, worked out before anything is written.
 std::size_t rozmiar_poz(const TPoz& p) {
     std::size_t n = najmniejszy_rekord(wersja_zapisu) - 9 * 1 - 3 * 4 - 3 * 4; // without texts and lists
-    for (const std::string* t :
-         {&p.nazwa, &p.fotografia, &p.numer_inwentarzowy, &p.numer_fabryczny, &p.numer_kpir,
-          &p.dowod_likwidacji, &p.klasyfikacja, &p.komentarz_amortyzacji})
+    for (const TTekst* t : {&p.nazwa, &p.fotografia, &p.numer_inwentarzowy, &p.numer_fabryczny, &p.numer_kpir,
+                            &p.dowod_likwidacji, &p.klasyfikacja, &p.komentarz_amortyzacji})
         n += rozmiar_tekstu1(*t);
     n += rozmiar_tekstu1(zapisywany_numer_likwidacji(p));
     n += rozmiar_tekstu4(p.dowod_nabycia) + rozmiar_tekstu4(p.opis) + rozmiar_tekstu4(p.dowolny_tekst);
@@ -483,8 +484,9 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
     pozycje.clear();
     pozycje.reserve(n);
     std::shared_ptr<TBlokRat> blok;
+    TMagazynTekstow teksty;
     for (std::uint32_t i = 0; i < n; ++i)
-        czytaj_poz(c, pozycje.emplace_back(nowa), v, blok);
+        czytaj_poz(c, pozycje.emplace_back(nowa), v, blok, teksty);
 }
 
 // Reads the register from the source, piece by piece from its position on; `zuzyte` tells

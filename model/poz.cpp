@@ -44,7 +44,7 @@ std::string TPoz::tytul() const {
 }
 
 bool TPoz::numery_liczbowe() const {
-    for (const std::string* n : {&numer_inwentarzowy, &numer_likwidacji}) {
+    for (const TTekst* n : {&numer_inwentarzowy, &numer_likwidacji}) {
         const std::string t = rtl::trim(*n);
         if (!t.empty() && !liczba_calkowita(t)) return false;
     }

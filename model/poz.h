@@ -9,6 +9,7 @@
 #include "model/amort.h"
 #include "model/opcje.h"
 #include "model/slowniki.h"
+#include "model/tekst_pozycji.h"
 #include "model/wektor.h"
 
 // Depreciation types and periods: the places of the fixed entries of their dictionaries.
@@ -17,55 +18,58 @@ enum okresy_amortyzacji : unsigned short { ok_miesieczny = 0, ok_kwartalny = 1, 
 
 class TPoz {
   public:
+    // The attributes grouped by size, so that an item takes no padding between them.
     // Planning scratch, never saved: the yearly write-off and the monthly instalment of
     // the instalment being planned.
     double odpis_roboczy = 0;
     double rata_robocza = 0;
+    double ilosc = 1;                 // 3
+    double data_nabycia = 0;          // 13 today for a new item
+    double data_likwidacji = 0;       // 16
+    double cena = 0;                  // 21
+    double wartosc = 0;               // 23
+    double dowolna_liczba = 0;        // 25
+    double dowolna_data = 0;          // 27
+    double poczatek_amortyzacji = 0;  // 30 date of the first instalment
+    double koniec_amortyzacji = 0;    // 31 date of the last one
+    double wartosc_koncowa = 0;       // 32 residual value
+    double stawka_roczna = 20;        // 33 percent
+    double podwyzszenie_stawki = 1;   // 34 degressive factor
+    double data_stanu = 0;            // the day the status last changed
+    double wartosc_pozostala = 0;     // 37
+    double wartosc_zamortyzowana = 0; // 38
+    double liczba_rat_odpisanych = 0; // 39
 
-    std::string nazwa;                                // 0
-    TWektor<unsigned short> rodzaje;                  // 1  slo_rodzaje
-    TWektor<unsigned short> klucze;                   // 2  slo_klucze
-    double ilosc = 1;                                 // 3
+    TTekst nazwa;                 // 0
+    TTekst fotografia;            // 5  file name without folder
+    TTekst numer_inwentarzowy;    // 9
+    TTekst numer_fabryczny;       // 11
+    TTekst numer_kpir;            // 12
+    TTekst dowod_nabycia;         // 14
+    TTekst numer_likwidacji;      // 17
+    TTekst dowod_likwidacji;      // 18
+    TTekst opis;                  // 20
+    TTekst dowolny_tekst;         // 26
+    TTekst klasyfikacja;          // 29
+    TTekst komentarz_amortyzacji; // 41
+
+    TWektor<unsigned short> rodzaje; // 1  slo_rodzaje
+    TWektor<unsigned short> klucze;  // 2  slo_klucze
+    TRaty raty;                      // 40 is its entry count
+
+    std::int32_t znacznik_inwentaryzacyjny = 0;       // 24 1 = found by stocktaking
+    std::uint32_t kolor = kolor_niewybrany;           // own row colour
     unsigned short jednostka_miary = brak_indeksu;    // 4  slo_jedn_miary
-    std::string fotografia;                           // 5  file name without folder
     unsigned short placowka = brak_indeksu;           // 6  slo_placowki
     unsigned short lokalizacja = brak_indeksu;        // 7  slo_lokalizacje
     unsigned short odpowiada = brak_indeksu;          // 8  slo_odpowiedzialni
-    std::string numer_inwentarzowy;                   // 9
     unsigned short dzial = brak_indeksu;              // 10 slo_dzialy
-    std::string numer_fabryczny;                      // 11
-    std::string numer_kpir;                           // 12
-    double data_nabycia = 0;                          // 13 today for a new item
-    std::string dowod_nabycia;                        // 14
     unsigned short forma_nabycia = brak_indeksu;      // 15 slo_formy_nabycia
-    double data_likwidacji = 0;                       // 16
-    std::string numer_likwidacji;                     // 17
-    std::string dowod_likwidacji;                     // 18
     unsigned short powod_likwidacji = brak_indeksu;   // 19 slo_powody_likwid
-    std::string opis;                                 // 20
-    double cena = 0;                                  // 21
-    bool przed_denominacja = false;                   // 22 price in pre-denomination units
-    double wartosc = 0;                               // 23
-    std::int32_t znacznik_inwentaryzacyjny = 0;       // 24 1 = found by stocktaking
-    double dowolna_liczba = 0;                        // 25
-    std::string dowolny_tekst;                        // 26
-    double dowolna_data = 0;                          // 27
-    bool srodek_trwaly = false;                       // 28 fixed asset
-    std::string klasyfikacja;                         // 29
-    double poczatek_amortyzacji = 0;                  // 30 date of the first instalment
-    double koniec_amortyzacji = 0;                    // 31 date of the last one
-    double wartosc_koncowa = 0;                       // 32 residual value
-    double stawka_roczna = 20;                        // 33 percent
-    double podwyzszenie_stawki = 1;                   // 34 degressive factor
     unsigned short rodzaj_amortyzacji = am_liniowa;   // 35 slo_typy_amort
     unsigned short okres_amortyzacji = ok_miesieczny; // 36 slo_okresy_amort
-    std::string komentarz_amortyzacji;                // 41
-    TRaty raty;                                       // 40 is its entry count
-    std::uint32_t kolor = kolor_niewybrany;           // own row colour
-    double data_stanu = 0;                            // the day the status last changed
-    double wartosc_pozostala = 0;                     // 37
-    double wartosc_zamortyzowana = 0;                 // 38
-    double liczba_rat_odpisanych = 0;                 // 39
+    bool przed_denominacja = false;                   // 22 price in pre-denomination units
+    bool srodek_trwaly = false;                       // 28 fixed asset
 
     // Every attribute takes its default; the acquisition date is today and the start of
     // depreciation the last day of the next month.

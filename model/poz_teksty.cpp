@@ -66,7 +66,7 @@ std::string tak(bool b) {
 
 struct AtrybutTekstowy {
     int id;
-    std::string TPoz::*pole;
+    TTekst TPoz::*pole;
 };
 const AtrybutTekstowy teksty[] = {
     {0, &TPoz::nazwa},
@@ -120,7 +120,7 @@ struct Mapa {
 };
 const Mapa mapa;
 
-const std::string* pole_tekstowe(const TPoz& p, int id) {
+const TTekst* pole_tekstowe(const TPoz& p, int id) {
     if (id < 0 || id >= liczba_atrybutow || mapa.tekst[id] < 0) return nullptr;
     return &(p.*teksty[mapa.tekst[id]].pole);
 }
@@ -200,7 +200,7 @@ bool napraw_liste(TWektor<unsigned short>& lista, std::size_t wpisow) {
 
 std::string TPoz::tekst(int a) const {
     if (a >= 29 && a <= 40 && !srodek_trwaly) return kropki();
-    if (const std::string* t = pole_tekstowe(*this, a)) return *t;
+    if (const TTekst* t = pole_tekstowe(*this, a)) return *t;
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(a)) return tekst_indeksu(s->kod, this->*(s->pole));
     double x = 0;
     switch (a) {
@@ -252,7 +252,7 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
         if (opcje && opcje->numery_jako_liczby) return wiodaca_liczba(na) < wiodaca_liczba(nb);
         return rtl::compareText(na, nb) < 0;
     }
-    if (const std::string* ta = pole_tekstowe(a, c)) return rtl::compareText(*ta, *pole_tekstowe(b, c)) < 0;
+    if (const TTekst* ta = pole_tekstowe(a, c)) return rtl::compareText(*ta, *pole_tekstowe(b, c)) < 0;
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(c))
         return rtl::compareText(tekst_do_sortu(s->kod, a.*(s->pole)), tekst_do_sortu(s->kod, b.*(s->pole))) <
                0;
@@ -282,7 +282,7 @@ void dopisz_klucz_sortu(const TPoz& p, int c, bool numery_jako_liczby, std::stri
             rtl::appendSortKey(n, klucz);
         return;
     }
-    if (const std::string* t = pole_tekstowe(p, c)) return rtl::appendSortKey(*t, klucz);
+    if (const TTekst* t = pole_tekstowe(p, c)) return rtl::appendSortKey(*t, klucz);
     if (const AtrybutSlownikowy* s = atrybut_slownikowy(c))
         return rtl::appendSortKey(tekst_do_sortu(s->kod, p.*(s->pole)), klucz);
     switch (c) {

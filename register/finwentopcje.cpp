@@ -462,7 +462,7 @@ void Tffinwentopcje::zapisz() {
             bool przycieto = false;
             if (p)
                 for (TPoz& poz : p->elementy)
-                    for (std::string* n : {&poz.numer_inwentarzowy, &poz.numer_likwidacji}) {
+                    for (TTekst* n : {&poz.numer_inwentarzowy, &poz.numer_likwidacji}) {
                         std::string t = rtl::trim(*n);
                         if (t != *n) {
                             *n = std::move(t);

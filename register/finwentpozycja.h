@@ -22,6 +22,7 @@
 
 class TCheckBox;
 class TPoz;
+class TTekst;
 class TPozycje;
 class TLabel;
 class TMainMenu;
@@ -256,7 +257,7 @@ class Tffinwentpozycja : public Tffinwentuniwer, public TSledzacyPozycje {
     // item; true when any row took it.
     bool wpisz_ilosc(double v);
     // The text and date attributes of an item; null for any other attribute.
-    static std::string* pole_tekstu(TPoz& p, int c);
+    static TTekst* pole_tekstu(TPoz& p, int c);
     static double* pole_daty(TPoz& p, int c);
     // Writes a date into every selected row (the acquisition date moves the start too).
     void wpisz_date(int c, int x, double nowa);

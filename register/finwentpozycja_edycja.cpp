@@ -24,7 +24,7 @@
 #include <climits>
 #include <cmath>
 
-std::string* Tffinwentpozycja::pole_tekstu(TPoz& p, int c) {
+TTekst* Tffinwentpozycja::pole_tekstu(TPoz& p, int c) {
     switch (c) {
     case 0:
         return &p.nazwa;

@@ -200,7 +200,7 @@ bool Tffinwentpozycja::zapisz_tekst(std::string& tekst) {
             if (a == 17) {
                 // As in the cell: a number written into an item without a date dates it.
                 poz.wpisz_numer_likwidacji(napis, dzis);
-            } else if (std::string* t = pole_tekstu(poz, a)) {
+            } else if (TTekst* t = pole_tekstu(poz, a)) {
                 *t = napis;
                 caly_wiersz = false;
             } else if (double* d = pole_daty(poz, a)) {

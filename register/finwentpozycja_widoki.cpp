@@ -40,7 +40,7 @@ const char* podpis_widoku(TWidok w) {
 // Marks in `maska` every record of `rekordy` whose number equals the number of another of
 // them (case ignored; two empty numbers are equal): one sort of the numbers' keys, then
 // each run of equal keys.
-void oznacz_zdublowane(const TPozycje& p, const std::vector<std::int32_t>& rekordy, std::string TPoz::*numer,
+void oznacz_zdublowane(const TPozycje& p, const std::vector<std::int32_t>& rekordy, TTekst TPoz::*numer,
                        TUCharWektor& maska) {
     std::vector<std::string> klucze;
     klucze.reserve(rekordy.size());

@@ -26,7 +26,7 @@ namespace {
 
 using TWklejenie = Tffinwentpozycja::TWklejenie;
 
-template <class T> TWklejenie ustaw(T& pole, const T& wartosc) {
+template <class T, class W> TWklejenie ustaw(T& pole, const W& wartosc) {
     if (pole == wartosc) return TWklejenie::bez_zmian;
     pole = wartosc;
     return TWklejenie::zmiana;

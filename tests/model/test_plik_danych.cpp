@@ -246,7 +246,7 @@ TEST_F(PlikDanych, ReadsInSmallPiecesOfDamagedFilesMatchTheReadInOnePiece) {
     r.pozycje.clear();
     for (int i = 0; i < 240; ++i) {
         TPoz p = wzory[static_cast<std::size_t>(i % 3)];
-        p.nazwa += std::to_string(i);
+        p.nazwa = p.nazwa + std::to_string(i);
         p.opis = std::string(static_cast<std::size_t>(i % 40), 'o');
         for (int k = 0; k < i % 4; ++k)
             p.klucze.dodaj(static_cast<unsigned short>(k));

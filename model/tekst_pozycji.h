@@ -1,0 +1,101 @@
+// TTekst: a text attribute of an item in eight bytes. An empty text takes no memory; any
+// other lies either in memory of its own or in a block shared by the texts of one read of a
+// data file (TMagazynTekstow), where a register's many short texts lie back to back with
+// four bytes of length before each. A copy of a text in a block shares its bytes; a block
+// goes back to the system with the last text that lies in it, wherever that text has gone.
+// The bytes are kept as given (Windows-1250), with a zero after them for c_str.
+#pragma once
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+class TTekst {
+  public:
+    TTekst() noexcept = default;
+    explicit TTekst(std::string_view t) : w_(wlasny(t)) {}
+    explicit TTekst(const std::string& t) : TTekst(std::string_view(t)) {}
+    explicit TTekst(const char* t) : TTekst(std::string_view(t)) {}
+    TTekst(const TTekst& inny);
+    TTekst(TTekst&& inny) noexcept : w_(inny.w_) { inny.w_ = 0; }
+    TTekst& operator=(const TTekst& inny);
+    TTekst& operator=(TTekst&& inny) noexcept;
+    TTekst& operator=(std::string_view t);
+    TTekst& operator=(const std::string& t) { return *this = std::string_view(t); }
+    TTekst& operator=(const char* t) { return *this = std::string_view(t); }
+    ~TTekst() { zwolnij(); }
+
+    std::size_t size() const noexcept;
+    std::size_t length() const noexcept { return size(); }
+    bool empty() const noexcept { return w_ == 0; }
+    const char* data() const noexcept;
+    const char* c_str() const noexcept { return data(); }
+    const char* begin() const noexcept { return data(); }
+    const char* end() const noexcept { return data() + size(); }
+    char operator[](std::size_t i) const noexcept { return data()[i]; }
+    char front() const noexcept { return data()[0]; }
+    char back() const noexcept { return data()[size() - 1]; }
+    void clear() noexcept {
+        zwolnij();
+        w_ = 0;
+    }
+
+    std::string_view widok() const noexcept { return std::string_view(data(), size()); }
+    std::string str() const { return std::string(data(), size()); }
+    operator std::string_view() const noexcept { return widok(); }
+    operator std::string() const { return str(); }
+    std::string substr(std::size_t od, std::size_t n = std::string::npos) const {
+        return std::string(widok().substr(od, n));
+    }
+    std::size_t find(std::string_view t, std::size_t od = 0) const noexcept { return widok().find(t, od); }
+    std::size_t find(char z, std::size_t od = 0) const noexcept { return widok().find(z, od); }
+
+    friend bool operator==(const TTekst& a, const TTekst& b) noexcept { return a.widok() == b.widok(); }
+    friend bool operator==(const TTekst& a, std::string_view b) noexcept { return a.widok() == b; }
+    friend std::strong_ordering operator<=>(const TTekst& a, const TTekst& b) noexcept {
+        return a.widok() <=> b.widok();
+    }
+    friend std::strong_ordering operator<=>(const TTekst& a, std::string_view b) noexcept {
+        return a.widok() <=> b;
+    }
+
+  private:
+    friend class TMagazynTekstow;
+    // 0: empty. Otherwise the address of the text's length, followed by its bytes; the
+    // lowest bit set when the text lies in a block.
+    std::uintptr_t w_ = 0;
+
+    static std::uintptr_t wlasny(std::string_view t);
+    void zwolnij() noexcept;
+};
+
+std::ostream& operator<<(std::ostream& o, const TTekst& t);
+std::string operator+(const TTekst& a, std::string_view b);
+std::string operator+(std::string_view a, const TTekst& b);
+std::string operator+(const TTekst& a, const TTekst& b);
+std::string operator+(const TTekst& a, char b);
+std::string operator+(char a, const TTekst& b);
+
+// Places the texts of one read in shared blocks. Texts made by it stay valid after it is
+// gone; a read that fails part-way may destroy its items before or after it.
+class TMagazynTekstow {
+  public:
+    TMagazynTekstow() = default;
+    TMagazynTekstow(const TMagazynTekstow&) = delete;
+    TMagazynTekstow& operator=(const TMagazynTekstow&) = delete;
+    ~TMagazynTekstow() { zamknij(); }
+
+    // The text with the given bytes: in the current block, in a new one when it is full, or
+    // in memory of its own when it is long.
+    TTekst dodaj(std::string_view t);
+
+  private:
+    // Hands the block over to the texts in it: it lives on as long as they do.
+    void zamknij() noexcept;
+
+    char* blok_ = nullptr;
+    std::size_t zajete_ = 0; // bytes of the block in use
+    std::size_t teksty_ = 0; // texts placed in the block
+};
