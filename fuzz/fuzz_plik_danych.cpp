@@ -36,7 +36,7 @@ WynikOdczytu czytaj_kawalkami(const std::string& bajty, TRejestr& r) {
     stara.dowolny_tekst = "stary";
     stara.odpis_roboczy = 5;
     for (int i = 0; i < 3; ++i)
-        stara.raty.dodaj(TAmort(1, 2, 3, 4, 5, 6), "rata");
+        stara.raty.dodaj(TAmort(1, 2, 3, 4, 5), 6, "rata");
     r.pozycje.elementy.assign(2, stara);
     r.opcje = TOpcje{};
     const std::size_t dawny = ustaw_kawalek_odczytu(1 + bajty.size() % 7);

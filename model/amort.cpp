@@ -16,12 +16,10 @@ std::uint32_t kolor_raty_planowanej() {
     return opcje ? opcje->kolor_raty_zaplanowanej : 0x9696FA; // the options' default
 }
 
-TAmort::TAmort() : data(rtl::today()), kolor(kolor_raty_planowanej()) {}
+TAmort::TAmort() : data(rtl::today()) {}
 
-TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
-               std::uint32_t kolor)
-    : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie),
-      kolor(kolor) {}
+TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie)
+    : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie) {}
 
 std::string TAmort::tekst(int kolumna) const {
     auto kwota_albo_zero = [](double x) {
@@ -49,7 +47,8 @@ static_assert(std::is_trivially_copyable_v<TAmort> && std::is_trivially_destruct
 TBlokRat::TBlokRat(std::size_t pojemnosc)
     : pamiec_(new std::byte[pojemnosc * sizeof(TAmort)]), pojemnosc_(pojemnosc) {}
 
-TRaty::TRaty(const TRaty& inne) : komentarze_(inne.komentarze_) {
+TRaty::TRaty(const TRaty& inne)
+    : kolor_(inne.kolor_), dodatki_(inne.dodatki_ ? std::make_unique<Dodatki>(*inne.dodatki_) : nullptr) {
     if (inne.rozmiar_ == 0) return;
     przenies(inne.rozmiar_);
     std::uninitialized_copy(inne.begin(), inne.end(), dane_);
@@ -58,18 +57,20 @@ TRaty::TRaty(const TRaty& inne) : komentarze_(inne.komentarze_) {
 
 TRaty::TRaty(TRaty&& inne) noexcept
     : dane_(std::exchange(inne.dane_, nullptr)), rozmiar_(std::exchange(inne.rozmiar_, 0)),
-      pojemnosc_(std::exchange(inne.pojemnosc_, 0)), blok_(std::move(inne.blok_)),
-      komentarze_(std::move(inne.komentarze_)) {}
+      pojemnosc_(std::exchange(inne.pojemnosc_, 0)), kolor_(inne.kolor_), blok_(std::move(inne.blok_)),
+      dodatki_(std::move(inne.dodatki_)) {}
 
 TRaty& TRaty::operator=(const TRaty& inne) {
     if (this == &inne) return *this;
+    std::unique_ptr<Dodatki> dodatki = inne.dodatki_ ? std::make_unique<Dodatki>(*inne.dodatki_) : nullptr;
     if (inne.rozmiar_ > pojemnosc_) {
         zwolnij();
         przenies(inne.rozmiar_);
     }
     std::uninitialized_copy(inne.begin(), inne.end(), dane_);
     rozmiar_ = inne.rozmiar_;
-    komentarze_ = inne.komentarze_;
+    kolor_ = inne.kolor_;
+    dodatki_ = std::move(dodatki);
     return *this;
 }
 
@@ -79,8 +80,9 @@ TRaty& TRaty::operator=(TRaty&& inne) noexcept {
     dane_ = std::exchange(inne.dane_, nullptr);
     rozmiar_ = std::exchange(inne.rozmiar_, 0);
     pojemnosc_ = std::exchange(inne.pojemnosc_, 0);
+    kolor_ = inne.kolor_;
     blok_ = std::move(inne.blok_);
-    komentarze_ = std::move(inne.komentarze_);
+    dodatki_ = std::move(inne.dodatki_);
     return *this;
 }
 
@@ -121,13 +123,36 @@ bool TRaty::rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blo
     return true;
 }
 
-void TRaty::dodaj_z_komentarzem(const TAmort& rata, std::string_view komentarz) {
+TRaty::Dodatki& TRaty::dodatki() {
+    if (!dodatki_) dodatki_ = std::make_unique<Dodatki>();
+    return *dodatki_;
+}
+
+std::vector<std::uint32_t>& TRaty::kolory() {
+    std::vector<std::uint32_t>& k = dodatki().kolory;
+    if (k.empty()) k.assign(rozmiar_, kolor_);
+    return k;
+}
+
+void TRaty::dodaj_z_dodatkami(const TAmort& rata, std::uint32_t kolor, std::string_view komentarz) {
     const TAmort nowa = rata; // rata may lie in the memory that growing frees
     if (rozmiar_ == pojemnosc_) przenies(std::max<std::size_t>(4, 2 * std::size_t{pojemnosc_}));
-    TAmort* r = new (dane_ + rozmiar_) TAmort(nowa);
+    // Each list is kept once the instalments differ in it; the first instalment sets the colour.
+    if (dodatki_ && !dodatki_->kolory.empty())
+        dodatki_->kolory.push_back(kolor);
+    else if (rozmiar_ == 0)
+        kolor_ = kolor;
+    else if (kolor != kolor_)
+        kolory().push_back(kolor);
+    if (dodatki_ && !dodatki_->komentarze.empty()) {
+        dodatki_->komentarze.emplace_back(komentarz);
+    } else if (!komentarz.empty()) {
+        std::vector<std::string>& k = dodatki().komentarze;
+        k.resize(rozmiar_);
+        k.emplace_back(komentarz);
+    }
+    new (dane_ + rozmiar_) TAmort(nowa);
     ++rozmiar_;
-    r->nr_komentarza_ = 0;
-    if (!komentarz.empty()) ustaw_komentarz(rozmiar_ - 1, komentarz);
 }
 
 void TRaty::ustaw_rozmiar(std::size_t n) {
@@ -135,48 +160,58 @@ void TRaty::ustaw_rozmiar(std::size_t n) {
         wyczysc();
         return;
     }
-    for (std::size_t i = n; i < rozmiar_; ++i)
-        ustaw_komentarz(i, {});
     if (n > rozmiar_) {
         rezerwuj(n);
         // Added instalments are copies of one new instalment: the clock and the options are
         // read once.
-        std::uninitialized_fill(end(), dane_ + n, TAmort());
+        const TAmort nowa;
+        const std::uint32_t kolor = kolor_raty_planowanej();
+        while (rozmiar_ < n)
+            dodaj(nowa, kolor);
+        return;
     }
     rozmiar_ = static_cast<std::uint32_t>(n);
+    if (dodatki_) {
+        if (!dodatki_->kolory.empty()) dodatki_->kolory.resize(n);
+        if (!dodatki_->komentarze.empty()) dodatki_->komentarze.resize(n);
+    }
 }
 
 void TRaty::usun(std::size_t indeks) {
     if (indeks >= rozmiar_) return;
-    ustaw_komentarz(indeks, {});
     std::copy(begin() + indeks + 1, end(), begin() + indeks);
     --rozmiar_;
+    if (dodatki_) {
+        const auto d = static_cast<std::ptrdiff_t>(indeks);
+        if (!dodatki_->kolory.empty()) dodatki_->kolory.erase(dodatki_->kolory.begin() + d);
+        if (!dodatki_->komentarze.empty()) dodatki_->komentarze.erase(dodatki_->komentarze.begin() + d);
+    }
 }
 
 void TRaty::wyczysc() {
     rozmiar_ = 0;
-    komentarze_.clear();
+    dodatki_.reset();
+}
+
+void TRaty::ustaw_kolor(std::size_t i, std::uint32_t kolor) {
+    if (kolor == this->kolor(i)) return;
+    if (rozmiar_ == 1 && (!dodatki_ || dodatki_->kolory.empty())) {
+        kolor_ = kolor;
+        return;
+    }
+    kolory()[i] = kolor;
 }
 
 const std::string& TRaty::komentarz(std::size_t i) const {
     static const std::string brak;
-    const std::uint32_t nr = dane_[i].nr_komentarza_;
-    return nr == 0 || nr > komentarze_.size() ? brak : komentarze_[nr - 1];
+    return dodatki_ && !dodatki_->komentarze.empty() ? dodatki_->komentarze[i] : brak;
 }
 
 void TRaty::ustaw_komentarz(std::size_t i, std::string_view tekst) {
-    std::uint32_t& nr = dane_[i].nr_komentarza_;
-    if (nr > komentarze_.size()) nr = 0;
-    if (tekst.empty()) {
-        // The text's place stays (other instalments point past it) but keeps no memory.
-        if (nr != 0) std::string().swap(komentarze_[nr - 1]);
-        nr = 0;
-    } else if (nr != 0) {
-        komentarze_[nr - 1].assign(tekst);
-    } else {
-        komentarze_.emplace_back(tekst);
-        nr = static_cast<std::uint32_t>(komentarze_.size());
-    }
+    if (tekst.empty() && (!dodatki_ || dodatki_->komentarze.empty())) return;
+    std::vector<std::string>& k = dodatki().komentarze;
+    if (k.empty()) k.resize(rozmiar_);
+    k[i].assign(tekst);
 }
 
 std::string TRaty::tekst(std::size_t i, int kolumna) const {
@@ -188,7 +223,7 @@ bool operator==(const TRaty& a, const TRaty& b) {
     for (std::size_t i = 0; i < a.rozmiar(); ++i) {
         const TAmort &x = a[i], &y = b[i];
         if (x.data != y.data || x.odpis_roczny != y.odpis_roczny || x.rata != y.rata ||
-            x.pozostalosc != y.pozostalosc || x.umorzenie != y.umorzenie || x.kolor != y.kolor ||
+            x.pozostalosc != y.pozostalosc || x.umorzenie != y.umorzenie || a.kolor(i) != b.kolor(i) ||
             a.komentarz(i) != b.komentarz(i))
             return false;
     }

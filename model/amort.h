@@ -1,7 +1,7 @@
 // One instalment of an item's depreciation schedule, and the schedule itself. An instalment
-// is a fixed record of its numbers and colour; the comments, which few instalments have, are
-// kept apart in their schedule, so that a register's instalments take little more memory
-// than their records in the data file.
+// is a fixed record of its five numbers; its colour and comment are its schedule's, which
+// keeps one colour for all its instalments until they differ and comments only once one has
+// one, so that a register's instalments take less memory than their records in the data file.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -21,25 +21,18 @@ class TAmort {
     double rata = 0;         // the instalment
     double pozostalosc = 0;  // remaining value after the instalment
     double umorzenie = 0;    // written-off value after the instalment
-    std::uint32_t kolor;     // the instalment's own row colour
 
     // Five doubles, an empty S1 comment and the colour.
     static constexpr std::uint64_t najmniejszy_zapis = 5 * 8 + 1 + 4;
 
-    // Dated today, in the options' colour of planned instalments (its default when no
-    // options object exists).
+    // Dated today.
     TAmort();
-    TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
-           std::uint32_t kolor);
+    TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie);
 
     // The cell text of a column of the depreciation table: 0 the date, 1 the yearly
     // write-off (empty for 0), 2..4 the instalment, remaining and written-off values
     // ("0,00" for 0); any other column empty (the comment, column 5, is its schedule's).
     std::string tekst(int kolumna) const;
-
-  private:
-    friend class TRaty;
-    std::uint32_t nr_komentarza_ = 0; // 1 + the place of its comment in its schedule; 0 none
 };
 
 // Memory for the instalments of many schedules read from one file, taken in one piece and
@@ -58,8 +51,9 @@ class TBlokRat {
     std::size_t wydane_ = 0;
 };
 
-// An item's depreciation schedule: its instalments in order, each with its comment (Windows-1250).
-// A schedule read from a file lies in its register's block until it grows past what was read.
+// An item's depreciation schedule: its instalments in order, each with its own row colour
+// and its comment (Windows-1250). A schedule read from a file lies in its register's block
+// until it grows past what was read.
 class TRaty {
   public:
     TRaty() = default;
@@ -79,12 +73,13 @@ class TRaty {
     const TAmort* end() const { return dane_ + rozmiar_; }
     const TAmort& ostatnia() const { return dane_[rozmiar_ - 1]; }
 
-    // Appends an instalment with the given comment.
-    void dodaj(const TAmort& rata, std::string_view komentarz = {}) {
-        if (rozmiar_ == pojemnosc_ || !komentarz.empty()) return dodaj_z_komentarzem(rata, komentarz);
-        TAmort* r = new (dane_ + rozmiar_) TAmort(rata);
+    // Appends an instalment with the given colour and comment.
+    void dodaj(const TAmort& rata, std::uint32_t kolor, std::string_view komentarz = {}) {
+        if (rozmiar_ == pojemnosc_ || !komentarz.empty() || dodatki_ || (rozmiar_ > 0 && kolor != kolor_))
+            return dodaj_z_dodatkami(rata, kolor, komentarz);
+        new (dane_ + rozmiar_) TAmort(rata);
         ++rozmiar_;
-        r->nr_komentarza_ = 0;
+        kolor_ = kolor;
     }
     // Cuts the tail, or grows with instalments dated today in the colour of planned ones.
     void ustaw_rozmiar(std::size_t n);
@@ -97,6 +92,11 @@ class TRaty {
     // schedule has); false, with nothing reserved, when neither has room.
     bool rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blok);
 
+    // The row colour of instalment i.
+    std::uint32_t kolor(std::size_t i) const {
+        return dodatki_ && !dodatki_->kolory.empty() ? dodatki_->kolory[i] : kolor_;
+    }
+    void ustaw_kolor(std::size_t i, std::uint32_t kolor);
     // The comment of instalment i ("" when it has none).
     const std::string& komentarz(std::size_t i) const;
     void ustaw_komentarz(std::size_t i, std::string_view tekst);
@@ -104,18 +104,28 @@ class TRaty {
     // and the comment in column 5).
     std::string tekst(std::size_t i, int kolumna) const;
 
-    // The same instalments with the same comments.
+    // The same instalments with the same colours and comments.
     friend bool operator==(const TRaty& a, const TRaty& b);
 
   private:
-    // dodaj where the schedule must grow or the comment is not empty.
-    void dodaj_z_komentarzem(const TAmort& rata, std::string_view komentarz);
+    // What only some schedules need: each list is empty or holds one entry per instalment.
+    struct Dodatki {
+        std::vector<std::uint32_t> kolory; // empty: every instalment has kolor_
+        std::vector<std::string> komentarze;
+    };
+
+    // dodaj where the schedule must grow, or colours or comments are kept per instalment.
+    void dodaj_z_dodatkami(const TAmort& rata, std::uint32_t kolor, std::string_view komentarz);
+    // The lists of colours and comments, made when first needed.
+    Dodatki& dodatki();
+    std::vector<std::uint32_t>& kolory();
     // Moves the instalments into memory of its own for `pojemnosc` of them.
     void przenies(std::size_t pojemnosc);
     void zwolnij();
 
     TAmort* dane_ = nullptr;
     std::uint32_t rozmiar_ = 0, pojemnosc_ = 0;
-    std::shared_ptr<TBlokRat> blok_;      // the block dane_ lies in; none: dane_ is its own
-    std::vector<std::string> komentarze_; // the texts that instalments point to
+    std::uint32_t kolor_ = 0;          // the colour of every instalment while kolory is empty
+    std::shared_ptr<TBlokRat> blok_;   // the block dane_ lies in; none: dane_ is its own
+    std::unique_ptr<Dodatki> dodatki_; // none: one colour and no comments
 };

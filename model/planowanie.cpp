@@ -336,7 +336,7 @@ bool TPoz::aktualizuj_stan() {
 
 bool TPoz::dodaj_rate(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie,
                       const std::string& komentarz, std::uint32_t kolor) {
-    raty.dodaj(TAmort(data, odpis_roczny, rata, pozostalosc, umorzenie, kolor), komentarz);
+    raty.dodaj(TAmort(data, odpis_roczny, rata, pozostalosc, umorzenie), kolor, komentarz);
     return true;
 }
 

@@ -83,6 +83,13 @@ class Czytnik {
     void t4(std::string& t) { t.assign(t4()); }
     // n bytes, valid until the next read.
     std::string_view bajty(std::size_t n) { return std::string_view(wez(n), n); }
+    // At least n bytes not taken yet, where they lie (valid until the next read), for a record
+    // whose length its first bytes tell; pomin then takes the record's bytes.
+    const char* podejrzyj(std::size_t n) {
+        if (n > w_buforze()) dociagnij(n);
+        return p_;
+    }
+    void pomin(std::size_t n) { p_ += n; }
     // From here on the bytes taken stay in the buffer, so that a reader may go back to them
     // (the few kilobytes after the dictionaries).
     void zaznacz() { znacznik_ = position(); }
@@ -235,22 +242,25 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
             std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
         raty.rezerwuj_w_bloku(n, blok);
     }
-    TAmort a(0, 0, 0, 0, 0, 0);
+    TAmort a(0, 0, 0, 0, 0);
     for (std::uint32_t i = 0; i < n; ++i) {
-        // The five numbers and the comment's length are taken at once, then the comment with
-        // the colour after it (a view stays valid only until the next read).
-        rtl::BufferReader stale(c.bajty(5 * 8 + 1));
-        std::uint8_t dlugosc = 0;
-        stale.f64(a.data);
-        stale.f64(a.odpis_roczny);
-        stale.f64(a.rata);
-        stale.f64(a.pozostalosc);
-        stale.f64(a.umorzenie);
-        stale.u8(dlugosc);
-        const std::string_view komentarz_i_kolor = c.bajty(dlugosc + std::size_t{4});
-        rtl::BufferReader kolor(komentarz_i_kolor.substr(dlugosc));
-        kolor.u32(a.kolor);
-        raty.dodaj(a, do_pierwszego_zera(komentarz_i_kolor.substr(0, dlugosc)));
+        // The five numbers, the comment's length, the comment and the colour, decoded where
+        // they lie.
+        const char* p = c.podejrzyj(TAmort::najmniejszy_zapis);
+        const std::size_t dlugosc = static_cast<unsigned char>(p[5 * 8]);
+        const std::size_t zapis = TAmort::najmniejszy_zapis + dlugosc;
+        if (dlugosc > 0) p = c.podejrzyj(zapis);
+        rtl::BufferReader r(std::string_view(p, zapis));
+        std::uint32_t kolor = 0;
+        r.f64(a.data);
+        r.f64(a.odpis_roczny);
+        r.f64(a.rata);
+        r.f64(a.pozostalosc);
+        r.f64(a.umorzenie);
+        r.skip(1 + dlugosc);
+        r.u32(kolor);
+        raty.dodaj(a, kolor, do_pierwszego_zera(std::string_view(p + 5 * 8 + 1, dlugosc)));
+        c.pomin(zapis);
     }
 }
 
@@ -377,7 +387,7 @@ void zapisz_poz(rtl::BufferWriter& w, const TPoz& p) {
         w.f64(r.pozostalosc);
         w.f64(r.umorzenie);
         zapisz_tekst1(w, p.raty.komentarz(i));
-        w.u32(r.kolor);
+        w.u32(p.raty.kolor(i));
     }
     w.u32(p.kolor);
     w.f64(p.data_stanu);

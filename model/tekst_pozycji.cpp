@@ -51,7 +51,6 @@ std::uintptr_t TTekst::wlasny(std::string_view t) {
 }
 
 void TTekst::zwolnij() noexcept {
-    if (w_ == 0) return;
     if (w_ & 1) {
         NaglowekBloku* b = blok_tekstu(w_);
         if (b->teksty.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -63,7 +62,7 @@ void TTekst::zwolnij() noexcept {
     }
 }
 
-TTekst::TTekst(const TTekst& inny) {
+void TTekst::kopiuj(const TTekst& inny) {
     if (inny.w_ & 1) {
         blok_tekstu(inny.w_)->teksty.fetch_add(1, std::memory_order_relaxed);
         w_ = inny.w_;
@@ -77,33 +76,12 @@ TTekst& TTekst::operator=(const TTekst& inny) {
     return *this;
 }
 
-TTekst& TTekst::operator=(TTekst&& inny) noexcept {
-    if (this != &inny) {
-        zwolnij();
-        w_ = inny.w_;
-        inny.w_ = 0;
-    }
-    return *this;
-}
-
 TTekst& TTekst::operator=(std::string_view t) {
     // The new text is made before the old one is let go: t may lie in it.
     const std::uintptr_t nowy = wlasny(t);
-    zwolnij();
+    if (w_) zwolnij();
     w_ = nowy;
     return *this;
-}
-
-std::size_t TTekst::size() const noexcept {
-    if (w_ == 0) return 0;
-    std::uint32_t n;
-    std::memcpy(&n, reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}), naglowek_tekstu);
-    return n;
-}
-
-const char* TTekst::data() const noexcept {
-    if (w_ == 0) return "";
-    return reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}) + naglowek_tekstu;
 }
 
 std::ostream& operator<<(std::ostream& o, const TTekst& t) {

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -18,19 +19,38 @@ class TTekst {
     explicit TTekst(std::string_view t) : w_(wlasny(t)) {}
     explicit TTekst(const std::string& t) : TTekst(std::string_view(t)) {}
     explicit TTekst(const char* t) : TTekst(std::string_view(t)) {}
-    TTekst(const TTekst& inny);
+    TTekst(const TTekst& inny) {
+        if (inny.w_) kopiuj(inny);
+    }
     TTekst(TTekst&& inny) noexcept : w_(inny.w_) { inny.w_ = 0; }
     TTekst& operator=(const TTekst& inny);
-    TTekst& operator=(TTekst&& inny) noexcept;
+    TTekst& operator=(TTekst&& inny) noexcept {
+        if (this != &inny) {
+            if (w_) zwolnij();
+            w_ = inny.w_;
+            inny.w_ = 0;
+        }
+        return *this;
+    }
     TTekst& operator=(std::string_view t);
     TTekst& operator=(const std::string& t) { return *this = std::string_view(t); }
     TTekst& operator=(const char* t) { return *this = std::string_view(t); }
-    ~TTekst() { zwolnij(); }
+    ~TTekst() {
+        if (w_) zwolnij();
+    }
 
-    std::size_t size() const noexcept;
+    std::size_t size() const noexcept {
+        if (w_ == 0) return 0;
+        std::uint32_t n;
+        std::memcpy(&n, reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}), sizeof n);
+        return n;
+    }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return w_ == 0; }
-    const char* data() const noexcept;
+    const char* data() const noexcept {
+        if (w_ == 0) return "";
+        return reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}) + sizeof(std::uint32_t);
+    }
     const char* c_str() const noexcept { return data(); }
     const char* begin() const noexcept { return data(); }
     const char* end() const noexcept { return data() + size(); }
@@ -38,7 +58,7 @@ class TTekst {
     char front() const noexcept { return data()[0]; }
     char back() const noexcept { return data()[size() - 1]; }
     void clear() noexcept {
-        zwolnij();
+        if (w_) zwolnij();
         w_ = 0;
     }
 
@@ -68,6 +88,10 @@ class TTekst {
     std::uintptr_t w_ = 0;
 
     static std::uintptr_t wlasny(std::string_view t);
+    // Takes a share of the other's bytes, or a copy of its own of them. Only for a text
+    // that is not empty.
+    void kopiuj(const TTekst& inny);
+    // Lets the bytes go. Only for a text that is not empty.
     void zwolnij() noexcept;
 };
 

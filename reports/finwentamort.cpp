@@ -213,7 +213,7 @@ void Tffinwentamort::CellEdi1Oczko(TCellEdi* Sender, int x, int y, TTekstOczka& 
     Ato.ustaw_tekst(0, qs(raty.tekst(static_cast<std::size_t>(r), kolumna(x))));
     TColor kolor;
     if (o.swoje_kolory)
-        kolor = a->kolor;
+        kolor = raty.kolor(static_cast<std::size_t>(r));
     else
         kolor = a->data < rtl::today() ? o.kolor_raty_zrealizowanej : o.kolor_raty_zaplanowanej;
     if (y == Sender->GetKury()) kolor = rozjasnij(kolor, 60);
@@ -297,11 +297,11 @@ void Tffinwentamort::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
 
 void Tffinwentamort::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     if (tylko_odczyt) return;
-    if (const TAmort* a = rata_wiersza(CellEdi1->GetKury())) {
-        ColorDialog1->Color = a->kolor;
+    if (rata_wiersza(CellEdi1->GetKury())) {
+        ColorDialog1->Color = poz()->raty.kolor(static_cast<std::size_t>(indeks_raty(CellEdi1->GetKury())));
         if (ColorDialog1->Execute()) {
             const TColor kolor = ColorDialog1->Color;
-            wpisz_zaznaczonym(-1, [kolor](TRaty& r, std::size_t i) { r[i].kolor = kolor; });
+            wpisz_zaznaczonym(-1, [kolor](TRaty& r, std::size_t i) { r.ustaw_kolor(i, kolor); });
         }
     }
     CellEdi1->SetFocus();

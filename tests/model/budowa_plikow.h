@@ -119,7 +119,7 @@ inline void poz(rtl::MemoryStream& m, const TPoz& p, int v) {
         for (double x : {r.data, r.odpis_roczny, r.rata, r.pozostalosc, r.umorzenie})
             m.writeDouble(x);
         s1(m, p.raty.komentarz(i));
-        m.writeU32(r.kolor);
+        m.writeU32(p.raty.kolor(i));
     }
     m.writeU32(p.kolor);
     for (double x : {p.data_stanu, p.wartosc_pozostala, p.wartosc_zamortyzowana, p.liczba_rat_odpisanych})

@@ -42,7 +42,7 @@ class Dolaczanie : public OtoczeniePlikow {
         a.srodek_trwaly = true;
         a.rodzaj_amortyzacji = am_degresywna;
         a.okres_amortyzacji = 0; // "Roczna" in the file
-        a.raty.dodaj(TAmort(d(2024, 1, 31), 1200, 100, 1100, 100, 0x96FA96), "r");
+        a.raty.dodaj(TAmort(d(2024, 1, 31), 1200, 100, 1100, 100), 0x96FA96, "r");
         a.wartosc = 1200;
         a.opis = pl("Opis ż");
         TPoz b;

@@ -36,13 +36,14 @@ TEST(PlanRejestru, EveryScheduleAsBefore) {
             p.planuj_amortyzacje(zmieniono, 0);
             if (od > 0) p.planuj_amortyzacje(zmieniono, od);
             o.dodaj(static_cast<std::uint64_t>(zmieniono));
-            for (const TAmort& a : p.raty) {
+            for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
+                const TAmort& a = p.raty[i];
                 o.dodaj(a.data);
                 o.dodaj(a.odpis_roczny);
                 o.dodaj(a.rata);
                 o.dodaj(a.pozostalosc);
                 o.dodaj(a.umorzenie);
-                o.dodaj(static_cast<std::uint64_t>(a.kolor));
+                o.dodaj(static_cast<std::uint64_t>(p.raty.kolor(i)));
             }
             o.dodaj(p.koniec_amortyzacji);
             o.dodaj(p.wartosc_pozostala);

@@ -107,7 +107,7 @@ TEST_F(Planowanie, LinearMonthly) {
         pozostalo -= 200;
         EXPECT_EQ(r.pozostalosc, pozostalo);
         EXPECT_EQ(r.umorzenie, 12000 - pozostalo);
-        EXPECT_EQ(r.kolor, opcje.kolor_raty_zaplanowanej);
+        EXPECT_EQ(p.raty.kolor(i), opcje.kolor_raty_zaplanowanej);
         EXPECT_EQ(p.raty.komentarz(i), "");
         int rok, m, dz;
         rtl::decodeDate(r.data, rok, m, dz);
@@ -379,7 +379,7 @@ TEST_F(Planowanie, AppendAndRemoveInstalments) {
     EXPECT_TRUE(p.usun_ostatnia_rate());
     ASSERT_EQ(p.raty.rozmiar(), 4u);
     EXPECT_EQ(p.raty.komentarz(3), "k4");
-    EXPECT_EQ(p.raty[3].kolor, 9u);
+    EXPECT_EQ(p.raty.kolor(3), 9u);
 }
 
 } // namespace

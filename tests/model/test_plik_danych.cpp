@@ -65,8 +65,8 @@ class PlikDanych : public OtoczeniePlikow {
         a.rodzaj_amortyzacji = 1;
         a.okres_amortyzacji = 2;
         a.komentarz_amortyzacji = "plan";
-        a.raty.dodaj(TAmort(d(2020, 6, 30), 1800, 150, 5851, 150, 0x96FA96), "pierwsza");
-        a.raty.dodaj(TAmort(d(2020, 7, 31), 1800, 150, 5701, 300, 0x9696FA), "");
+        a.raty.dodaj(TAmort(d(2020, 6, 30), 1800, 150, 5851, 150), 0x96FA96, "pierwsza");
+        a.raty.dodaj(TAmort(d(2020, 7, 31), 1800, 150, 5701, 300), 0x9696FA, "");
         a.kolor = 0x123456;
         a.data_stanu = d(2020, 8, 1);
         a.wartosc_pozostala = 5701;
@@ -189,7 +189,7 @@ TEST_F(PlikDanych, ReadingIntoReusedItemsGivesWhatAFreshReadGives) {
     maly.pozycje[0].nazwa = "K";
     budowa::Rejestr duzy = przyklad();
     duzy.pozycje.push_back(duzy.pozycje[0]);
-    duzy.pozycje.back().raty.dodaj(TAmort(d(2020, 8, 31), 1, 2, 3, 4, 5), std::string(200, 'k'));
+    duzy.pozycje.back().raty.dodaj(TAmort(d(2020, 8, 31), 1, 2, 3, 4), 5, std::string(200, 'k'));
     duzy.pozycje.back().opis = std::string(3000, 'o');
     for (int runda = 0; runda < 2; ++runda)
         for (const std::string& bajty : {przyklad().plik(60), przyklad().plik(103), maly.plik(88),
@@ -253,7 +253,7 @@ TEST_F(PlikDanych, ReadsInSmallPiecesOfDamagedFilesMatchTheReadInOnePiece) {
         const std::size_t rat = static_cast<std::size_t>(i % 6);
         if (p.raty.rozmiar() > rat) p.raty.ustaw_rozmiar(rat);
         while (p.raty.rozmiar() < rat)
-            p.raty.dodaj(TAmort(d(2021, 1, 31), 1, 2, 3, 4, 5), std::string(i % 9, 'k'));
+            p.raty.dodaj(TAmort(d(2021, 1, 31), 1, 2, 3, 4), 5, std::string(i % 9, 'k'));
         r.pozycje.push_back(p);
     }
     // The items held before: every field other than a new item's, the scratch fields
@@ -268,7 +268,7 @@ TEST_F(PlikDanych, ReadsInSmallPiecesOfDamagedFilesMatchTheReadInOnePiece) {
     stara.dowolna_data = 7;
     stara.rodzaje.wypelnij(9, 2);
     while (stara.raty.rozmiar() < 9)
-        stara.raty.dodaj(TAmort(d(2019, 1, 31), 9, 9, 9, 9, 9), "stara");
+        stara.raty.dodaj(TAmort(d(2019, 1, 31), 9, 9, 9, 9), 9, "stara");
 
     std::mt19937 los(2024);
     auto losowa = [&](std::size_t do_) {
@@ -382,7 +382,7 @@ TEST_F(PlikDanych, TextZeroSurvivesExceptAsLiquidationNumber) {
     TPoz& p = pozycje[0];
     p.nazwa = p.numer_inwentarzowy = p.dowod_likwidacji = p.klasyfikacja = "0";
     p.numer_likwidacji = "0";
-    p.raty.dodaj(TAmort(d(2025, 1, 31), 0, 0, 0, 0, 0), "0");
+    p.raty.dodaj(TAmort(d(2025, 1, 31), 0, 0, 0, 0), 0, "0");
     slownik(slo_rodzaje).dodaj("0", 0xC0C0C0);
     opcje.kolumny[0][5].nazwa = "0";
     ASSERT_TRUE(czytaj_plik(zapisany()));

@@ -24,7 +24,7 @@ bool zapisz_raty_wzorcowo(rtl::Stream& s, const TRaty& raty) {
         const TAmort& r = raty[i];
         ok = ok && s.writeDouble(r.data) && s.writeDouble(r.odpis_roczny) && s.writeDouble(r.rata) &&
              s.writeDouble(r.pozostalosc) && s.writeDouble(r.umorzenie) &&
-             zapisz_tekst1(s, raty.komentarz(i)) && s.writeU32(r.kolor);
+             zapisz_tekst1(s, raty.komentarz(i)) && s.writeU32(raty.kolor(i));
     }
     return ok;
 }

@@ -153,13 +153,13 @@ TEST(TRaty, ScheduleGrowsWithPlannedInstalmentsOfToday) {
     rtl::setToday(rtl::encodeDate(2025, 6, 15));
 
     TRaty raty;
-    raty.dodaj(TAmort(1, 2, 3, 4, 5, 6), "x");
+    raty.dodaj(TAmort(1, 2, 3, 4, 5), 6, "x");
     raty.ustaw_rozmiar(3);
     ASSERT_EQ(raty.rozmiar(), 3u);
     EXPECT_EQ(raty.komentarz(0), "x");
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(raty[i].data, rtl::encodeDate(2025, 6, 15));
-        EXPECT_EQ(raty[i].kolor, 0x123456u);
+        EXPECT_EQ(raty.kolor(i), 0x123456u);
         EXPECT_EQ(raty[i].rata, 0);
         EXPECT_EQ(raty.komentarz(i), "");
     }
@@ -175,7 +175,7 @@ TEST(TRaty, ScheduleGrowsWithPlannedInstalmentsOfToday) {
 TEST(TRaty, CommentsStayWithTheirInstalments) {
     TRaty raty;
     for (int i = 0; i < 5; ++i)
-        raty.dodaj(TAmort(i, 0, 0, 0, 0, 0), i % 2 ? std::string(i, 'k') : "");
+        raty.dodaj(TAmort(i, 0, 0, 0, 0), 0, i % 2 ? std::string(i, 'k') : "");
     raty.usun(1);
     EXPECT_EQ(raty.komentarz(0), "");
     EXPECT_EQ(raty.komentarz(1), "");
@@ -184,7 +184,7 @@ TEST(TRaty, CommentsStayWithTheirInstalments) {
     raty.ustaw_komentarz(2, "");
     raty.ustaw_rozmiar(2);
     raty.ustaw_rozmiar(4);
-    raty.dodaj(TAmort(9, 0, 0, 0, 0, 0), "ostatni");
+    raty.dodaj(TAmort(9, 0, 0, 0, 0), 0, "ostatni");
     const std::string oczekiwane[] = {"", "nowy", "", "", "ostatni"};
     ASSERT_EQ(raty.rozmiar(), 5u);
     for (std::size_t i = 0; i < 5; ++i)
@@ -202,8 +202,8 @@ TEST(TRaty, CommentsStayWithTheirInstalments) {
 TEST(TRaty, CellTexts) {
     rtl::setShortDateFormat("yyyy-MM-dd");
     TRaty raty;
-    raty.dodaj(TAmort(0, 0, 0, 0, 0, 0), "uwagi");
-    raty.dodaj(TAmort(rtl::encodeDate(2025, 3, 31), 12000, 1000, 2500000.5, 0.004, 0));
+    raty.dodaj(TAmort(0, 0, 0, 0, 0), 0, "uwagi");
+    raty.dodaj(TAmort(rtl::encodeDate(2025, 3, 31), 12000, 1000, 2500000.5, 0.004), 0);
     const std::size_t zero = 0, a = 1;
     const struct {
         std::size_t rata;
@@ -221,7 +221,9 @@ TEST(TRaty, CellTexts) {
 
 TEST(TAmort, DefaultWithoutOptionsUsesThePlannedColour) {
     aplikacja().opcje = nullptr;
-    EXPECT_EQ(TAmort().kolor, 0x9696FAu);
+    TRaty raty;
+    raty.ustaw_rozmiar(1);
+    EXPECT_EQ(raty.kolor(0), 0x9696FAu);
 }
 
 } // namespace

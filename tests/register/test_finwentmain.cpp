@@ -165,11 +165,11 @@ TEST_F(Glowne, ItemsDueTodayAreCountedInMaroonAndTheCalendarOptionHidesTheMessag
         dodaj_pozycje("srodek");
         TPoz& p = pozycje()[i];
         p.srodek_trwaly = true;
-        p.raty.dodaj(TAmort()); // dated today, after a status never set
+        p.raty.dodaj(TAmort(), kolor_raty_planowanej()); // dated today, after a status never set
     }
     pozycje()[2].data_stanu = rtl::today(); // planned today: nothing more is due
     dodaj_pozycje("wyposazenie");
-    pozycje()[3].raty.dodaj(TAmort()); // equipment is never due
+    pozycje()[3].raty.dodaj(TAmort(), kolor_raty_planowanej()); // equipment is never due
     ffinwentmain->pokaz_amortyzacje_na_dzis();
     EXPECT_EQ(ffinwentmain->Label1->Caption(),
               QString::fromUtf8("Dzisiaj jest 2025-03-01. Krezik znalazł 2 pozycje do zamortyzowania."));

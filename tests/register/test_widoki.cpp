@@ -52,8 +52,8 @@ class Widoki : public OtoczenieDumvela {
     static void do_odpisu(TPoz& p) {
         p.srodek_trwaly = true;
         p.data_stanu = dd(2025, 1, 31);
-        p.raty.dodaj(TAmort(dd(2025, 1, 31), 0, 1, 0, 0, 0), "");
-        p.raty.dodaj(TAmort(dd(2025, 2, 28), 0, 1, 0, 0, 0), "");
+        p.raty.dodaj(TAmort(dd(2025, 1, 31), 0, 1, 0, 0), 0, "");
+        p.raty.dodaj(TAmort(dd(2025, 2, 28), 0, 1, 0, 0), 0, "");
     }
 };
 

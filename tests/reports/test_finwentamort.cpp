@@ -261,7 +261,7 @@ TEST_F(Tabela, AddAppendsAnUndefinedRedInstalmentAndDeleteRemovesTheCursorRow) {
     EXPECT_EQ(n.data, 0);
     EXPECT_EQ(n.rata, 0);
     EXPECT_EQ(komputer().raty.komentarz(5), rtl::pl("Niezdefiniowana"));
-    EXPECT_EQ(n.kolor, 0x0000FFu);
+    EXPECT_EQ(komputer().raty.kolor(5), 0x0000FFu);
     EXPECT_TRUE(ogolne().zmodyfikowano);
     EXPECT_EQ(t->ile_wierszy(), 6);
     EXPECT_EQ(t->wiersz(2), 5); // shown right below the cursor until the next rebuild
@@ -334,9 +334,9 @@ TEST_F(Tabela, ColoursGoToSelectedRowsAlsoWhenLockedAndTheLockTogglesTheButtons)
     d->kolor = 0x123456;
     ogolne().zmodyfikowano = false;
     t->Shape2->OnMouseDown(t->Shape2, mbLeft, 0, 1, 1);
-    EXPECT_EQ(komputer().raty[1].kolor, 0x123456u);
-    EXPECT_EQ(komputer().raty[2].kolor, 0x123456u);
-    EXPECT_EQ(komputer().raty[0].kolor, 0xC0C0C0u);
+    EXPECT_EQ(komputer().raty.kolor(1), 0x123456u);
+    EXPECT_EQ(komputer().raty.kolor(2), 0x123456u);
+    EXPECT_EQ(komputer().raty.kolor(0), 0xC0C0C0u);
     EXPECT_TRUE(ogolne().zmodyfikowano);
     TTekstOczka c; // the own colour paints the row
     t->CellEdi1->OnOczko(t->CellEdi1, 0, 1, c);
