@@ -18,8 +18,6 @@ std::uint32_t kolor_raty_planowanej() {
 
 TAmort::TAmort() : data(rtl::today()) {}
 
-TAmort::TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie)
-    : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie) {}
 
 std::string TAmort::tekst(int kolumna) const {
     auto kwota_albo_zero = [](double x) {

@@ -33,9 +33,9 @@ class TMapaSlownika {
 
     // A list of kinds or keys: each entry mapped on its own, each result kept once, the
     // entries that map to none dropped.
-    void mapuj(TWektor<unsigned short>& lista) {
+    void mapuj(TIndeksy& lista) {
         if (lista.rozmiar() == 0) return;
-        TWektor<unsigned short> wynik;
+        TIndeksy wynik;
         for (unsigned short i : lista) {
             const unsigned short m = mapuj(i);
             if (m != brak_indeksu) wynik.dodaj_unikalny(m);

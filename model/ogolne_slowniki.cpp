@@ -31,7 +31,7 @@ void TPozycje::po_usunieciu_wpisu(int kod, unsigned short usuniety) {
     if (kod < 0 || kod >= liczba_slownikow || usuniety == brak_indeksu) return;
     for (TPoz& p : elementy) {
         if (kod == slo_rodzaje || kod == slo_klucze) {
-            TWektor<unsigned short>& lista = kod == slo_rodzaje ? p.rodzaje : p.klucze;
+            TIndeksy& lista = kod == slo_rodzaje ? p.rodzaje : p.klucze;
             // Lists read from old files may hold an id twice: every copy goes.
             lista.usun_wartosc(usuniety);
             for (unsigned short& i : lista)
@@ -61,7 +61,7 @@ void TOgolne::licz_statystyke(int rodzaj, bool trwale, bool wyposazenie, bool w_
         const bool stan_ok = p.w_uzyciu() ? w_uzyciu : zlikwidowane;
         if (!rodzaj_ok || !stan_ok) continue;
         if (kod == slo_rodzaje || kod == slo_klucze) {
-            const TWektor<unsigned short>& lista = kod == slo_rodzaje ? p.rodzaje : p.klucze;
+            const TIndeksy& lista = kod == slo_rodzaje ? p.rodzaje : p.klucze;
             for (unsigned short i : lista)
                 if (i < ile) slo->dolicz(i, p);
         } else {

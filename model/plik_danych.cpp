@@ -10,6 +10,7 @@
 #include "platform/rtl/pliki.h"
 
 #include <algorithm>
+#include <bit>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
@@ -220,7 +221,7 @@ std::string_view tekst14(Czytnik& c, int wersja) {
 }
 
 // An index list: the count, then the indexes.
-void czytaj_liste(Czytnik& c, TWektor<unsigned short>& w) {
+void czytaj_liste(Czytnik& c, TIndeksy& w) {
     std::uint32_t n = 0;
     c.licznik(n, 2);
     w.elementy.resize(n);
@@ -242,7 +243,6 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
             std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
         raty.rezerwuj_w_bloku(n, blok);
     }
-    TAmort a(0, 0, 0, 0, 0);
     for (std::uint32_t i = 0; i < n; ++i) {
         // The five numbers, the comment's length, the comment and the colour, decoded where
         // they lie.
@@ -250,16 +250,13 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
         const std::size_t dlugosc = static_cast<unsigned char>(p[5 * 8]);
         const std::size_t zapis = TAmort::najmniejszy_zapis + dlugosc;
         if (dlugosc > 0) p = c.podejrzyj(zapis);
-        rtl::BufferReader r(std::string_view(p, zapis));
-        std::uint32_t kolor = 0;
-        r.f64(a.data);
-        r.f64(a.odpis_roczny);
-        r.f64(a.rata);
-        r.f64(a.pozostalosc);
-        r.f64(a.umorzenie);
-        r.skip(1 + dlugosc);
-        r.u32(kolor);
-        raty.dodaj(a, kolor, do_pierwszego_zera(std::string_view(p + 5 * 8 + 1, dlugosc)));
+        const auto f64 = [p](int i) {
+            return std::bit_cast<double>(rtl::littleEndian<std::uint64_t>(p + 8 * i));
+        };
+        raty.dodaj(TAmort(f64(0), f64(1), f64(2), f64(3), f64(4)),
+                   rtl::littleEndian<std::uint32_t>(p + 5 * 8 + 1 + dlugosc),
+                   dlugosc > 0 ? do_pierwszego_zera(std::string_view(p + 5 * 8 + 1, dlugosc))
+                               : std::string_view());
         c.pomin(zapis);
     }
 }
@@ -333,7 +330,7 @@ std::size_t rozmiar_poz(const TPoz& p) {
     return n;
 }
 
-void zapisz_liste(rtl::BufferWriter& w, const TWektor<unsigned short>& l) {
+void zapisz_liste(rtl::BufferWriter& w, const TIndeksy& l) {
     w.u32(static_cast<std::uint32_t>(l.rozmiar()));
     for (unsigned short i : l)
         w.u16(i);

@@ -53,8 +53,8 @@ class TPoz {
     TTekst klasyfikacja;          // 29
     TTekst komentarz_amortyzacji; // 41
 
-    TWektor<unsigned short> rodzaje; // 1  slo_rodzaje
-    TWektor<unsigned short> klucze;  // 2  slo_klucze
+    TIndeksy rodzaje; // 1  slo_rodzaje
+    TIndeksy klucze;  // 2  slo_klucze
     TRaty raty;                      // 40 is its entry count
 
     std::int32_t znacznik_inwentaryzacyjny = 0;       // 24 1 = found by stocktaking

@@ -33,7 +33,7 @@ std::string tekst_indeksu(int kod, unsigned short i) {
     return s ? s->tekst_wpisu(i) : std::string("?");
 }
 
-std::string tekst_listy(int kod, const TWektor<unsigned short>& lista) {
+std::string tekst_listy(int kod, const TIndeksy& lista) {
     if (lista.pusty()) return {};
     const TStrItemy* s = slownik(kod);
     return s ? s->lista_tekstow(lista) : TStrItemy().lista_tekstow(lista);
@@ -41,7 +41,7 @@ std::string tekst_listy(int kod, const TWektor<unsigned short>& lista) {
 
 // Whether list a's texts sort before list b's. The two texts are built in buffers kept
 // between calls, as a sort compares them some million times (the programs are single-threaded).
-bool lista_mniejsza(int kod, const TWektor<unsigned short>& a, const TWektor<unsigned short>& b) {
+bool lista_mniejsza(int kod, const TIndeksy& a, const TIndeksy& b) {
     static const TStrItemy pusty;
     static std::string ta, tb;
     const TStrItemy* s = slownik(kod);
@@ -190,7 +190,7 @@ bool liczba_atrybutu(const TPoz& p, int id, double& x) {
 }
 
 // Removes the indexes of a list that name no entry; true when any was removed.
-bool napraw_liste(TWektor<unsigned short>& lista, std::size_t wpisow) {
+bool napraw_liste(TIndeksy& lista, std::size_t wpisow) {
     for (unsigned short& i : lista)
         if (i >= wpisow) i = brak_indeksu;
     return lista.usun_wartosc(brak_indeksu) > 0;

@@ -186,13 +186,13 @@ bool TStrItemy::usun(int indeks) {
     return true;
 }
 
-std::string TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista) const {
+std::string TStrItemy::lista_tekstow(const TIndeksy& lista) const {
     std::string wynik;
     lista_tekstow(lista, wynik);
     return wynik;
 }
 
-void TStrItemy::lista_tekstow(const TWektor<unsigned short>& lista, std::string& wynik) const {
+void TStrItemy::lista_tekstow(const TIndeksy& lista, std::string& wynik) const {
     wynik.clear();
     for (std::size_t k = 0; k < lista.rozmiar(); ++k) {
         if (k) wynik += ", ";
@@ -210,8 +210,8 @@ namespace {
 // index once, in the order of the parts; parts that give no entry are left out. Parts
 // longer than an entry keeps are counted in `uciete`.
 template <class Znajdz>
-TWektor<unsigned short> lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
-    TWektor<unsigned short> wynik;
+TIndeksy lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
+    TIndeksy wynik;
     auto wez = [&](std::string_view czesc) {
         bool uciety = false;
         const std::string t = tekst_wpisu_z(czesc, uciety);
@@ -234,13 +234,13 @@ TWektor<unsigned short> lista_indeksow(std::string_view tekst, int* uciete, Znaj
 
 } // namespace
 
-TWektor<unsigned short> TStrItemy::parsuj_liste(std::string_view tekst, int* uciete) {
+TIndeksy TStrItemy::parsuj_liste(std::string_view tekst, int* uciete) {
     return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
         return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
     });
 }
 
-TWektor<unsigned short> TIndeksWpisow::parsuj_liste(std::string_view tekst, int* uciete) {
+TIndeksy TIndeksWpisow::parsuj_liste(std::string_view tekst, int* uciete) {
     return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
         return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
     });

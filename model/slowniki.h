@@ -88,13 +88,13 @@ class TStrItemy {
     bool usun(int indeks);
 
     // The entries' texts of an index list joined with ", ".
-    std::string lista_tekstow(const TWektor<unsigned short>& lista) const;
+    std::string lista_tekstow(const TIndeksy& lista) const;
     // The same text written into `wynik` (its buffer is reused: no allocation per call
     // once it has grown, which matters to a sort by such a column).
-    void lista_tekstow(const TWektor<unsigned short>& lista, std::string& wynik) const;
+    void lista_tekstow(const TIndeksy& lista, std::string& wynik) const;
     // Comma-separated texts to an index list, adding unknown texts as entries; the parts
     // that had to be cut to an entry's length are counted in `uciete`.
-    TWektor<unsigned short> parsuj_liste(std::string_view tekst, int* uciete = nullptr);
+    TIndeksy parsuj_liste(std::string_view tekst, int* uciete = nullptr);
 
     void zeruj_statystyke();
     void dolicz(int indeks, const TPoz& poz);
@@ -112,7 +112,7 @@ class TIndeksWpisow {
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
                                     std::uint32_t kolor = kolor_niewybrany);
     // As TStrItemy::parsuj_liste, through the index.
-    TWektor<unsigned short> parsuj_liste(std::string_view tekst, int* uciete = nullptr);
+    TIndeksy parsuj_liste(std::string_view tekst, int* uciete = nullptr);
 
   private:
     TStrItemy& slownik_;

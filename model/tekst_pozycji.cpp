@@ -110,13 +110,8 @@ std::string operator+(char a, const TTekst& b) {
     return std::string_view(&a, 1) + b;
 }
 
-TTekst TMagazynTekstow::dodaj(std::string_view t) {
-    TTekst wynik;
-    if (t.empty()) return wynik;
-    if (t.size() > najdluzszy_w_bloku) {
-        wynik.w_ = TTekst::wlasny(t);
-        return wynik;
-    }
+std::uintptr_t TMagazynTekstow::umiesc(std::string_view t) {
+    if (t.size() > najdluzszy_w_bloku) return TTekst::wlasny(t);
     const std::size_t zajmie = (naglowek_tekstu + t.size() + 1 + 3) & ~std::size_t{3};
     if (!blok_ || zajete_ + zajmie > rozmiar_bloku) {
         zamknij();
@@ -130,8 +125,7 @@ TTekst TMagazynTekstow::dodaj(std::string_view t) {
     wpisz(p, t);
     zajete_ += zajmie;
     ++teksty_;
-    wynik.w_ = reinterpret_cast<std::uintptr_t>(p) | 1;
-    return wynik;
+    return reinterpret_cast<std::uintptr_t>(p) | 1;
 }
 
 void TMagazynTekstow::zamknij() noexcept {

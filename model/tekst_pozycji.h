@@ -113,9 +113,14 @@ class TMagazynTekstow {
 
     // The text with the given bytes: in the current block, in a new one when it is full, or
     // in memory of its own when it is long.
-    TTekst dodaj(std::string_view t);
+    TTekst dodaj(std::string_view t) {
+        TTekst wynik;
+        if (!t.empty()) wynik.w_ = umiesc(t);
+        return wynik;
+    }
 
   private:
+    std::uintptr_t umiesc(std::string_view t);
     // Hands the block over to the texts in it: it lives on as long as they do.
     void zamknij() noexcept;
 

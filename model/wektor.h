@@ -3,6 +3,7 @@
 // depreciation schedule, parsed filter queries, report rows and the grid's row masks.
 // In the data file a vector is a 4-byte count followed by its elements.
 #pragma once
+#include "model/maly_wektor.h"
 #include "platform/rtl/strumien.h"
 
 #include <algorithm>
@@ -79,13 +80,13 @@ concept Zapisywalny = std::is_same_v<T, unsigned char> || std::is_same_v<T, unsi
     ZapisWlasny<T>;
 } // namespace wektor_szczegoly
 
-template <class T> class TWektor {
+template <class T, class E = std::vector<T>> class TWektor {
   public:
     // A count that wyczysc sets to the size and usun lowers to the size; nothing reads it.
     std::int32_t licznik = 0;
     // A default element, made by T's default constructor.
     T domyslny{};
-    std::vector<T> elementy;
+    E elementy;
 
     TWektor() = default;
     // A copy takes the other's default element as well, so copying a list never builds a new
@@ -215,6 +216,10 @@ template <class T> class TWektor {
         return true;
     }
 };
+
+// A list of dictionary indexes (an item's kinds or keys, a choice of entries): a few of them
+// lie in the list itself.
+using TIndeksy = TWektor<unsigned short, TMalyWektor<unsigned short, 4>>;
 
 // The per-record row masks of the item grid's views: 1 = the record is in the view.
 using TUCharWektor = TWektor<unsigned char>;

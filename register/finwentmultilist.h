@@ -42,7 +42,7 @@ class Tffinwentmultilist : public TForm {
     TButton* Button2;   // ">>"
 
     // ---- state ---------------------------------------------------------------------------
-    TWektor<unsigned short> wybrane;  // the chosen ids, in the user's order
+    TIndeksy wybrane;  // the chosen ids, in the user's order
     TWektor<TYPozIndeksu> niewybrane; // the ids shown as not chosen, sorted by text
     bool anulowano = false;
     bool wiele = false;
@@ -50,7 +50,7 @@ class Tffinwentmultilist : public TForm {
 
     // Several entries: the list is replaced by the chosen ids unless the dialog was
     // cancelled. `klawisz` is the key that started the edit (0 for a click) and comes back 0.
-    bool wybierz_wiele(TStrItemy& slownik, TWektor<unsigned short>& lista, int& klawisz,
+    bool wybierz_wiele(TStrItemy& slownik, TIndeksy& lista, int& klawisz,
                        const QString& zacheta);
     // One entry: the id comes back as the first chosen id, 32000 when none was chosen or
     // the dialog was cancelled.
@@ -87,7 +87,7 @@ class Tffinwentmultilist : public TForm {
     void wez_znaleziony();
     // Puts an id among the chosen entries as "<<" does.
     void dolacz(unsigned short id);
-    void opisz_wpis(const TWektor<unsigned short>* lista1, const TWektor<TYPozIndeksu>* lista2, int y,
+    void opisz_wpis(const TIndeksy* lista1, const TWektor<TYPozIndeksu>* lista2, int y,
                     TTekstOczka& Ato) const;
     void ustaw_szukany(const QString& tekst);
     bool odswiezanie_ = false;

@@ -375,7 +375,7 @@ bool Tffinwentpozycja::edytuj_slownik_pozycji(int c, TPoz& kursor, int& klawisz,
     const QString zacheta = QString::fromUtf8(k.zacheta);
 
     if (c == 1 || c == 2) {
-        TWektor<unsigned short> lista = c == 1 ? kursor.rodzaje : kursor.klucze;
+        TIndeksy lista = c == 1 ? kursor.rodzaje : kursor.klucze;
         if (!ffinwentmultilist->wybierz_wiele(*slownik, lista, klawisz, zacheta)) return false;
         const int x = CellEdi1->Kurx();
         dla_zaznaczonych([&](TPoz& p, int sy) {

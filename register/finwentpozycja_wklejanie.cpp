@@ -32,7 +32,7 @@ template <class T, class W> TWklejenie ustaw(T& pole, const W& wartosc) {
     return TWklejenie::zmiana;
 }
 
-TWklejenie ustaw(TWektor<unsigned short>& pole, const TWektor<unsigned short>& wartosc) {
+TWklejenie ustaw(TIndeksy& pole, const TIndeksy& wartosc) {
     if (pole.elementy == wartosc.elementy) return TWklejenie::bez_zmian;
     pole = wartosc;
     return TWklejenie::zmiana;
@@ -105,7 +105,7 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     }
     case 1:
     case 2: {
-        TWektor<unsigned short> lista =
+        TIndeksy lista =
             indeks_slownika(c == 1 ? slo_rodzaje : slo_klucze).parsuj_liste(t, &wklejanie_->uciete);
         return ustaw(c == 1 ? p.rodzaje : p.klucze, lista);
     }

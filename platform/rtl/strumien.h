@@ -86,6 +86,21 @@ class Bytes {
     std::size_t n_ = 0;
 };
 
+// The little-endian number of type U that the bytes at p hold (sizeof(U) of them).
+template <typename U> U littleEndian(const char* p) {
+    U v;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, p, sizeof(U));
+    } else {
+        unsigned char b[sizeof(U)];
+        std::memcpy(b, p, sizeof(U));
+        v = 0;
+        for (std::size_t i = 0; i < sizeof(U); ++i)
+            v |= static_cast<U>(static_cast<U>(b[i]) << (8 * i));
+    }
+    return v;
+}
+
 // Little-endian reads straight from bytes in memory, without virtual calls: for readers that
 // take many small fields from one buffer (the data file's items). Reads report whether the
 // bytes were there; a failed read moves nothing.
@@ -133,16 +148,7 @@ class BufferReader {
   private:
     template <typename U> bool le(U& v) {
         if (sizeof(U) > left()) return false;
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(&v, p_, sizeof(U));
-        } else {
-            unsigned char b[sizeof(U)];
-            std::memcpy(b, p_, sizeof(U));
-            U r = 0;
-            for (std::size_t i = 0; i < sizeof(U); ++i)
-                r |= static_cast<U>(static_cast<U>(b[i]) << (8 * i));
-            v = r;
-        }
+        v = littleEndian<U>(p_);
         p_ += sizeof(U);
         return true;
     }

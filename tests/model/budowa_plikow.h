@@ -69,7 +69,7 @@ inline std::vector<std::string> bloki_okien(int ziarno, int ile = liczba_blokow_
 }
 
 inline void poz(rtl::MemoryStream& m, const TPoz& p, int v) {
-    auto lista = [&](const TWektor<unsigned short>& l) {
+    auto lista = [&](const TIndeksy& l) {
         m.writeU32(static_cast<std::uint32_t>(l.rozmiar()));
         for (auto i : l)
             m.writeU16(i);

@@ -129,7 +129,7 @@ TEST_F(Slowniki, EntriesKeepWhatTheDataFileKeeps) {
 
     TStrItemy& r = slownik(slo_rodzaje);
     int uciete = 0;
-    const TWektor<unsigned short> lista = r.parsuj_liste("a, " + std::string(300, 'b') + ", c", &uciete);
+    const TIndeksy lista = r.parsuj_liste("a, " + std::string(300, 'b') + ", c", &uciete);
     EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{0, 1, 2}));
     EXPECT_EQ(r.wpisy[1].brzmienie, std::string(255, 'b'));
     EXPECT_EQ(uciete, 1);
@@ -137,7 +137,7 @@ TEST_F(Slowniki, EntriesKeepWhatTheDataFileKeeps) {
 
 TEST_F(Slowniki, ParseListAddsEachTextOnceInOrderOfMention) {
     TStrItemy& s = slownik(slo_rodzaje);
-    const TWektor<unsigned short> lista = s.parsuj_liste("a, b,,a ,c");
+    const TIndeksy lista = s.parsuj_liste("a, b,,a ,c");
     EXPECT_EQ(lista.elementy, (std::vector<unsigned short>{0, 1, 2}));
     EXPECT_EQ(teksty(s), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(s.parsuj_liste("C, x").elementy, (std::vector<unsigned short>{2, 3}));
@@ -147,12 +147,12 @@ TEST_F(Slowniki, ParseListAddsEachTextOnceInOrderOfMention) {
 
 TEST_F(Slowniki, ListTextsShowQuestionMarkOutOfRange) {
     wypelnij(slo_rodzaje, 3);
-    TWektor<unsigned short> lista;
+    TIndeksy lista;
     lista.elementy = {0, 5};
     EXPECT_EQ(slownik(slo_rodzaje).lista_tekstow(lista), "w0, ?");
     lista.elementy = {2, brak_indeksu, 1};
     EXPECT_EQ(slownik(slo_rodzaje).lista_tekstow(lista), "w2, ?, w1");
-    EXPECT_EQ(slownik(slo_rodzaje).lista_tekstow(TWektor<unsigned short>()), "");
+    EXPECT_EQ(slownik(slo_rodzaje).lista_tekstow(TIndeksy()), "");
 }
 
 TEST_F(Slowniki, CapacityIs31999Entries) {

@@ -115,7 +115,7 @@ TEST_F(Wybor, EnterTakesWhatTheSearchFound) {
             w->Memo1->SetText("");
             klawisz(VK_RETURN);
         };
-        TWektor<unsigned short> lista;
+        TIndeksy lista;
         for (unsigned short i : p.przed)
             lista.dodaj(i);
         int key = 0;
@@ -260,7 +260,7 @@ TEST_F(Wybor, DeleteOrTildeClearsWithoutShowingTheDialog) {
         d->modalne.clear();
         EXPECT_TRUE(w->wybierz_jeden(jednostki, id, key, "x"));
         EXPECT_EQ(id, brak_indeksu);
-        TWektor<unsigned short> lista;
+        TIndeksy lista;
         lista.dodaj(1);
         key = klawisz_usun;
         EXPECT_TRUE(w->wybierz_wiele(jednostki, lista, key, "x"));
@@ -270,7 +270,7 @@ TEST_F(Wybor, DeleteOrTildeClearsWithoutShowingTheDialog) {
 }
 
 TEST_F(Wybor, ATextNotInTheDictionaryIsAddedOnlyByTheButtons) {
-    TWektor<unsigned short> lista;
+    TIndeksy lista;
     lista.dodaj(0);
     int key = 0;
     d->w_oknie = [&](TForm* f) {
@@ -308,7 +308,7 @@ TEST_F(Wybor, ATextNotInTheDictionaryIsAddedOnlyByTheButtons) {
 }
 
 TEST_F(Wybor, MovingReorderingAndTheOneEntryVariant) {
-    TWektor<unsigned short> lista;
+    TIndeksy lista;
     int key = 0;
     d->w_oknie = [&](TForm* f) {
         if (f != w) return;
@@ -384,7 +384,7 @@ TEST_F(Wybor, AFixedListShowsAllSortedAndTakesNothingNew) {
 }
 
 TEST_F(Wybor, AnIdPastTheDictionaryShowsAQuestionMark) {
-    TWektor<unsigned short> lista;
+    TIndeksy lista;
     lista.dodaj(77);
     int key = 0;
     d->w_oknie = [&](TForm* f) {
