@@ -18,7 +18,6 @@ std::uint32_t kolor_raty_planowanej() {
 
 TAmort::TAmort() : data(rtl::today()) {}
 
-
 std::string TAmort::tekst(int kolumna) const {
     auto kwota_albo_zero = [](double x) {
         std::string t = TLiczba(x).tekst(2);

@@ -28,7 +28,8 @@ class TAmort {
     // Dated today.
     TAmort();
     TAmort(double data, double odpis_roczny, double rata, double pozostalosc, double umorzenie)
-        : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie) {}
+        : data(data), odpis_roczny(odpis_roczny), rata(rata), pozostalosc(pozostalosc), umorzenie(umorzenie) {
+    }
 
     // The cell text of a column of the depreciation table: 0 the date, 1 the yearly
     // write-off (empty for 0), 2..4 the instalment, remaining and written-off values

@@ -55,7 +55,7 @@ class TPoz {
 
     TIndeksy rodzaje; // 1  slo_rodzaje
     TIndeksy klucze;  // 2  slo_klucze
-    TRaty raty;                      // 40 is its entry count
+    TRaty raty;       // 40 is its entry count
 
     std::int32_t znacznik_inwentaryzacyjny = 0;       // 24 1 = found by stocktaking
     std::uint32_t kolor = kolor_niewybrany;           // own row colour

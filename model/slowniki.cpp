@@ -209,8 +209,7 @@ namespace {
 // The parts of a comma-separated text, trimmed, each found or added by `znajdz`; each
 // index once, in the order of the parts; parts that give no entry are left out. Parts
 // longer than an entry keeps are counted in `uciete`.
-template <class Znajdz>
-TIndeksy lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
+template <class Znajdz> TIndeksy lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
     TIndeksy wynik;
     auto wez = [&](std::string_view czesc) {
         bool uciety = false;

@@ -138,8 +138,7 @@ Tffinwentmultilist::Tffinwentmultilist() {
 
 // ---- calls ----------------------------------------------------------------------------------
 
-bool Tffinwentmultilist::wybierz_wiele(TStrItemy& s, TIndeksy& lista, int& klawisz,
-                                       const QString& zacheta) {
+bool Tffinwentmultilist::wybierz_wiele(TStrItemy& s, TIndeksy& lista, int& klawisz, const QString& zacheta) {
     slownik = &s;
     wybrane = lista;
     SetCaption(zacheta);
@@ -240,8 +239,8 @@ void Tffinwentmultilist::odswiez_listy() {
     odswiezanie_ = false;
 }
 
-void Tffinwentmultilist::opisz_wpis(const TIndeksy* lista1,
-                                    const TWektor<TYPozIndeksu>* lista2, int y, TTekstOczka& Ato) const {
+void Tffinwentmultilist::opisz_wpis(const TIndeksy* lista1, const TWektor<TYPozIndeksu>* lista2, int y,
+                                    TTekstOczka& Ato) const {
     const std::size_t rozmiar = lista1 ? lista1->rozmiar() : lista2->rozmiar();
     if (!slownik || y < 0 || std::size_t(y) >= rozmiar) {
         Ato.ustaw_tekst(0, "???");

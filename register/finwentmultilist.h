@@ -42,7 +42,7 @@ class Tffinwentmultilist : public TForm {
     TButton* Button2;   // ">>"
 
     // ---- state ---------------------------------------------------------------------------
-    TIndeksy wybrane;  // the chosen ids, in the user's order
+    TIndeksy wybrane;                 // the chosen ids, in the user's order
     TWektor<TYPozIndeksu> niewybrane; // the ids shown as not chosen, sorted by text
     bool anulowano = false;
     bool wiele = false;
@@ -50,8 +50,7 @@ class Tffinwentmultilist : public TForm {
 
     // Several entries: the list is replaced by the chosen ids unless the dialog was
     // cancelled. `klawisz` is the key that started the edit (0 for a click) and comes back 0.
-    bool wybierz_wiele(TStrItemy& slownik, TIndeksy& lista, int& klawisz,
-                       const QString& zacheta);
+    bool wybierz_wiele(TStrItemy& slownik, TIndeksy& lista, int& klawisz, const QString& zacheta);
     // One entry: the id comes back as the first chosen id, 32000 when none was chosen or
     // the dialog was cancelled.
     bool wybierz_jeden(TStrItemy& slownik, unsigned short& indeks, int& klawisz, const QString& zacheta);
