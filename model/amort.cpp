@@ -44,8 +44,8 @@ static_assert(std::is_trivially_copyable_v<TAmort> && std::is_trivially_destruct
 TBlokRat::TBlokRat(std::size_t pojemnosc)
     : pamiec_(new std::byte[pojemnosc * sizeof(TAmort)]), pojemnosc_(pojemnosc) {}
 
-TRaty::TRaty(const TRaty& inne)
-    : kolor_(inne.kolor_), dodatki_(inne.dodatki_ ? std::make_unique<Dodatki>(*inne.dodatki_) : nullptr) {
+void TRaty::kopiuj(const TRaty& inne) {
+    if (inne.dodatki_) dodatki_ = std::make_unique<Dodatki>(*inne.dodatki_);
     if (inne.rozmiar_ == 0) return;
     przenies(inne.rozmiar_);
     std::uninitialized_copy(inne.begin(), inne.end(), dane_);

@@ -59,7 +59,9 @@ class TBlokRat {
 class TRaty {
   public:
     TRaty() = default;
-    TRaty(const TRaty& inne);
+    TRaty(const TRaty& inne) : kolor_(inne.kolor_) {
+        if (inne.rozmiar_ > 0 || inne.dodatki_) kopiuj(inne);
+    }
     TRaty(TRaty&& inne) noexcept;
     TRaty& operator=(const TRaty& inne);
     TRaty& operator=(TRaty&& inne) noexcept;
@@ -121,6 +123,8 @@ class TRaty {
     // The lists of colours and comments, made when first needed.
     Dodatki& dodatki();
     std::vector<std::uint32_t>& kolory();
+    // The copy constructor's work for a schedule that is not empty.
+    void kopiuj(const TRaty& inne);
     // Moves the instalments into memory of its own for `pojemnosc` of them.
     void przenies(std::size_t pojemnosc);
     void zwolnij();

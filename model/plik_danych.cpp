@@ -263,38 +263,38 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
 
 // One item record (fields a version lacks keep the values they have).
 void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok, TMagazynTekstow& m) {
-    p.nazwa = m.dodaj(c.t1());
+    m.ustaw(p.nazwa, c.t1());
     czytaj_liste(c, p.rodzaje);
     czytaj_liste(c, p.klucze);
     c.f64(p.ilosc);
     c.u16(p.jednostka_miary);
-    p.fotografia = m.dodaj(c.t1());
+    m.ustaw(p.fotografia, c.t1());
     c.u16(p.placowka);
     c.u16(p.lokalizacja);
     c.u16(p.odpowiada);
-    p.numer_inwentarzowy = m.dodaj(c.t1());
+    m.ustaw(p.numer_inwentarzowy, c.t1());
     if (wersja >= wersja_dzialy) c.u16(p.dzial);
-    p.numer_fabryczny = m.dodaj(c.t1());
-    p.numer_kpir = m.dodaj(c.t1());
+    m.ustaw(p.numer_fabryczny, c.t1());
+    m.ustaw(p.numer_kpir, c.t1());
     c.f64(p.data_nabycia);
-    p.dowod_nabycia = m.dodaj(tekst14(c, wersja));
+    m.ustaw(p.dowod_nabycia, tekst14(c, wersja));
     c.u16(p.forma_nabycia);
     c.f64(p.data_likwidacji);
-    p.numer_likwidacji = m.dodaj(c.t1());
-    p.dowod_likwidacji = m.dodaj(c.t1());
+    m.ustaw(p.numer_likwidacji, c.t1());
+    m.ustaw(p.dowod_likwidacji, c.t1());
     c.u16(p.powod_likwidacji);
-    p.opis = m.dodaj(tekst14(c, wersja));
+    m.ustaw(p.opis, tekst14(c, wersja));
     c.f64(p.cena);
     c.b(p.przed_denominacja);
     c.f64(p.wartosc);
     if (wersja >= wersja_dzialy) {
         c.i32(p.znacznik_inwentaryzacyjny);
         c.f64(p.dowolna_liczba);
-        p.dowolny_tekst = m.dodaj(c.t4());
+        m.ustaw(p.dowolny_tekst, c.t4());
         c.f64(p.dowolna_data);
     }
     c.b(p.srodek_trwaly);
-    p.klasyfikacja = m.dodaj(c.t1());
+    m.ustaw(p.klasyfikacja, c.t1());
     c.f64(p.poczatek_amortyzacji);
     c.f64(p.koniec_amortyzacji);
     c.f64(p.wartosc_koncowa);
@@ -302,7 +302,7 @@ void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok
     c.f64(p.podwyzszenie_stawki);
     c.u16(p.rodzaj_amortyzacji);
     c.u16(p.okres_amortyzacji);
-    p.komentarz_amortyzacji = m.dodaj(c.t1());
+    m.ustaw(p.komentarz_amortyzacji, c.t1());
     czytaj_raty(c, p.raty, blok);
     c.u32(p.kolor);
     c.f64(p.data_stanu);

@@ -111,15 +111,15 @@ class TMagazynTekstow {
     TMagazynTekstow& operator=(const TMagazynTekstow&) = delete;
     ~TMagazynTekstow() { zamknij(); }
 
-    // The text with the given bytes: in the current block, in a new one when it is full, or
-    // in memory of its own when it is long.
-    TTekst dodaj(std::string_view t) {
-        TTekst wynik;
-        if (!t.empty()) wynik.w_ = umiesc(t);
-        return wynik;
+    // Gives `cel` the bytes: in the current block, in a new one when it is full, or in
+    // memory of its own when they are many.
+    void ustaw(TTekst& cel, std::string_view t) {
+        cel.clear();
+        if (!t.empty()) cel.w_ = umiesc(t);
     }
 
   private:
+    // Where the text with the bytes lies (TTekst::w_).
     std::uintptr_t umiesc(std::string_view t);
     // Hands the block over to the texts in it: it lives on as long as they do.
     void zamknij() noexcept;
