@@ -95,8 +95,12 @@ void TPoz::przeszacuj(double procent) {
 }
 
 bool TPoz::do_amortyzacji() const {
-    if (!srodek_trwaly) return false;
-    const double dzis = rtl::today();
+    return do_amortyzacji(rtl::today());
+}
+
+bool TPoz::do_amortyzacji(double dzis) const {
+    // No instalment lies after a status date that is today or later and not after today.
+    if (!srodek_trwaly || data_stanu >= dzis) return false;
     return std::any_of(raty.begin(), raty.end(),
                        [&](const TAmort& r) { return r.data > data_stanu && r.data <= dzis; });
 }

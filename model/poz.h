@@ -91,7 +91,10 @@ class TPoz {
     bool nabyta_w_okresie(double od, double do_) const;
     void przeszacuj(double procent);
     bool jest_srodkiem_trwalym() const { return srodek_trwaly; }
+    // A fixed asset with an instalment after its status date and not after today (dzis, the
+    // day it is asked for; the clock's day when not given).
     bool do_amortyzacji() const;
+    bool do_amortyzacji(double dzis) const;
     int biezaca_rata() const;
     // A liquidation number that, trimmed, sorts after "0" in the system's text order.
     bool ma_numer_likwidacji() const;

@@ -438,8 +438,9 @@ void Tffinwentmain::pokaz_amortyzacje_na_dzis() {
     }
     int n = 0;
     const TPozycje& p = *aplikacja().pozycje;
+    const double dzis = rtl::today();
     for (int i = 0; i < p.rozmiar(); ++i)
-        if (p[i].do_amortyzacji()) ++n;
+        if (p[i].do_amortyzacji(dzis)) ++n;
     Label1->SetCaption(tekst_amortyzacji_na_dzis(n, rtl::today()));
     Label1->Font()->SetColor(n <= 0 ? clNavy : clMaroon);
     Button1->SetVisible(n > 0);

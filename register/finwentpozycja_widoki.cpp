@@ -10,6 +10,7 @@
 #include "model/ogolne.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
+#include "platform/rtl/daty.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
@@ -123,8 +124,9 @@ void Tffinwentpozycja::wypelnij_maske(TWidokPozycji w, const std::vector<std::in
     TUCharWektor& maska = maska_widoku(w);
     maska.elementy.assign(std::size_t(p.rozmiar()), 0);
     if (w == TWidok::do_amortyzacji) {
+        const double dzis = rtl::today();
         for (std::int32_t r : rekordy)
-            if (p[r].do_amortyzacji()) maska[std::size_t(r)] = 1;
+            if (p[r].do_amortyzacji(dzis)) maska[std::size_t(r)] = 1;
     } else {
         oznacz_zdublowane(
             p, rekordy,
