@@ -191,7 +191,7 @@ void TRaty::wyczysc() {
 }
 
 void TRaty::ustaw_kolor(std::size_t i, std::uint32_t kolor) {
-    if (kolor == this->kolor(i)) return;
+    if (i >= rozmiar_ || kolor == this->kolor(i)) return;
     if (rozmiar_ == 1 && (!dodatki_ || dodatki_->kolory.empty())) {
         kolor_ = kolor;
         return;
@@ -205,7 +205,7 @@ const std::string& TRaty::komentarz(std::size_t i) const {
 }
 
 void TRaty::ustaw_komentarz(std::size_t i, std::string_view tekst) {
-    if (tekst.empty() && (!dodatki_ || dodatki_->komentarze.empty())) return;
+    if (i >= rozmiar_ || (tekst.empty() && (!dodatki_ || dodatki_->komentarze.empty()))) return;
     std::vector<std::string>& k = dodatki().komentarze;
     if (k.empty()) k.resize(rozmiar_);
     k[i].assign(tekst);

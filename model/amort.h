@@ -96,7 +96,8 @@ class TRaty {
     // schedule has); false, with nothing reserved, when neither has room.
     bool rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blok);
 
-    // The row colour of instalment i.
+    // The row colour of instalment i. Setting the colour or the comment of an instalment
+    // past the end changes nothing.
     std::uint32_t kolor(std::size_t i) const {
         return dodatki_ && !dodatki_->kolory.empty() ? dodatki_->kolory[i] : kolor_;
     }

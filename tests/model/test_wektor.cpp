@@ -219,6 +219,117 @@ TEST(TRaty, CellTexts) {
         EXPECT_EQ(raty.tekst(p.rata, p.kolumna), p.tekst) << p.rata << " " << p.kolumna;
 }
 
+// Colours are kept once for a schedule until its instalments differ; each instalment keeps
+// its own through appends of other colours, recolouring, removal, truncation, growth and
+// copying, and two schedules are equal only with equal colours.
+TEST(TRaty, ColoursStayWithTheirInstalments) {
+    TOpcje opcje;
+    opcje.kolor_raty_zaplanowanej = 0x0000FF;
+    aplikacja().opcje = &opcje;
+    TRaty raty;
+    raty.ustaw_kolor(0, 7); // nothing to recolour
+    for (std::uint32_t k : {5u, 5u, 6u, 5u})
+        raty.dodaj(TAmort(k, 0, 0, 0, 0), k);
+    raty.ustaw_kolor(1, 8);
+    raty.usun(0);
+    raty.ustaw_rozmiar(5);
+    const std::uint32_t oczekiwane[] = {8, 6, 5, 0x0000FF, 0x0000FF};
+    ASSERT_EQ(raty.rozmiar(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(raty.kolor(i), oczekiwane[i]) << i;
+    raty.ustaw_rozmiar(2);
+    raty.dodaj(TAmort(), 9);
+    EXPECT_EQ(raty.kolor(1), 6u);
+    EXPECT_EQ(raty.kolor(2), 9u);
+
+    TRaty kopia = raty;
+    EXPECT_EQ(kopia, raty);
+    kopia.ustaw_kolor(0, 1);
+    EXPECT_FALSE(kopia == raty);
+    EXPECT_EQ(raty.kolor(0), 8u);
+
+    // One instalment recoloured, then alone: the schedule's one colour follows it.
+    TRaty jedna;
+    jedna.dodaj(TAmort(1, 0, 0, 0, 0), 3);
+    jedna.ustaw_kolor(0, 4);
+    jedna.dodaj(TAmort(2, 0, 0, 0, 0), 4);
+    EXPECT_EQ(jedna.kolor(0), 4u);
+    EXPECT_EQ(jedna.kolor(1), 4u);
+    jedna.wyczysc();
+    jedna.dodaj(TAmort(3, 0, 0, 0, 0), 2);
+    EXPECT_EQ(jedna.kolor(0), 2u);
+    aplikacja().opcje = nullptr;
+}
+
+// The small vector against std::vector: the same operations give the same elements, across
+// its inline limit both ways, through copies and moves.
+TEST(TMalyWektor, BehavesAsTheStandardVectorAcrossItsInlineLimit) {
+    using Maly = TMalyWektor<unsigned short, 4>;
+    std::uint32_t los = 12345;
+    auto nastepny = [&](std::uint32_t n) {
+        los = los * 1103515245u + 12345u;
+        return (los >> 8) % n;
+    };
+    Maly m;
+    std::vector<unsigned short> v;
+    for (int krok = 0; krok < 4000; ++krok) {
+        const auto w = static_cast<unsigned short>(nastepny(1000));
+        switch (nastepny(9)) {
+        case 0:
+        case 1:
+            m.push_back(w);
+            v.push_back(w);
+            break;
+        case 2: {
+            const std::size_t i = nastepny(static_cast<std::uint32_t>(v.size()) + 1);
+            m.insert(m.begin() + i, w);
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), w);
+            break;
+        }
+        case 3:
+            if (!v.empty()) {
+                const std::size_t i = nastepny(static_cast<std::uint32_t>(v.size()));
+                const std::size_t j = i + nastepny(static_cast<std::uint32_t>(v.size() - i) + 1);
+                m.erase(m.begin() + i, m.begin() + j);
+                v.erase(v.begin() + static_cast<std::ptrdiff_t>(i),
+                        v.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+            break;
+        case 4: {
+            const std::size_t n = nastepny(12);
+            m.resize(n, w);
+            v.resize(n, w);
+            break;
+        }
+        case 5: {
+            Maly kopia(m);
+            m = std::move(kopia);
+            break;
+        }
+        case 6: {
+            Maly przeniesiony(std::move(m));
+            EXPECT_TRUE(m.empty());
+            m = przeniesiony;
+            break;
+        }
+        case 7:
+            if (!v.empty()) m.push_back(m[0]), v.push_back(v[0]); // an element of its own
+            break;
+        default:
+            if (nastepny(8) == 0) {
+                m.clear();
+                v.clear();
+            }
+        }
+        ASSERT_EQ(m, v) << "step " << krok;
+        ASSERT_EQ(m.size(), v.size());
+    }
+    m = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(m, (std::vector<unsigned short>{1, 2, 3, 4, 5, 6}));
+    m = std::vector<unsigned short>{7};
+    EXPECT_EQ(m, (std::vector<unsigned short>{7}));
+}
+
 TEST(TAmort, DefaultWithoutOptionsUsesThePlannedColour) {
     aplikacja().opcje = nullptr;
     TRaty raty;

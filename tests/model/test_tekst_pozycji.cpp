@@ -1,0 +1,77 @@
+#include "model/tekst_pozycji.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts placed by a read outlive it and each other in any order: copies share the bytes,
+// the originals go first, and every block is given back with its last text (the sanitizer
+// builds see any block that is lost or freed too early).
+TEST(TTekst, TextsOfAReadOutliveTheReadAndOneAnother) {
+    std::vector<std::string> wzory;
+    for (int i = 0; i < 30000; ++i) // several blocks' worth, some texts too long for a block
+        wzory.push_back(i % 997 == 0 ? std::string(5000 + i % 7, 'x') : "tekst " + std::to_string(i));
+    wzory.push_back("");
+    auto teksty = std::make_unique<std::vector<TTekst>>(wzory.size());
+    {
+        TMagazynTekstow m;
+        for (std::size_t i = 0; i < wzory.size(); ++i)
+            m.ustaw((*teksty)[i], wzory[i]);
+        (*teksty)[3] = "zmieniony"; // destroyed before the read ends
+        wzory[3] = "zmieniony";
+    }
+    std::vector<TTekst> kopie(teksty->begin(), teksty->end());
+    std::vector<TTekst> przeniesione;
+    for (std::size_t i = 0; i < teksty->size(); i += 2)
+        przeniesione.push_back(std::move((*teksty)[i]));
+    teksty.reset();
+    for (std::size_t i = 0; i < wzory.size(); ++i) {
+        ASSERT_EQ(kopie[i], wzory[i]) << i;
+        EXPECT_EQ(kopie[i].size(), wzory[i].size());
+        EXPECT_EQ(kopie[i].c_str()[wzory[i].size()], '\0');
+    }
+    for (std::size_t i = 0; i < przeniesione.size(); ++i)
+        ASSERT_EQ(przeniesione[i], wzory[2 * i]) << i;
+    kopie.clear();
+    przeniesione.clear();
+}
+
+// A read that fails part-way destroys its items while the store still places texts.
+TEST(TTekst, ItemsOfAFailedReadMayGoBeforeTheStore) {
+    TMagazynTekstow m;
+    {
+        std::vector<TTekst> teksty(100);
+        for (TTekst& t : teksty)
+            m.ustaw(t, "a");
+    }
+    TTekst ostatni;
+    m.ustaw(ostatni, "b");
+    EXPECT_EQ(ostatni, "b");
+}
+
+TEST(TTekst, ActsAsAStringOfItsBytes) {
+    TTekst t;
+    EXPECT_TRUE(t.empty());
+    EXPECT_STREQ(t.c_str(), "");
+    t = std::string("abc\0d", 5); // bytes as given, a zero too
+    EXPECT_EQ(t.size(), 5u);
+    t = t.widok().substr(1); // from its own bytes
+    EXPECT_EQ(t, std::string_view("bc\0d", 4));
+    t = "Żółw";
+    const std::string s = t;
+    EXPECT_EQ(s, "Żółw");
+    EXPECT_EQ(t + "!", "Żółw!");
+    EXPECT_EQ("[" + t + ']', "[Żółw]");
+    EXPECT_TRUE(t < TTekst("Żółwie"));
+    EXPECT_TRUE(TTekst("a") == TTekst("a"));
+    EXPECT_EQ(t.find("ł"), 4u); // bytes: Ż and ó take two each
+    t.clear();
+    EXPECT_TRUE(t.empty());
+    EXPECT_EQ(sizeof(TTekst), 8u);
+}
+
+} // namespace
