@@ -22,10 +22,10 @@ template <class T, std::size_t N> class TMalyWektor {
     using iterator = T*;
     using const_iterator = const T*;
 
-    TMalyWektor() noexcept {}
-    TMalyWektor(std::initializer_list<T> l) { przypisz(l.begin(), l.size()); }
-    TMalyWektor(const TMalyWektor& inny) { przypisz(inny.data(), inny.size()); }
-    TMalyWektor(TMalyWektor&& inny) noexcept { przejmij(inny); }
+    TMalyWektor() noexcept : zew_(nullptr) {}
+    TMalyWektor(std::initializer_list<T> l) : TMalyWektor() { przypisz(l.begin(), l.size()); }
+    TMalyWektor(const TMalyWektor& inny) : TMalyWektor() { przypisz(inny.data(), inny.size()); }
+    TMalyWektor(TMalyWektor&& inny) noexcept : TMalyWektor() { przejmij(inny); }
     TMalyWektor& operator=(const TMalyWektor& inny) {
         if (this != &inny) przypisz(inny.data(), inny.size());
         return *this;
