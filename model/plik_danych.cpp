@@ -491,7 +491,7 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
     pozycje.clear();
     pozycje.reserve(n);
     std::shared_ptr<TBlokRat> blok;
-    TMagazynTekstow teksty;
+    TMagazynTekstow teksty(c.left());
     for (std::uint32_t i = 0; i < n; ++i)
         czytaj_poz(c, pozycje.emplace_back(nowa), v, blok, teksty);
 }

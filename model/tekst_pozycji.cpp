@@ -1,5 +1,6 @@
 #include "model/tekst_pozycji.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Blocks are aligned on their size, so a text finds its block from its own address.
+// Blocks are aligned on their largest size, so a text finds its block from its own address.
 constexpr std::size_t rozmiar_bloku = std::size_t{1} << 20;
+// The least a block takes: a small read's texts take little more.
+constexpr std::size_t najmniejszy_blok = 4096;
 // Longer texts get memory of their own, so a block's unused tail stays small.
 constexpr std::size_t najdluzszy_w_bloku = 4096;
 // A block's count of the texts in it starts this high while its read still places texts in
@@ -113,10 +116,16 @@ std::string operator+(char a, const TTekst& b) {
 std::uintptr_t TMagazynTekstow::umiesc(std::string_view t) {
     if (t.size() > najdluzszy_w_bloku) return TTekst::wlasny(t);
     const std::size_t zajmie = (naglowek_tekstu + t.size() + 1 + 3) & ~std::size_t{3};
-    if (!blok_ || zajete_ + zajmie > rozmiar_bloku) {
+    if (!blok_ || zajete_ + zajmie > pojemnosc_) {
         zamknij();
-        blok_ = static_cast<char*>(std::aligned_alloc(rozmiar_bloku, rozmiar_bloku));
-        if (!blok_) throw std::bad_alloc();
+        // No more than the rest of the read can fill: a text of n bytes takes at most 8 + n
+        // here and at least 1 + n of the source.
+        pojemnosc_ = static_cast<std::size_t>(
+            std::clamp<std::uint64_t>(poczatek_tekstow + 4 * zostalo_,
+                                      std::max(najmniejszy_blok, poczatek_tekstow + zajmie), rozmiar_bloku));
+        void* b = nullptr;
+        if (posix_memalign(&b, rozmiar_bloku, pojemnosc_) != 0) throw std::bad_alloc();
+        blok_ = static_cast<char*>(b);
         new (blok_) NaglowekBloku{licznik_otwartego};
         zajete_ = poczatek_tekstow;
         teksty_ = 0;

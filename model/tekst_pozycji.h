@@ -106,7 +106,8 @@ std::string operator+(char a, const TTekst& b);
 // gone; a read that fails part-way may destroy its items before or after it.
 class TMagazynTekstow {
   public:
-    TMagazynTekstow() = default;
+    // For a read whose texts lie in the `zostalo` bytes of the source that follow.
+    explicit TMagazynTekstow(std::uint64_t zostalo) : zostalo_(zostalo) {}
     TMagazynTekstow(const TMagazynTekstow&) = delete;
     TMagazynTekstow& operator=(const TMagazynTekstow&) = delete;
     ~TMagazynTekstow() { zamknij(); }
@@ -124,7 +125,9 @@ class TMagazynTekstow {
     // Hands the block over to the texts in it: it lives on as long as they do.
     void zamknij() noexcept;
 
+    std::uint64_t zostalo_;
     char* blok_ = nullptr;
-    std::size_t zajete_ = 0; // bytes of the block in use
-    std::size_t teksty_ = 0; // texts placed in the block
+    std::size_t pojemnosc_ = 0; // bytes of the block
+    std::size_t zajete_ = 0;    // bytes of the block in use
+    std::size_t teksty_ = 0;    // texts placed in the block
 };

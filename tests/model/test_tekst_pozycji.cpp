@@ -18,7 +18,7 @@ TEST(TTekst, TextsOfAReadOutliveTheReadAndOneAnother) {
     wzory.push_back("");
     auto teksty = std::make_unique<std::vector<TTekst>>(wzory.size());
     {
-        TMagazynTekstow m;
+        TMagazynTekstow m(1 << 30);
         for (std::size_t i = 0; i < wzory.size(); ++i)
             m.ustaw((*teksty)[i], wzory[i]);
         (*teksty)[3] = "zmieniony"; // destroyed before the read ends
@@ -42,7 +42,7 @@ TEST(TTekst, TextsOfAReadOutliveTheReadAndOneAnother) {
 
 // A read that fails part-way destroys its items while the store still places texts.
 TEST(TTekst, ItemsOfAFailedReadMayGoBeforeTheStore) {
-    TMagazynTekstow m;
+    TMagazynTekstow m(1000);
     {
         std::vector<TTekst> teksty(100);
         for (TTekst& t : teksty)
