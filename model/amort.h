@@ -85,6 +85,35 @@ class TRaty {
         ++rozmiar_;
         kolor_ = kolor;
     }
+    // Appends n instalments that `nastepna(TAmort& rata, std::uint32_t& kolor)` writes in
+    // turn, returning each one's comment (valid until the next call): a read appends a
+    // schedule so, and while its instalments are of one colour without comments they are
+    // written where they stay.
+    template <class F> void dodaj_kolejne(std::size_t n, F&& nastepna) {
+        rezerwuj(std::size_t{rozmiar_} + n);
+        std::size_t i = 0;
+        if (n > 0 && rozmiar_ == 0 && !dodatki_) {
+            TAmort* const d = dane_;
+            std::uint32_t kolor = 0;
+            std::string_view komentarz = nastepna(d[0], kolor);
+            const std::uint32_t pierwszy = kolor;
+            while (komentarz.empty() && kolor == pierwszy && ++i < n)
+                komentarz = nastepna(d[i], kolor);
+            rozmiar_ = static_cast<std::uint32_t>(i);
+            kolor_ = pierwszy;
+            if (i == n) return;
+            // This one differs in colour or has a comment: it and the rest go the usual way.
+            const TAmort rata = d[i];
+            dodaj(rata, kolor, komentarz);
+            ++i;
+        }
+        for (; i < n; ++i) {
+            TAmort rata(0, 0, 0, 0, 0);
+            std::uint32_t kolor = 0;
+            const std::string_view komentarz = nastepna(rata, kolor);
+            dodaj(rata, kolor, komentarz);
+        }
+    }
     // Cuts the tail, or grows with instalments dated today in the colour of planned ones.
     void ustaw_rozmiar(std::size_t n);
     // Removes the instalment at the index; an index past the end changes nothing.

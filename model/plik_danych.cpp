@@ -63,12 +63,12 @@ class Czytnik {
         sprawdz(static_cast<std::uint64_t>(n) * najmniej <= left());
     }
     // Fixed-size fields: their bytes are taken, then decoded where they lie.
-    void u8(std::uint8_t& v) { pole(sizeof v).u8(v); }
-    void u16(unsigned short& v) { pole(sizeof v).u16(v); }
-    void u32(std::uint32_t& v) { pole(sizeof v).u32(v); }
-    void i32(std::int32_t& v) { pole(sizeof v).i32(v); }
-    void f64(double& v) { pole(sizeof v).f64(v); }
-    void b(bool& v) { pole(1).boolean(v); }
+    void u8(std::uint8_t& v) { pola(sizeof v).u8(v); }
+    void u16(unsigned short& v) { pola(sizeof v).u16(v); }
+    void u32(std::uint32_t& v) { pola(sizeof v).u32(v); }
+    void i32(std::int32_t& v) { pola(sizeof v).i32(v); }
+    void f64(double& v) { pola(sizeof v).f64(v); }
+    void b(bool& v) { pola(1).boolean(v); }
     std::string_view t1() {
         std::uint8_t n = 0;
         u8(n);
@@ -84,6 +84,8 @@ class Czytnik {
     void t4(std::string& t) { t.assign(t4()); }
     // n bytes, valid until the next read.
     std::string_view bajty(std::size_t n) { return std::string_view(wez(n), n); }
+    // n bytes of fixed-size fields, to be decoded before the next read.
+    rtl::BufferReader pola(std::size_t n) { return rtl::BufferReader(bajty(n)); }
     // At least n bytes not taken yet, where they lie (valid until the next read), for a record
     // whose length its first bytes tell; pomin then takes the record's bytes.
     const char* podejrzyj(std::size_t n) {
@@ -113,7 +115,6 @@ class Czytnik {
         p_ += n;
         return w;
     }
-    rtl::BufferReader pole(std::size_t n) { return rtl::BufferReader(bajty(n)); }
     // Makes at least n bytes not taken yet lie in the buffer: the bytes before the mark (or
     // all taken ones) give way, and the next piece of the source follows the rest.
     void dociagnij(std::size_t n) {
@@ -243,72 +244,85 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
             std::max<std::uint64_t>(n, std::min<std::uint64_t>(mozliwe, najwiecej_rat_w_bloku))));
         raty.rezerwuj_w_bloku(n, blok);
     }
-    for (std::uint32_t i = 0; i < n; ++i) {
-        // The five numbers, the comment's length, the comment and the colour, decoded where
-        // they lie.
-        const char* p = c.podejrzyj(TAmort::najmniejszy_zapis);
-        const std::size_t dlugosc = static_cast<unsigned char>(p[5 * 8]);
-        const std::size_t zapis = TAmort::najmniejszy_zapis + dlugosc;
-        if (dlugosc > 0) p = c.podejrzyj(zapis);
-        const auto f64 = [p](int i) {
-            return std::bit_cast<double>(rtl::littleEndian<std::uint64_t>(p + 8 * i));
-        };
-        raty.dodaj(TAmort(f64(0), f64(1), f64(2), f64(3), f64(4)),
-                   rtl::littleEndian<std::uint32_t>(p + 5 * 8 + 1 + dlugosc),
-                   dlugosc > 0 ? do_pierwszego_zera(std::string_view(p + 5 * 8 + 1, dlugosc))
-                               : std::string_view());
-        c.pomin(zapis);
-    }
+    raty.dodaj_kolejne(
+        n, [&c](TAmort & a, std::uint32_t & kolor) __attribute__((always_inline)) {
+            // The five numbers, the comment's length, the comment and the colour, decoded where
+            // they lie.
+            const char* p = c.podejrzyj(TAmort::najmniejszy_zapis);
+            const std::size_t dlugosc = static_cast<unsigned char>(p[5 * 8]);
+            const std::size_t zapis = TAmort::najmniejszy_zapis + dlugosc;
+            if (dlugosc > 0) p = c.podejrzyj(zapis);
+            const auto f64 = [p](int i) {
+                return std::bit_cast<double>(rtl::littleEndian<std::uint64_t>(p + 8 * i));
+            };
+            a.data = f64(0);
+            a.odpis_roczny = f64(1);
+            a.rata = f64(2);
+            a.pozostalosc = f64(3);
+            a.umorzenie = f64(4);
+            kolor = rtl::littleEndian<std::uint32_t>(p + 5 * 8 + 1 + dlugosc);
+            c.pomin(zapis); // the bytes stay where they are until the next read
+            return dlugosc > 0 ? do_pierwszego_zera(std::string_view(p + 5 * 8 + 1, dlugosc))
+                               : std::string_view();
+        });
 }
 
-// One item record (fields a version lacks keep the values they have).
+// One item record (fields a version lacks keep the values they have). The fixed-size fields
+// between two texts or lists are taken at once and decoded where they lie.
 void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok, TMagazynTekstow& m) {
+    const bool z_dzialami = wersja >= wersja_dzialy;
     m.ustaw(p.nazwa, c.t1());
     czytaj_liste(c, p.rodzaje);
     czytaj_liste(c, p.klucze);
-    c.f64(p.ilosc);
-    c.u16(p.jednostka_miary);
+    rtl::BufferReader r = c.pola(8 + 2);
+    r.f64(p.ilosc);
+    r.u16(p.jednostka_miary);
     m.ustaw(p.fotografia, c.t1());
-    c.u16(p.placowka);
-    c.u16(p.lokalizacja);
-    c.u16(p.odpowiada);
+    r = c.pola(3 * 2);
+    r.u16(p.placowka);
+    r.u16(p.lokalizacja);
+    r.u16(p.odpowiada);
     m.ustaw(p.numer_inwentarzowy, c.t1());
-    if (wersja >= wersja_dzialy) c.u16(p.dzial);
+    if (z_dzialami) c.u16(p.dzial);
     m.ustaw(p.numer_fabryczny, c.t1());
     m.ustaw(p.numer_kpir, c.t1());
     c.f64(p.data_nabycia);
     m.ustaw(p.dowod_nabycia, tekst14(c, wersja));
-    c.u16(p.forma_nabycia);
-    c.f64(p.data_likwidacji);
+    r = c.pola(2 + 8);
+    r.u16(p.forma_nabycia);
+    r.f64(p.data_likwidacji);
     m.ustaw(p.numer_likwidacji, c.t1());
     m.ustaw(p.dowod_likwidacji, c.t1());
     c.u16(p.powod_likwidacji);
     m.ustaw(p.opis, tekst14(c, wersja));
-    c.f64(p.cena);
-    c.b(p.przed_denominacja);
-    c.f64(p.wartosc);
-    if (wersja >= wersja_dzialy) {
-        c.i32(p.znacznik_inwentaryzacyjny);
-        c.f64(p.dowolna_liczba);
+    r = c.pola(8 + 1 + 8 + (z_dzialami ? 4 + 8 : 0));
+    r.f64(p.cena);
+    r.boolean(p.przed_denominacja);
+    r.f64(p.wartosc);
+    if (z_dzialami) {
+        r.i32(p.znacznik_inwentaryzacyjny);
+        r.f64(p.dowolna_liczba);
         m.ustaw(p.dowolny_tekst, c.t4());
         c.f64(p.dowolna_data);
     }
     c.b(p.srodek_trwaly);
     m.ustaw(p.klasyfikacja, c.t1());
-    c.f64(p.poczatek_amortyzacji);
-    c.f64(p.koniec_amortyzacji);
-    c.f64(p.wartosc_koncowa);
-    c.f64(p.stawka_roczna);
-    c.f64(p.podwyzszenie_stawki);
-    c.u16(p.rodzaj_amortyzacji);
-    c.u16(p.okres_amortyzacji);
+    r = c.pola(5 * 8 + 2 * 2);
+    r.f64(p.poczatek_amortyzacji);
+    r.f64(p.koniec_amortyzacji);
+    r.f64(p.wartosc_koncowa);
+    r.f64(p.stawka_roczna);
+    r.f64(p.podwyzszenie_stawki);
+    r.u16(p.rodzaj_amortyzacji);
+    r.u16(p.okres_amortyzacji);
     m.ustaw(p.komentarz_amortyzacji, c.t1());
     czytaj_raty(c, p.raty, blok);
-    c.u32(p.kolor);
-    c.f64(p.data_stanu);
-    c.f64(p.wartosc_pozostala);
-    c.f64(p.wartosc_zamortyzowana);
-    c.f64(p.liczba_rat_odpisanych);
+    r = c.pola(4 + 4 * 8);
+    r.u32(p.kolor);
+    r.f64(p.data_stanu);
+    r.f64(p.wartosc_pozostala);
+    r.f64(p.wartosc_zamortyzowana);
+    r.f64(p.liczba_rat_odpisanych);
 }
 
 // Only in the liquidation number does "0" already mean none; it is stored empty.
