@@ -46,6 +46,7 @@ void sprawdz_dlugosc(std::string_view t) {
 
 std::uintptr_t TTekst::wlasny(std::string_view t) {
     if (t.empty()) return 0;
+    if (t.size() <= najdluzszy_w_sobie) return w_sobie(t);
     sprawdz_dlugosc(t);
     char* p = static_cast<char*>(std::malloc(naglowek_tekstu + t.size() + 1));
     if (!p) throw std::bad_alloc();
@@ -54,7 +55,7 @@ std::uintptr_t TTekst::wlasny(std::string_view t) {
 }
 
 void TTekst::zwolnij() noexcept {
-    if (w_ & 1) {
+    if (w_ & w_bloku) {
         NaglowekBloku* b = blok_tekstu(w_);
         if (b->teksty.fetch_sub(1, std::memory_order_acq_rel) == 1) {
             b->~NaglowekBloku();
@@ -66,7 +67,7 @@ void TTekst::zwolnij() noexcept {
 }
 
 void TTekst::kopiuj(const TTekst& inny) {
-    if (inny.w_ & 1) {
+    if (inny.w_ & w_bloku) {
         blok_tekstu(inny.w_)->teksty.fetch_add(1, std::memory_order_relaxed);
         w_ = inny.w_;
     } else {
@@ -82,7 +83,7 @@ TTekst& TTekst::operator=(const TTekst& inny) {
 TTekst& TTekst::operator=(std::string_view t) {
     // The new text is made before the old one is let go: t may lie in it.
     const std::uintptr_t nowy = wlasny(t);
-    if (w_) zwolnij();
+    if (ma_pamiec()) zwolnij();
     w_ = nowy;
     return *this;
 }
@@ -134,7 +135,7 @@ std::uintptr_t TMagazynTekstow::umiesc(std::string_view t) {
     wpisz(p, t);
     zajete_ += zajmie;
     ++teksty_;
-    return reinterpret_cast<std::uintptr_t>(p) | 1;
+    return reinterpret_cast<std::uintptr_t>(p) | TTekst::w_bloku;
 }
 
 void TMagazynTekstow::zamknij() noexcept {

@@ -1,10 +1,12 @@
-// TTekst: a text attribute of an item in eight bytes. An empty text takes no memory; any
-// other lies either in memory of its own or in a block shared by the texts of one read of a
-// data file (TMagazynTekstow), where a register's many short texts lie back to back with
-// four bytes of length before each. A copy of a text in a block shares its bytes; a block
+// TTekst: a text attribute of an item in eight bytes. An empty text takes no memory, nor does
+// one of up to six bytes (a number), which lies in the eight bytes themselves; any other lies
+// either in memory of its own or in a block shared by the texts of one read of a data file
+// (TMagazynTekstow), where a register's many short texts lie back to back with four bytes of
+// length before each. A copy of a text in a block shares its bytes; a block
 // goes back to the system with the last text that lies in it, wherever that text has gone.
 // The bytes are kept as given (Windows-1250), with a zero after them for c_str.
 #pragma once
+#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -20,13 +22,16 @@ class TTekst {
     explicit TTekst(const std::string& t) : TTekst(std::string_view(t)) {}
     explicit TTekst(const char* t) : TTekst(std::string_view(t)) {}
     TTekst(const TTekst& inny) {
-        if (inny.w_) kopiuj(inny);
+        if (inny.ma_pamiec())
+            kopiuj(inny);
+        else
+            w_ = inny.w_;
     }
     TTekst(TTekst&& inny) noexcept : w_(inny.w_) { inny.w_ = 0; }
     TTekst& operator=(const TTekst& inny);
     TTekst& operator=(TTekst&& inny) noexcept {
         if (this != &inny) {
-            if (w_) zwolnij();
+            if (ma_pamiec()) zwolnij();
             w_ = inny.w_;
             inny.w_ = 0;
         }
@@ -36,20 +41,22 @@ class TTekst {
     TTekst& operator=(const std::string& t) { return *this = std::string_view(t); }
     TTekst& operator=(const char* t) { return *this = std::string_view(t); }
     ~TTekst() {
-        if (w_) zwolnij();
+        if (ma_pamiec()) zwolnij();
     }
 
     std::size_t size() const noexcept {
         if (w_ == 0) return 0;
+        if (w_ & w_wlasnym) return (w_ & 0xFF) >> 2;
         std::uint32_t n;
-        std::memcpy(&n, reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}), sizeof n);
+        std::memcpy(&n, reinterpret_cast<const char*>(w_ & ~std::uintptr_t{3}), sizeof n);
         return n;
     }
     std::size_t length() const noexcept { return size(); }
     bool empty() const noexcept { return w_ == 0; }
     const char* data() const noexcept {
         if (w_ == 0) return "";
-        return reinterpret_cast<const char*>(w_ & ~std::uintptr_t{1}) + sizeof(std::uint32_t);
+        if (w_ & w_wlasnym) return reinterpret_cast<const char*>(&w_) + poczatek_wlasnych;
+        return reinterpret_cast<const char*>(w_ & ~std::uintptr_t{3}) + sizeof(std::uint32_t);
     }
     const char* c_str() const noexcept { return data(); }
     const char* begin() const noexcept { return data(); }
@@ -58,7 +65,7 @@ class TTekst {
     char front() const noexcept { return data()[0]; }
     char back() const noexcept { return data()[size() - 1]; }
     void clear() noexcept {
-        if (w_) zwolnij();
+        if (ma_pamiec()) zwolnij();
         w_ = 0;
     }
 
@@ -83,15 +90,29 @@ class TTekst {
 
   private:
     friend class TMagazynTekstow;
-    // 0: empty. Otherwise the address of the text's length, followed by its bytes; the
-    // lowest bit set when the text lies in a block.
+    // 0: empty. A text of up to najdluzszy_w_sobie bytes: its length times 4 plus w_wlasnym in
+    // the lowest byte, its bytes and zeros in the other seven. Otherwise the address of the
+    // text's length, followed by its bytes; w_bloku added when the text lies in a block.
     std::uintptr_t w_ = 0;
+    static constexpr std::uintptr_t w_bloku = 1, w_wlasnym = 2;
+    static constexpr std::size_t najdluzszy_w_sobie = sizeof(std::uintptr_t) - 2;
+    // Where a text kept in w_ begins among its bytes: after the lowest byte.
+    static constexpr std::size_t poczatek_wlasnych = std::endian::native == std::endian::little ? 1 : 0;
+    static_assert(sizeof(std::uintptr_t) == 8);
 
+    bool ma_pamiec() const noexcept { return w_ != 0 && (w_ & w_wlasnym) == 0; }
+    // The text as w_ holds it within itself (up to najdluzszy_w_sobie bytes).
+    static std::uintptr_t w_sobie(std::string_view t) noexcept {
+        std::uintptr_t w = (std::uintptr_t{t.size()} << 2) | w_wlasnym;
+        std::memcpy(reinterpret_cast<char*>(&w) + poczatek_wlasnych, t.data(), t.size());
+        return w;
+    }
+    // A text that is not empty: in w_ itself or in memory of its own.
     static std::uintptr_t wlasny(std::string_view t);
     // Takes a share of the other's bytes, or a copy of its own of them. Only for a text
-    // that is not empty.
+    // with memory (ma_pamiec).
     void kopiuj(const TTekst& inny);
-    // Lets the bytes go. Only for a text that is not empty.
+    // Lets the bytes go. Only for a text with memory (ma_pamiec).
     void zwolnij() noexcept;
 };
 
@@ -116,11 +137,14 @@ class TMagazynTekstow {
     // memory of its own when they are many.
     void ustaw(TTekst& cel, std::string_view t) {
         cel.clear();
-        if (!t.empty()) cel.w_ = umiesc(t);
+        if (t.size() > TTekst::najdluzszy_w_sobie)
+            cel.w_ = umiesc(t);
+        else if (!t.empty())
+            cel.w_ = TTekst::w_sobie(t);
     }
 
   private:
-    // Where the text with the bytes lies (TTekst::w_).
+    // Where the text with the bytes, longer than a text keeps in itself, lies (TTekst::w_).
     std::uintptr_t umiesc(std::string_view t);
     // Hands the block over to the texts in it: it lives on as long as they do.
     void zamknij() noexcept;

@@ -72,6 +72,26 @@ TEST(TTekst, ActsAsAStringOfItsBytes) {
     t.clear();
     EXPECT_TRUE(t.empty());
     EXPECT_EQ(sizeof(TTekst), 8u);
+
+    // Every length around the texts kept in the eight bytes themselves, made each way.
+    TMagazynTekstow m(1000);
+    for (std::size_t n = 0; n <= 9; ++n) {
+        const std::string wzor = std::string("0123456789").substr(0, n);
+        TTekst z_odczytu, przypisany, kopia;
+        m.ustaw(z_odczytu, wzor);
+        przypisany = wzor;
+        kopia = z_odczytu;
+        const TTekst skopiowany(kopia);
+        for (const TTekst* x :
+             std::initializer_list<const TTekst*>{&z_odczytu, &przypisany, &kopia, &skopiowany}) {
+            EXPECT_EQ(*x, wzor) << n;
+            EXPECT_EQ(x->size(), n);
+            EXPECT_EQ(x->c_str()[n], '\0') << n;
+        }
+        TTekst przeniesiony(std::move(kopia));
+        EXPECT_EQ(przeniesiony, wzor);
+        EXPECT_TRUE(kopia.empty());
+    }
 }
 
 } // namespace
