@@ -226,8 +226,11 @@ void czytaj_liste(Czytnik& c, TIndeksy& w) {
     std::uint32_t n = 0;
     c.licznik(n, 2);
     w.elementy.resize(n);
-    for (unsigned short& e : w.elementy)
-        c.u16(e);
+    const char* p = c.bajty(2 * std::size_t{n}).data();
+    for (unsigned short& e : w.elementy) {
+        e = rtl::littleEndian<std::uint16_t>(p);
+        p += 2;
+    }
 }
 
 // The most instalments one block of a read holds (24 MiB): a large register takes a few.
