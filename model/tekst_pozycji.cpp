@@ -11,7 +11,7 @@
 namespace {
 
 // Blocks are aligned on their largest size, so a text finds its block from its own address.
-constexpr std::size_t rozmiar_bloku = std::size_t{1} << 20;
+constexpr std::size_t rozmiar_bloku = std::size_t{1} << 18;
 // The least a block takes: a small read's texts take little more.
 constexpr std::size_t najmniejszy_blok = 4096;
 // Longer texts get memory of their own, so a block's unused tail stays small.
