@@ -226,10 +226,13 @@ void czytaj_liste(Czytnik& c, TIndeksy& w) {
     std::uint32_t n = 0;
     c.licznik(n, 2);
     w.elementy.resize(n);
-    const char* p = c.bajty(2 * std::size_t{n}).data();
-    for (unsigned short& e : w.elementy) {
-        e = rtl::littleEndian<std::uint16_t>(p);
-        p += 2;
+    // Taken in pieces, so that a long list does not make the read's buffer as long.
+    constexpr std::size_t kawalek = std::size_t{1} << 15;
+    for (std::size_t od = 0; od < n; od += kawalek) {
+        const std::size_t ile = std::min<std::size_t>(kawalek, n - od);
+        const char* p = c.bajty(2 * ile).data();
+        for (std::size_t i = 0; i < ile; ++i)
+            w.elementy[od + i] = rtl::littleEndian<std::uint16_t>(p + 2 * i);
     }
 }
 
@@ -509,8 +512,10 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
     pozycje.reserve(n);
     std::shared_ptr<TBlokRat> blok;
     TMagazynTekstow teksty(c.left());
-    for (std::uint32_t i = 0; i < n; ++i)
+    for (std::uint32_t i = 0; i < n; ++i) {
+        teksty.ustaw_zostalo(c.left());
         czytaj_poz(c, pozycje.emplace_back(nowa), v, blok, teksty);
+    }
 }
 
 // Reads the register from the source, piece by piece from its position on; `zuzyte` tells

@@ -246,8 +246,8 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
     const TOgolne* o = aplikacja().ogolne;
     const int c = o ? o->kolumna_sortu : -1;
     if (c == 9 || c == 17) {
-        const std::string& na = c == 9 ? a.numer_inwentarzowy : a.numer_likwidacji;
-        const std::string& nb = c == 9 ? b.numer_inwentarzowy : b.numer_likwidacji;
+        const TTekst& na = c == 9 ? a.numer_inwentarzowy : a.numer_likwidacji;
+        const TTekst& nb = c == 9 ? b.numer_inwentarzowy : b.numer_likwidacji;
         const TOpcje* opcje = aplikacja().opcje;
         if (opcje && opcje->numery_jako_liczby) return wiodaca_liczba(na) < wiodaca_liczba(nb);
         return rtl::compareText(na, nb) < 0;
@@ -275,7 +275,7 @@ bool porownaj_pozycje(const TPoz& a, const TPoz& b) {
 
 void dopisz_klucz_sortu(const TPoz& p, int c, bool numery_jako_liczby, std::string& klucz) {
     if (c == 9 || c == 17) {
-        const std::string& n = c == 9 ? p.numer_inwentarzowy : p.numer_likwidacji;
+        const TTekst& n = c == 9 ? p.numer_inwentarzowy : p.numer_likwidacji;
         if (numery_jako_liczby)
             dopisz_klucz_liczby(wiodaca_liczba(n), klucz);
         else

@@ -135,13 +135,16 @@ class TMagazynTekstow {
 
     // Gives `cel` the bytes: in the current block, in a new one when it is full, or in
     // memory of its own when they are many.
+    // The bytes may lie in cel itself: the new text is made before the old one goes.
     void ustaw(TTekst& cel, std::string_view t) {
+        const std::uintptr_t w = t.size() > TTekst::najdluzszy_w_sobie ? umiesc(t)
+                                 : t.empty()                           ? 0
+                                                                       : TTekst::w_sobie(t);
         cel.clear();
-        if (t.size() > TTekst::najdluzszy_w_sobie)
-            cel.w_ = umiesc(t);
-        else if (!t.empty())
-            cel.w_ = TTekst::w_sobie(t);
+        cel.w_ = w;
     }
+    // The read has `zostalo` bytes left: later blocks take no more than they can fill.
+    void ustaw_zostalo(std::uint64_t zostalo) { zostalo_ = zostalo; }
 
   private:
     // Where the text with the bytes, longer than a text keeps in itself, lies (TTekst::w_).

@@ -441,7 +441,7 @@ void Tffinwentmain::pokaz_amortyzacje_na_dzis() {
     const double dzis = rtl::today();
     for (int i = 0; i < p.rozmiar(); ++i)
         if (p[i].do_amortyzacji(dzis)) ++n;
-    Label1->SetCaption(tekst_amortyzacji_na_dzis(n, rtl::today()));
+    Label1->SetCaption(tekst_amortyzacji_na_dzis(n, dzis));
     Label1->Font()->SetColor(n <= 0 ? clNavy : clMaroon);
     Button1->SetVisible(n > 0);
     // It opens the grid's view of the due items; without that view it has nothing to show.

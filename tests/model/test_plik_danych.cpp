@@ -406,6 +406,54 @@ TEST_F(PlikDanych, TextsEndAtTheirFirstZeroByte) {
     EXPECT_EQ(pozycje[0].opis, "xy");
 }
 
+// Schedules whose instalments change colour or gain a comment part-way (a comment that is
+// only zero bytes is none) read with each instalment's own colour and comment, in version 85
+// and 103 files, and write back byte for byte.
+TEST_F(PlikDanych, InstalmentsKeepTheirOwnColoursAndCommentsWhereverTheyChange) {
+    struct Rata {
+        std::uint32_t kolor;
+        std::string komentarz, odczytany;
+    };
+    const std::string zera("\0\0", 2);
+    const std::vector<std::vector<Rata>> harmonogramy = {
+        {{1, "", ""}, {1, "", ""}, {2, "", ""}, {1, "", ""}},
+        {{1, "", ""}, {1, "x", "x"}, {1, "", ""}},
+        {{1, "", ""}, {1, zera, ""}, {1, "", ""}},
+        {{1, "", ""}, {1, "", ""}, {1, "ostatnia", "ostatnia"}},
+        {{2, "", ""}},
+        {{3, "pierwsza", "pierwsza"}, {4, "", ""}, {4, "", ""}},
+    };
+    for (int v : {85, 103}) {
+        SCOPED_TRACE(v);
+        budowa::Rejestr r = przyklad();
+        const TPoz wzor = r.pozycje[0];
+        r.pozycje.clear();
+        for (const auto& h : harmonogramy) {
+            TPoz p = wzor;
+            p.raty.wyczysc();
+            for (std::size_t i = 0; i < h.size(); ++i)
+                p.raty.dodaj(TAmort(d(2021, 1, 31) + double(i), 1, 2, 3, 4), h[i].kolor, h[i].komentarz);
+            r.pozycje.push_back(p);
+        }
+        ASSERT_TRUE(czytaj_plik(r.plik(v)));
+        ASSERT_EQ(std::size_t(pozycje.rozmiar()), harmonogramy.size());
+        for (std::size_t k = 0; k < harmonogramy.size(); ++k) {
+            const TRaty& raty = pozycje[int(k)].raty;
+            ASSERT_EQ(raty.rozmiar(), harmonogramy[k].size()) << k;
+            for (std::size_t i = 0; i < raty.rozmiar(); ++i) {
+                EXPECT_EQ(raty[i].data, d(2021, 1, 31) + double(i)) << k << " " << i;
+                EXPECT_EQ(raty.kolor(i), harmonogramy[k][i].kolor) << k << " " << i;
+                EXPECT_EQ(raty.komentarz(i), harmonogramy[k][i].odczytany) << k << " " << i;
+            }
+        }
+        if (v == 103) {
+            // The comment of zero bytes is read as none, so the file written back has it empty.
+            r.pozycje[2].raty.ustaw_komentarz(1, "");
+            EXPECT_EQ(roznica(zapisany(), r.plik(103)), "");
+        }
+    }
+}
+
 // A file may end anywhere among the window blocks: the blocks there whole are taken, the
 // rest keep what memory holds. Extra bytes after the last block are ignored.
 TEST_F(PlikDanych, WindowBlocksMayBeMissingOrFollowedByExtraBytes) {

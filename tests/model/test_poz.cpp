@@ -227,6 +227,17 @@ TEST_F(Poz, CurrentInstalmentAndDueForDepreciation) {
     p.data_stanu = d(2025, 1, 14);
     p.srodek_trwaly = false;
     EXPECT_FALSE(p.do_amortyzacji());
+
+    // The day asked for: a status date after it, on it (also with a time of day) or before.
+    p.srodek_trwaly = true;
+    const double dzien = d(2025, 1, 15);
+    for (double stan : {d(2025, 1, 16), dzien, dzien + 0.5, d(2025, 1, 14) + 0.5}) {
+        p.data_stanu = stan;
+        EXPECT_EQ(p.do_amortyzacji(dzien), stan < dzien) << stan;
+    }
+    p.data_stanu = d(2025, 1, 14) + 0.5;
+    EXPECT_TRUE(p.do_amortyzacji(dzien));
+    EXPECT_FALSE(p.do_amortyzacji(d(2025, 1, 14) + 0.75)); // no instalment after the status yet
 }
 
 TEST_F(Poz, LeadingInteger) {

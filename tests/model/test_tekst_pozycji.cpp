@@ -13,8 +13,9 @@ namespace {
 // builds see any block that is lost or freed too early).
 TEST(TTekst, TextsOfAReadOutliveTheReadAndOneAnother) {
     std::vector<std::string> wzory;
-    for (int i = 0; i < 30000; ++i) // several blocks' worth, some texts too long for a block
-        wzory.push_back(i % 997 == 0 ? std::string(5000 + i % 7, 'x') : "tekst " + std::to_string(i));
+    // Several blocks' worth; texts of 4,095 and 4,096 bytes go into a block, of 4,097 not.
+    for (int i = 0; i < 30000; ++i)
+        wzory.push_back(i % 997 == 0 ? std::string(4095 + i % 3, 'x') : "tekst " + std::to_string(i));
     wzory.push_back("");
     auto teksty = std::make_unique<std::vector<TTekst>>(wzory.size());
     {
@@ -40,17 +41,27 @@ TEST(TTekst, TextsOfAReadOutliveTheReadAndOneAnother) {
     przeniesione.clear();
 }
 
-// A read that fails part-way destroys its items while the store still places texts.
+// A read that fails part-way destroys its items while the store still places texts, some
+// in a block it has closed, some in the one it fills; the rest go after the store.
 TEST(TTekst, ItemsOfAFailedReadMayGoBeforeTheStore) {
-    TMagazynTekstow m(1000);
+    const std::string wzor(100, 't');
+    auto po_magazynie = std::make_unique<std::vector<TTekst>>(3000);
     {
-        std::vector<TTekst> teksty(100);
-        for (TTekst& t : teksty)
-            m.ustaw(t, "a");
+        TMagazynTekstow m(1 << 30);
+        {
+            std::vector<TTekst> teksty(6000); // more than a block holds
+            for (TTekst& t : teksty)
+                m.ustaw(t, wzor);
+        }
+        for (TTekst& t : *po_magazynie)
+            m.ustaw(t, wzor);
+        TTekst ostatni;
+        m.ustaw(ostatni, "ostatni tekst");
+        EXPECT_EQ(ostatni, "ostatni tekst");
     }
-    TTekst ostatni;
-    m.ustaw(ostatni, "b");
-    EXPECT_EQ(ostatni, "b");
+    for (const TTekst& t : *po_magazynie)
+        ASSERT_EQ(t, wzor);
+    po_magazynie.reset();
 }
 
 TEST(TTekst, ActsAsAStringOfItsBytes) {
