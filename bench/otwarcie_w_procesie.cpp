@@ -1,12 +1,14 @@
 // Opens a data file as Dumvel does at start, in a process of its own: the program-wide
 // objects made empty, then the file read the given number of times (0 starts and ends
 // without reading). Prints the milliseconds the reads took; the exit code is 0 when every
-// read succeeded. bench_plik_danych starts it once per iteration, beside the raw reader.
+// read succeeded. At its end the register is left to the process's end, as Dumvel leaves it.
+// bench_plik_danych starts it once per iteration, beside the raw reader.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/pamiec_procesu.h"
 #include "model/aplikacja.h"
@@ -35,5 +37,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < razy; ++i)
         ok = odczytaj_plik_danych(argv[1], false, a, &stany) && ok;
     wypisz_pomiar(t);
+    a.pozycje = nullptr;
+    zostaw_do_konca_procesu(std::move(pozycje));
     return ok ? 0 : 1;
 }

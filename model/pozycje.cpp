@@ -110,3 +110,8 @@ void TPozycje::sortuj(std::vector<std::int32_t>& wiersze, int c, bool numery_jak
                       bool malejaco) const {
     sortuj_wg_rang(wiersze, pamiec_.rangi(*this, c, numery_jako_liczby), malejaco);
 }
+
+void zostaw_do_konca_procesu(std::unique_ptr<TPozycje> pozycje) {
+    static auto* const zostawione = new std::vector<std::unique_ptr<TPozycje>>();
+    zostawione->push_back(std::move(pozycje));
+}

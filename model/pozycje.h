@@ -2,6 +2,7 @@
 // it; list windows keep lists of such indexes as their rows.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,3 +69,8 @@ class TWolneNumery {
     std::vector<long long> numery; // distinct leading integers, ascending
     std::vector<int> uzycia;       // how many items use each
 };
+
+// Hands a register no one uses any more over to the end of the process, as the program ends:
+// the system takes the process's memory back whole, much faster than the items are freed one
+// by one. It stays reachable, so a leak checker does not count it.
+void zostaw_do_konca_procesu(std::unique_ptr<TPozycje> pozycje);

@@ -1,7 +1,7 @@
 // Dumvel's entry, on top of every folder whose windows it creates: the application object
 // with its title and help file, every window of the program created once (the register's,
-// then the reports'), the message loop. An exception that escapes is shown by the
-// application object.
+// then the reports'), the message loop, the windows freed with the register left to the
+// process's end. An exception that escapes is shown by the application object.
 #include "platform/ui/forms.h"
 #include "platform/ui/program.h"
 #include "register/okna.h"
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
         utworz_okna(argumenty);
         utworz_okna_raportow();
     });
-    zwolnij_okna();
+    zwolnij_okna_na_koniec_programu();
     return 0;
 }

@@ -322,7 +322,10 @@ void Tffinwentmain::utworz_dane() {
 void Tffinwentmain::usun_dane() {
     Aplikacja& a = aplikacja();
     if (a.pozycje == pozycje_.get()) a.pozycje = nullptr;
-    pozycje_.reset();
+    if (koniec_programu && pozycje_)
+        zostaw_do_konca_procesu(std::move(pozycje_));
+    else
+        pozycje_.reset();
     for (int kod = 0; kod < liczba_slownikow && kod < int(slowniki_.size()); ++kod)
         if (a.slowniki[kod] == slowniki_[size_t(kod)].get()) a.slowniki[kod] = nullptr;
     slowniki_.clear();

@@ -82,7 +82,10 @@ class Tffinwentmain : public TForm {
 
     // ---- program-wide data ---------------------------------------------------------------
     void utworz_dane();
+    // Frees the data; as the program ends (koniec_programu), the items are left to the
+    // process's end instead.
     void usun_dane();
+    bool koniec_programu = false;
 
     // ---- behaviour -----------------------------------------------------------------------
     void pokaz_amortyzacje_na_dzis();

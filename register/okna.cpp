@@ -55,6 +55,11 @@ void utworz_okna(const std::vector<std::string>& argumenty) {
     a->CreateForm(ffinwentlosa);
 }
 
+void zwolnij_okna_na_koniec_programu() {
+    if (ffinwentmain) ffinwentmain->koniec_programu = true;
+    zwolnij_okna();
+}
+
 void zwolnij_okna() {
     Application()->DestroyForms();
     delete fasundo;

@@ -29,3 +29,6 @@ void utworz_okna(const std::vector<std::string>& argumenty);
 // Frees every window (the main window last, so the data lives until the others are gone)
 // and the backups.
 void zwolnij_okna();
+// The same as the program ends: the register's items are left to the process's end
+// (zostaw_do_konca_procesu), whose memory the system takes back whole.
+void zwolnij_okna_na_koniec_programu();

@@ -114,6 +114,23 @@ TEST_F(Glowne, StartReopensTheLastDataFileAndTheCommandLineOnlyWithAConfiguratio
     EXPECT_FALSE(ogolne().zmodyfikowano);
 }
 
+// As the program ends, the windows go with the register left to the process's end (a leak
+// checker must not count it); the next start reads the register as the last one left it.
+TEST_F(Glowne, TheProgramsEndLeavesTheRegisterAndTheNextStartReadsItAgain) {
+    const std::string a = folder + "a.inw";
+    zapisz_rejestr({"A", "B"}, a);
+    zapisz_konfiguracje_z(a);
+    for (int start = 0; start < 2; ++start) {
+        uruchom();
+        ASSERT_EQ(pozycje().rozmiar(), 2) << start;
+        EXPECT_EQ(pozycje()[1].nazwa, "B");
+        EXPECT_TRUE(zamknij());
+        zwolnij_okna_na_koniec_programu();
+        EXPECT_EQ(ffinwentmain, nullptr);
+        EXPECT_EQ(aplikacja().pozycje, nullptr);
+    }
+}
+
 TEST_F(Glowne, TheMainWindowReopensWhereItWasSavedUnlessThatIsOffTheDesktop) {
     const std::string a = folder + "a.inw";
     uruchom();
