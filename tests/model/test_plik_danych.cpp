@@ -454,6 +454,28 @@ TEST_F(PlikDanych, InstalmentsKeepTheirOwnColoursAndCommentsWhereverTheyChange) 
     }
 }
 
+// Lists of kinds and keys of every length around the pieces the reader decodes them in
+// read back whole, and the next item's texts after them as they were.
+TEST_F(PlikDanych, LongListsOfKindsAndKeysReadWholeAtEveryPieceBoundary) {
+    for (const std::size_t n : {0, 1, 32767, 32768, 32769, 65536, 65537, 100000}) {
+        SCOPED_TRACE(n);
+        budowa::Rejestr r = przyklad();
+        TPoz& a = r.pozycje[0];
+        a.rodzaje.elementy.clear();
+        a.klucze.elementy.clear();
+        for (std::size_t i = 0; i < n; ++i)
+            a.rodzaje.dodaj(static_cast<unsigned short>(i * 7919u));
+        for (std::size_t i = 0; i < n / 2; ++i)
+            a.klucze.dodaj(static_cast<unsigned short>(i * 31u + 5));
+        r.pozycje[1].nazwa = "nazwa po długich listach";
+        ASSERT_TRUE(czytaj_plik(r.plik(103)));
+        ASSERT_EQ(pozycje.rozmiar(), 3);
+        EXPECT_TRUE(pozycje[0].rodzaje.elementy == a.rodzaje.elementy);
+        EXPECT_TRUE(pozycje[0].klucze.elementy == a.klucze.elementy);
+        EXPECT_EQ(pozycje[1].nazwa, "nazwa po długich listach");
+    }
+}
+
 // A file may end anywhere among the window blocks: the blocks there whole are taken, the
 // rest keep what memory holds. Extra bytes after the last block are ignored.
 TEST_F(PlikDanych, WindowBlocksMayBeMissingOrFollowedByExtraBytes) {

@@ -105,4 +105,21 @@ TEST(TTekst, ActsAsAStringOfItsBytes) {
     }
 }
 
+// A text set from its own bytes, whole or their tail, keeps them: in itself, in a block
+// (also where the block is full and the next one starts) and in memory of its own.
+TEST(TTekst, ATextSetFromItsOwnBytesKeepsThem) {
+    TMagazynTekstow m(100); // small blocks, so that the texts soon cross into new ones
+    for (const std::size_t n : {std::size_t{5}, std::size_t{100}, std::size_t{5000}}) {
+        for (int i = 0; i < 60; ++i) {
+            const std::string wzor(n, char('a' + i % 26));
+            TTekst t;
+            m.ustaw(t, wzor);
+            m.ustaw(t, t.widok());
+            EXPECT_EQ(t, wzor) << n << " " << i;
+            m.ustaw(t, t.widok().substr(1));
+            EXPECT_EQ(t, wzor.substr(1)) << n << " " << i;
+        }
+    }
+}
+
 } // namespace

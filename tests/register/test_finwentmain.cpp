@@ -118,12 +118,14 @@ TEST_F(Glowne, StartReopensTheLastDataFileAndTheCommandLineOnlyWithAConfiguratio
 // checker must not count it); the next start reads the register as the last one left it.
 TEST_F(Glowne, TheProgramsEndLeavesTheRegisterAndTheNextStartReadsItAgain) {
     const std::string a = folder + "a.inw";
-    zapisz_rejestr({"A", "B"}, a);
+    // Names longer than a text keeps in itself: the leak checker sees the read's blocks.
+    const std::string dluga(200, 'n');
+    zapisz_rejestr({"A" + dluga, "B" + dluga}, a);
     zapisz_konfiguracje_z(a);
     for (int start = 0; start < 2; ++start) {
         uruchom();
         ASSERT_EQ(pozycje().rozmiar(), 2) << start;
-        EXPECT_EQ(pozycje()[1].nazwa, "B");
+        EXPECT_EQ(pozycje()[1].nazwa, "B" + dluga);
         EXPECT_TRUE(zamknij());
         zwolnij_okna_na_koniec_programu();
         EXPECT_EQ(ffinwentmain, nullptr);
