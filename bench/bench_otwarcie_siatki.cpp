@@ -17,11 +17,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/generator.h"
+#include "bench/kotwica.h"
 #include "components/CellEdi.h"
 #include "model/liczba.h"
 #include "platform/ui/forms.h"
@@ -33,12 +33,6 @@ namespace {
 
 const char* const zmienna_trybu = "INW_BENCH_OTWARCIE_SIATKI";
 constexpr int powtorzen = 5;
-
-double czas_procesora() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
 
 // Notes the first paint event of one widget.
 class Malowanie : public QObject {
@@ -95,13 +89,13 @@ int zmierz(bool z_pozycjami, int argc, char** argv) {
     (obszar ? obszar->viewport() : okno->CellEdi1->widget())->installEventFilter(&malowanie);
 
     QElapsedTimer zegar;
-    const double cpu0 = czas_procesora();
+    const double cpu0 = kotwica::czas_procesora_ms();
     zegar.start();
     okno->pokaz_baze(false); // what the menu command does
     const double komenda = double(zegar.nsecsElapsed()) * 1e-6;
     const bool namalowano = czekaj([&] { return malowanie.bylo; });
     const double wall = double(zegar.nsecsElapsed()) * 1e-6;
-    const double cpu = (czas_procesora() - cpu0) * 1e3;
+    const double cpu = kotwica::czas_procesora_ms() - cpu0;
     if (!namalowano) {
         std::fprintf(stderr, "the grid was never painted\n");
         return 1;
@@ -128,11 +122,6 @@ bool uruchom(const QString& program, const QString& tryb, const QString& ekran, 
     if (!proc.waitForFinished(60000) || proc.exitCode() != 0) return false;
     return std::sscanf(proc.readAllStandardOutput().constData(), "%lf %lf %lf", &p.wall, &p.cpu,
                        &p.komenda) == 3;
-}
-
-double mediana(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-    return v[v.size() / 2];
 }
 
 int porownaj(const QString& program) {
@@ -167,8 +156,9 @@ int porownaj(const QString& program) {
                     "window manager: %.1f ms wall, %.1f ms CPU (the command itself %.1f ms, show and first "
                     "paint %.1f ms); anchor, the same window over no items: %.1f ms wall, %.1f ms CPU "
                     "(medians of %d fresh processes each; goal: <= 150 ms)\n",
-                    mediana(wall), mediana(cpu), mediana(komenda), mediana(wall) - mediana(komenda),
-                    mediana(wall_k), mediana(cpu_k), powtorzen);
+                    kotwica::mediana(wall), kotwica::mediana(cpu), kotwica::mediana(komenda),
+                    kotwica::mediana(wall) - kotwica::mediana(komenda), kotwica::mediana(wall_k),
+                    kotwica::mediana(cpu_k), powtorzen);
     return status;
 }
 

@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
@@ -205,13 +204,6 @@ void BM_PierwszeOtwarcie(benchmark::State& state) {
 }
 BENCHMARK(BM_PierwszeOtwarcie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);
 
-// CPU time of the whole process (every thread), in milliseconds.
-double cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // Saving: serialise and write through the file layer (which writes on a thread of its own
 // while the next buffer is made), beside the raw write, fsync and rename; wall and CPU time.
 void BM_Zapis(benchmark::State& state) {
@@ -222,15 +214,15 @@ void BM_Zapis(benchmark::State& state) {
     std::vector<double> czasy, kotwice, cpu, cpu_kotwicy;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
-        double c = cpu_ms();
+        double c = kotwica::czas_procesora_ms();
         if (!surowy_zapis(kotwica, bajty)) state.SkipWithError("raw write failed");
         kotwice.push_back(ms_od(t));
-        cpu_kotwicy.push_back(cpu_ms() - c);
+        cpu_kotwicy.push_back(kotwica::czas_procesora_ms() - c);
         t = std::chrono::steady_clock::now();
-        c = cpu_ms();
+        c = kotwica::czas_procesora_ms();
         if (!zapisz_plik_danych(plik, true, aplikacja(), nullptr)) state.SkipWithError("save failed");
         const double ms = ms_od(t);
-        cpu.push_back(cpu_ms() - c);
+        cpu.push_back(kotwica::czas_procesora_ms() - c);
         czasy.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }

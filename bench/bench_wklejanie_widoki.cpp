@@ -21,6 +21,7 @@
 #include "model/CellEdi_pomoc.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
+#include "platform/rtl/daty.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/stdctrls.h"
@@ -101,8 +102,9 @@ void BM_Widok(benchmark::State& state) {
                 long long ile = 0;
                 if (w == TWidok::do_amortyzacji) {
                     std::vector<unsigned char> m(p.elementy.size(), 0);
+                    const double dzis = rtl::today();
                     for (std::size_t r = 0; r < p.elementy.size(); ++r)
-                        if (p.elementy[r].do_amortyzacji()) m[r] = 1, ++ile;
+                        if (p.elementy[r].do_amortyzacji(dzis)) m[r] = 1, ++ile;
                 } else {
                     ile = zdublowane_petla(p, w == TWidok::numery_inwentarzowe ? &TPoz::numer_inwentarzowy
                                                                                : &TPoz::numer_likwidacji);

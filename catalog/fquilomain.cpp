@@ -9,6 +9,7 @@
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
+#include "platform/rtl/daty.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/stdctrls.h"
 #include "reports/finwentamort.h"
@@ -163,9 +164,11 @@ void Tffquilomain::CheckBox1Click(TObject*) {
         // Only the due items among the rows shown at this moment.
         const TPozycje& p = *aplikacja().pozycje;
         maska_do_amortyzacji.assign(static_cast<std::size_t>(p.rozmiar()), 0);
+        const double dzis = rtl::today();
         for (int j = 0; j < ile_wierszy(); ++j) {
             const std::int32_t r = wiersz(j);
-            if (r >= 0 && r < p.rozmiar() && p[r].do_amortyzacji()) maska_do_amortyzacji[std::size_t(r)] = 1;
+            if (r >= 0 && r < p.rozmiar() && p[r].do_amortyzacji(dzis))
+                maska_do_amortyzacji[std::size_t(r)] = 1;
         }
     }
     odswiez_liste(true, true, true);

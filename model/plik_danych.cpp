@@ -81,7 +81,6 @@ class Czytnik {
         return do_pierwszego_zera(bajty(static_cast<std::size_t>(n)));
     }
     void t1(std::string& t) { t.assign(t1()); }
-    void t4(std::string& t) { t.assign(t4()); }
     // n bytes, valid until the next read.
     std::string_view bajty(std::size_t n) { return std::string_view(wez(n), n); }
     // n bytes of fixed-size fields, to be decoded before the next read.
@@ -519,13 +518,12 @@ void czytaj_pozycje(Czytnik& c, std::vector<TPoz>& pozycje, std::uint32_t n, int
 }
 
 // Reads the register from the source, piece by piece from its position on; `zuzyte` tells
-// how many bytes were read. The version byte and the item count are judged against the
+// how many bytes were read (0 on a failure). The version byte and the item count are judged against the
 // source's size before anything more is read.
 WynikOdczytu czytaj_ze_zrodla(rtl::Stream& zrodlo, bool import, TRejestr& r, std::uint64_t& zuzyte) {
     zuzyte = 0;
     try {
         Czytnik c(zrodlo);
-        if (c.left() == 0) return WynikOdczytu::uszkodzony;
         std::uint8_t bajt = 0;
         c.u8(bajt);
         if (!wersja_obslugiwana(bajt)) return WynikOdczytu::zla_wersja;
@@ -543,8 +541,10 @@ WynikOdczytu czytaj_ze_zrodla(rtl::Stream& zrodlo, bool import, TRejestr& r, std
             }
             czytaj_slownik(c, r.slowniki[static_cast<std::size_t>(kod)]);
         }
-        zuzyte = c.position();
-        if (import) return WynikOdczytu::ok;
+        if (import) {
+            zuzyte = c.position();
+            return WynikOdczytu::ok;
+        }
         if (!r.opcje) return WynikOdczytu::uszkodzony;
         // The options and the window blocks are a few kilobytes, read through a stream that
         // may go back within them.

@@ -14,5 +14,7 @@ add_library(inw_model_storage STATIC
   ${CMAKE_CURRENT_LIST_DIR}/zdjecia.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dokument_rtf.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uklad_katalogu.cpp)
-target_link_libraries(inw_model_storage PUBLIC inw_model_items)
+# The data file's save hands its buffers to a writer thread.
+find_package(Threads REQUIRED)
+target_link_libraries(inw_model_storage PUBLIC inw_model_items PRIVATE Threads::Threads)
 target_include_directories(inw_model_storage PUBLIC ${PROJECT_SOURCE_DIR})

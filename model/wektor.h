@@ -7,7 +7,6 @@
 #include "platform/rtl/strumien.h"
 
 #include <algorithm>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -26,23 +25,9 @@ struct TYPozIndeksu {
 };
 
 namespace wektor_szczegoly {
-// Element types with their own stream record provide odczytaj/zapisz and may state the
-// fewest bytes one record takes (najmniejszy_zapis), so a count can be checked against
-// the bytes left before anything is allocated.
 template <class T>
-concept ZapisWlasny = requires(T t, const T ct, rtl::Stream& s) {
-    { t.odczytaj(s) } -> std::convertible_to<bool>;
-    { ct.zapisz(s) } -> std::convertible_to<bool>;
-};
-
-template <class T> constexpr std::uint64_t najmniejszy_zapis() {
-    if constexpr (std::is_arithmetic_v<T>)
-        return sizeof(T);
-    else if constexpr (requires { T::najmniejszy_zapis; })
-        return T::najmniejszy_zapis;
-    else
-        return 1;
-}
+concept Zapisywalny = std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short> ||
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, double>;
 
 template <class T> bool czytaj_element(rtl::Stream& s, T& v) {
     if constexpr (std::is_same_v<T, unsigned char>)
@@ -53,10 +38,8 @@ template <class T> bool czytaj_element(rtl::Stream& s, T& v) {
         return s.readI32(v);
     else if constexpr (std::is_same_v<T, std::uint32_t>)
         return s.readU32(v);
-    else if constexpr (std::is_same_v<T, double>)
-        return s.readDouble(v);
     else
-        return v.odczytaj(s);
+        return s.readDouble(v);
 }
 
 template <class T> bool zapisz_element(rtl::Stream& s, const T& v) {
@@ -68,16 +51,9 @@ template <class T> bool zapisz_element(rtl::Stream& s, const T& v) {
         return s.writeI32(v);
     else if constexpr (std::is_same_v<T, std::uint32_t>)
         return s.writeU32(v);
-    else if constexpr (std::is_same_v<T, double>)
-        return s.writeDouble(v);
     else
-        return v.zapisz(s);
+        return s.writeDouble(v);
 }
-
-template <class T>
-concept Zapisywalny = std::is_same_v<T, unsigned char> || std::is_same_v<T, unsigned short> ||
-    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, double> ||
-    ZapisWlasny<T>;
 } // namespace wektor_szczegoly
 
 template <class T, class E = std::vector<T>> class TWektor {
@@ -89,8 +65,7 @@ template <class T, class E = std::vector<T>> class TWektor {
     E elementy;
 
     TWektor() = default;
-    // A copy takes the other's default element as well, so copying a list never builds a new
-    // default (for an instalment that reads the clock).
+    // A copy takes the other's default element as well.
     TWektor(const TWektor& inny) : domyslny(inny.domyslny), elementy(inny.elementy) {}
     TWektor(TWektor&& inny) noexcept
         : domyslny(std::move(inny.domyslny)), elementy(std::move(inny.elementy)) {}
@@ -197,13 +172,8 @@ template <class T, class E = std::vector<T>> class TWektor {
     bool odczytaj(rtl::Stream& s) requires wektor_szczegoly::Zapisywalny<T> {
         std::uint32_t n = 0;
         if (!s.readU32(n)) return false;
-        if (static_cast<std::uint64_t>(n) * wektor_szczegoly::najmniejszy_zapis<T>() > s.left()) return false;
-        // Added elements are copies of one default element: a default that reads the clock
-        // and the options (an instalment) is built once per list, not once per record.
-        if (n > elementy.size())
-            elementy.resize(n, T{});
-        else
-            elementy.resize(n);
+        if (std::uint64_t{n} * sizeof(T) > s.left()) return false;
+        elementy.resize(n);
         for (auto& e : elementy)
             if (!wektor_szczegoly::czytaj_element(s, e)) return false;
         return true;

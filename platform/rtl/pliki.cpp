@@ -143,27 +143,6 @@ ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_
     return ReadResult::ok;
 }
 
-ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit) {
-    int fd = -1;
-    std::uint64_t size = 0;
-    const ReadResult o = otworz_do_odczytu(path, limit, fd, size);
-    if (o != ReadResult::ok) return o;
-    Deskryptor d(fd);
-    try {
-        Bytes r(static_cast<std::size_t>(size) + 1);
-        const long long n = czytaj_od(fd, r.data(), r.size(), 0);
-        if (n < 0) return ReadResult::failed;
-        // A file that grew while it was read is no file read whole.
-        if (static_cast<std::size_t>(n) == r.size())
-            return size >= limit ? ReadResult::tooLarge : ReadResult::failed;
-        r.shrink(static_cast<std::size_t>(n));
-        out = std::move(r);
-    } catch (const std::bad_alloc&) {
-        return ReadResult::failed;
-    }
-    return ReadResult::ok;
-}
-
 bool readFile(const std::string& path, std::string& out, std::uint64_t limit) {
     return readWholeFile(path, out, limit) == ReadResult::ok;
 }

@@ -25,7 +25,6 @@ inline constexpr std::uint64_t defaultReadLimit = std::uint64_t{64} << 20;
 // (notRegular) instead of hanging the program; a larger file is refused before anything is
 // allocated (tooLarge); running out of memory is a failed read. `out` changes only on ok.
 ReadResult readWholeFile(const std::string& path, std::string& out, std::uint64_t limit);
-ReadResult readWholeFile(const std::string& path, Bytes& out, std::uint64_t limit);
 // The same, true only on ok.
 bool readFile(const std::string& path, std::string& out, std::uint64_t limit = defaultReadLimit);
 
@@ -68,7 +67,8 @@ ReadResult openFileReader(const std::string& path, std::uint64_t limit, std::uni
 //   root, its owner); a new file gets 0666 less the umask;
 // - the file is synced before the rename and its folder after it, so a save reported done
 //   survives a crash of the machine; a folder that cannot be opened to be synced fails the
-//   save before anything is written.
+//   save before anything is written, except one the user may write but not read, where the
+//   save goes ahead without that sync.
 // False on any failure; the previous file is then left as it was, unless only the sync of
 // the folder after the rename failed (the new file is in place, but may not last).
 bool writeFileAtomic(const std::string& path, std::string_view bytes);

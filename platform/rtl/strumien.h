@@ -106,23 +106,8 @@ template <typename U> U littleEndian(const char* p) {
 // bytes were there; a failed read moves nothing.
 class BufferReader {
   public:
-    explicit BufferReader(std::string_view bytes)
-        : begin_(bytes.data()), p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+    explicit BufferReader(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
     std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
-    std::size_t position() const { return static_cast<std::size_t>(p_ - begin_); }
-    // The bytes not read yet.
-    std::string_view remaining() const { return std::string_view(p_, left()); }
-    bool skip(std::size_t n) {
-        if (n > left()) return false;
-        p_ += n;
-        return true;
-    }
-    bool bytes(std::size_t n, std::string_view& out) {
-        if (n > left()) return false;
-        out = std::string_view(p_, n);
-        p_ += n;
-        return true;
-    }
     bool u8(std::uint8_t& v) { return le(v); }
     bool u16(std::uint16_t& v) { return le(v); }
     bool u32(std::uint32_t& v) { return le(v); }
@@ -152,7 +137,6 @@ class BufferReader {
         p_ += sizeof(U);
         return true;
     }
-    const char* begin_;
     const char* p_;
     const char* end_;
 };

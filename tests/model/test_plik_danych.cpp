@@ -179,10 +179,10 @@ TEST_F(PlikDanych, EveryVersionReadsWhatItCarriesAndIsWrittenAs103) {
     }
 }
 
-// A read parses into the items of the register that the read before it replaced: what an
-// older version lacks still takes a new item's values, not the reused item's, and a file with
-// more or fewer items, instalments or texts than the reused items reads as it would afresh.
-TEST_F(PlikDanych, ReadingIntoReusedItemsGivesWhatAFreshReadGives) {
+// A read after another register's: what an older version lacks takes a new item's values,
+// not those of the register read before, and a file with more or fewer items, instalments or
+// texts than the one before reads as it would afresh.
+TEST_F(PlikDanych, ReadingAfterAnotherRegisterGivesWhatAFreshReadGives) {
     budowa::Rejestr maly = przyklad();
     maly.pozycje.pop_back();
     maly.pozycje[0].raty.usun(1);

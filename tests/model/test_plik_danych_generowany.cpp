@@ -123,9 +123,9 @@ std::string wzor_rejestru(GenerowanyRejestr& r) {
 }
 
 // Saved files hold the plain writer's bytes (a text longer than the writer's piece buffer
-// included); reading registers of other sizes one after another, each into the items of the
-// one read before it (as many, fewer, more), gives each file's register exactly.
-TEST(PlikDanychGenerowany, SavedFilesAndReadsIntoReusedItemsMatchThePlainWriter) {
+// included); reading registers of other sizes one after another, each replacing the one read
+// before it (as many items, fewer, more), gives each file's register exactly.
+TEST(PlikDanychGenerowany, SavedFilesAndReadsOneAfterAnotherMatchThePlainWriter) {
     const std::string folder = nowy_folder_testowy("inw_generowany_");
     ASSERT_FALSE(folder.empty());
     const std::string plik_a = folder + "a.inw", plik_b = folder + "b.inw";
@@ -153,7 +153,7 @@ TEST(PlikDanychGenerowany, SavedFilesAndReadsIntoReusedItemsMatchThePlainWriter)
     std::filesystem::remove_all(folder);
 }
 
-// A large register's records are stepped over first and then parsed side by side: a file
+// A large register's records are read piece by piece: a file
 // cut short or given an impossible count or length anywhere among its items fails as a
 // whole, and a changed value inside a record is read where it stands.
 TEST(PlikDanychGenerowany, LargeFilesWithBadRecordsFailWhole) {

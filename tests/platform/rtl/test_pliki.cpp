@@ -121,7 +121,7 @@ TEST_F(PlikiSpecjalne, ReadersRefusePipesDevicesAndHugeFiles) {
     EXPECT_EQ(readWholeFile(wielki, got, 4), ReadResult::tooLarge);
 }
 
-// A large file is read in slices side by side and must come back byte for byte; a save made
+// A large file comes back byte for byte, read whole or piece by piece; a save made
 // piece by piece writes the pieces in order, and a producer that gives up or throws leaves
 // the old file and nothing else.
 TEST_F(PlikiSpecjalne, LargeFilesReadWholeAndPieceBySaveIsWholeOrNothing) {
@@ -133,10 +133,13 @@ TEST_F(PlikiSpecjalne, LargeFilesReadWholeAndPieceBySaveIsWholeOrNothing) {
         const std::string_view v(duzy);
         return s.write(v.substr(0, 5)) && s.write(v.substr(5, 20 << 20)) && s.write(v.substr((20 << 20) + 5));
     }));
-    Bytes b;
-    ASSERT_EQ(readWholeFile(plik, b, duzy.size()), ReadResult::ok);
-    EXPECT_TRUE(b.view() == duzy);
-    EXPECT_EQ(readWholeFile(plik, b, duzy.size() - 1), ReadResult::tooLarge);
+    std::unique_ptr<FileReader> czytnik;
+    ASSERT_EQ(openFileReader(plik, duzy.size(), czytnik), ReadResult::ok);
+    std::string kawalkami(duzy.size(), '\0');
+    EXPECT_EQ(czytnik->read(kawalkami.data(), 5), 5u);
+    EXPECT_EQ(czytnik->read(kawalkami.data() + 5, duzy.size() - 5), duzy.size() - 5);
+    EXPECT_TRUE(kawalkami == duzy);
+    EXPECT_EQ(openFileReader(plik, duzy.size() - 1, czytnik), ReadResult::tooLarge);
     std::string s;
     ASSERT_TRUE(readFile(plik, s, duzy.size()));
     EXPECT_TRUE(s == duzy);
