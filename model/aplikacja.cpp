@@ -30,7 +30,7 @@ void TSledzacyPozycje::pozycje_dopisane(int) {}
 
 void TSledzacyJednejPozycji::pozycja_usunieta(int indeks) {
     if (indeks == pozycja)
-        porzuc();
+        pusc();
     else if (indeks < pozycja)
         --pozycja;
 }

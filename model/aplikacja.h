@@ -39,12 +39,18 @@ class TSledzacyJednejPozycji : public TSledzacyPozycje {
     std::int32_t pozycja = -1; // index of the item shown; -1 for none
 
     void pozycja_usunieta(int indeks) override;
-    void pozycje_zastapione() override { porzuc(); }
+    void pozycje_zastapione() override { pusc(); }
 
   protected:
     ~TSledzacyJednejPozycji() = default;
-    // Lets go of the item: `pozycja` -1, nothing of the item shown.
+    // The window lets go of the item shown (`pozycja` is already -1): nothing of it shown.
     virtual void porzuc() = 0;
+
+  private:
+    void pusc() {
+        pozycja = -1;
+        porzuc();
+    }
 };
 
 struct Aplikacja {

@@ -150,10 +150,12 @@ bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>&
     // text put in leaves is found once per text.
     std::array<bool, 256> poczatek{};
     std::vector<TStanRtf> po_zastapieniu(zastapienia.size(), TStanRtf::tekst);
+    std::vector<std::size_t> uzywane; // the placeholders that can stand in the text, in order
     std::size_t dlugosc_wyniku = wzorzec.size();
     for (std::size_t k = 0; k < zastapienia.size(); ++k) {
         const TZastapienie& z = zastapienia[k];
         if (!znacznik_tekstu(z.znacznik)) continue;
+        uzywane.push_back(k);
         poczatek[static_cast<unsigned char>(z.znacznik[0])] = true;
         po_zastapieniu[k] = po_tekscie(TStanRtf::tekst, z.tekst);
         dlugosc_wyniku += z.tekst.size();
@@ -173,9 +175,8 @@ bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>&
         const unsigned char c = static_cast<unsigned char>(wzorzec[i]);
         std::size_t trafiony = zastapienia.size();
         if (poczatek[c] && tekst_od(stan, c))
-            for (std::size_t k = 0; k < zastapienia.size(); ++k)
-                if (znacznik_tekstu(zastapienia[k].znacznik) &&
-                    wzorzec.substr(i).starts_with(zastapienia[k].znacznik)) {
+            for (const std::size_t k : uzywane)
+                if (wzorzec.substr(i).starts_with(zastapienia[k].znacznik)) {
                     trafiony = k;
                     break;
                 }
@@ -190,7 +191,7 @@ bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>&
         // is closed by its delimiting space.
         if (otwarte_slowo(stan)) dopisz(" ");
         dopisz(z.tekst);
-        stan = z.tekst.empty() ? TStanRtf::tekst : po_zastapieniu[trafiony];
+        stan = po_zastapieniu[trafiony];
         if (otwarte_slowo(stan)) {
             dopisz(" ");
             stan = TStanRtf::tekst;

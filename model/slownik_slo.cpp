@@ -18,7 +18,7 @@ int import_slo(std::string_view bajty, TStrItemy& slownik, int* uciete) {
     TIndeksWpisow indeks(slownik);
     auto przyjmij = [&](std::string_view tekst) {
         bool dodano = false, uciety = false;
-        indeks.znajdz_lub_dodaj(dodano, tekst_wpisu_z(tekst, uciety), kolor_niewybrany);
+        indeks.znajdz_lub_dodaj(dodano, tekst, kolor_niewybrany, &uciety);
         if (dodano) ++dodane;
         if (uciety && uciete) ++*uciete;
     };

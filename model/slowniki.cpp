@@ -128,12 +128,13 @@ std::string tekst_wpisu_z(std::string_view tekst, bool& uciety) {
     return t;
 }
 
-unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
+unsigned short TStrItemy::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor,
+                                           bool* uciety) {
     dodano = false;
-    if (zablokowany) return brak_indeksu;
-    bool uciety = false;
-    const std::string t = tekst_wpisu_z(tekst, uciety);
-    if (t.empty()) return brak_indeksu;
+    bool u = false;
+    const std::string t = tekst_wpisu_z(tekst, u);
+    if (uciety) *uciety = u;
+    if (zablokowany || t.empty()) return brak_indeksu;
     const unsigned short i = znajdz(t);
     if (i != brak_indeksu) return i;
     if (!dodaj(t, kolor)) return brak_indeksu;
@@ -154,12 +155,13 @@ unsigned short TIndeksWpisow::znajdz(std::string_view tekst) const {
     return it != indeks_.end() ? it->second : brak_indeksu;
 }
 
-unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor) {
+unsigned short TIndeksWpisow::znajdz_lub_dodaj(bool& dodano, std::string_view tekst, std::uint32_t kolor,
+                                               bool* uciety) {
     dodano = false;
-    if (slownik_.zablokowany) return brak_indeksu;
-    bool uciety = false;
-    const std::string t = tekst_wpisu_z(tekst, uciety);
-    if (t.empty()) return brak_indeksu;
+    bool u = false;
+    const std::string t = tekst_wpisu_z(tekst, u);
+    if (uciety) *uciety = u;
+    if (slownik_.zablokowany || t.empty()) return brak_indeksu;
     std::string klucz = rtl::sameTextKey(t);
     if (auto it = indeks_.find(klucz); it != indeks_.end()) return it->second;
     if (!slownik_.dodaj(t, kolor)) return brak_indeksu;
@@ -206,18 +208,16 @@ void TStrItemy::lista_tekstow(const TIndeksy& lista, std::string& wynik) const {
 
 namespace {
 
-// The parts of a comma-separated text, trimmed, each found or added by `znajdz`; each
-// index once, in the order of the parts; parts that give no entry are left out. Parts
-// longer than an entry keeps are counted in `uciete`.
+// The parts of a comma-separated text, each found or added by `znajdz` (which trims and cuts
+// it as tekst_wpisu_z does and tells whether it cut it); each index once, in the order of the
+// parts; parts that give no entry are left out. Parts longer than an entry keeps are counted
+// in `uciete`.
 template <class Znajdz> TIndeksy lista_indeksow(std::string_view tekst, int* uciete, Znajdz znajdz) {
     TIndeksy wynik;
     auto wez = [&](std::string_view czesc) {
-        bool uciety = false;
-        const std::string t = tekst_wpisu_z(czesc, uciety);
+        bool dodano = false, uciety = false;
+        const unsigned short i = znajdz(dodano, czesc, uciety);
         if (uciety && uciete) ++*uciete;
-        if (t.empty()) return;
-        bool dodano = false;
-        const unsigned short i = znajdz(dodano, t);
         if (i < brak_indeksu) wynik.dodaj_unikalny(i);
     };
     std::size_t poczatek = 0;
@@ -234,14 +234,14 @@ template <class Znajdz> TIndeksy lista_indeksow(std::string_view tekst, int* uci
 } // namespace
 
 TIndeksy TStrItemy::parsuj_liste(std::string_view tekst, int* uciete) {
-    return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
-        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+    return lista_indeksow(tekst, uciete, [this](bool& dodano, std::string_view t, bool& uciety) {
+        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany, &uciety);
     });
 }
 
 TIndeksy TIndeksWpisow::parsuj_liste(std::string_view tekst, int* uciete) {
-    return lista_indeksow(tekst, uciete, [this](bool& dodano, const std::string& t) {
-        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany);
+    return lista_indeksow(tekst, uciete, [this](bool& dodano, std::string_view t, bool& uciety) {
+        return znajdz_lub_dodaj(dodano, t, kolor_niewybrany, &uciety);
     });
 }
 

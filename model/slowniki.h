@@ -81,9 +81,10 @@ class TStrItemy {
     // brak_indeksu when none is.
     unsigned short znajdz(std::string_view tekst) const;
     // The entry for the text as tekst_wpisu_z makes it, added with the colour when absent.
-    // brak_indeksu for an empty text, a fixed list or a full dictionary.
+    // brak_indeksu for an empty text, a fixed list or a full dictionary. `uciety`, when
+    // given, tells whether the text was cut to an entry's length.
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
-                                    std::uint32_t kolor = kolor_niewybrany);
+                                    std::uint32_t kolor = kolor_niewybrany, bool* uciety = nullptr);
     bool dodaj(std::string_view tekst, std::uint32_t kolor);
     bool usun(int indeks);
 
@@ -110,7 +111,7 @@ class TIndeksWpisow {
     // brak_indeksu for an empty text and a text the dictionary lacks.
     unsigned short znajdz(std::string_view tekst) const;
     unsigned short znajdz_lub_dodaj(bool& dodano, std::string_view tekst,
-                                    std::uint32_t kolor = kolor_niewybrany);
+                                    std::uint32_t kolor = kolor_niewybrany, bool* uciety = nullptr);
     // As TStrItemy::parsuj_liste, through the index.
     TIndeksy parsuj_liste(std::string_view tekst, int* uciete = nullptr);
 

@@ -64,9 +64,11 @@ bool numer_calkowity(std::string_view t, std::string& wynik) {
 Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, const std::string& wklejony) {
     const TOpcje& o = *aplikacja().opcje;
     // A text is taken only up to what its attribute keeps, so the grid shows what reopening
-    // the file shows; each text cut is counted for the message.
-    std::string t = wklejony;
-    const bool uciety = najdluzszy_tekst(c) > 0 && utnij_do_zachowanego(t, najdluzszy_tekst(c));
+    // the file shows; each text cut is counted for the message. Only a cut text is copied.
+    std::string ucieta;
+    const bool uciety =
+        najdluzszy_tekst(c) > 0 && utnij_do_zachowanego(ucieta = wklejony, najdluzszy_tekst(c));
+    const std::string& t = uciety ? ucieta : wklejony;
     // A row copied out of the grid shows "....." where an attribute does not apply to
     // equipment: it stands for nothing.
     if (t == kropki()) return TWklejenie::bez_zmian;

@@ -137,7 +137,6 @@ void Tffinwentamort::ustaw_tylko_odczyt() {
 }
 
 void Tffinwentamort::porzuc() {
-    pozycja = -1;
     wiersze.clear();
     do_przebudowy = true;
     if (Visible()) Close();
@@ -243,7 +242,8 @@ void Tffinwentamort::wpisz_zaznaczonym(int x, const std::function<void(TRaty&, s
 
 void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int Button) {
     if (zablokowane() || !w_danych(x, y)) return;
-    TAmort& a = *rata_wiersza(y);
+    const auto r = static_cast<std::size_t>(indeks_raty(y));
+    TAmort& a = poz()->raty[r];
     const int id = kolumna(x);
     int klawisz = Key;
     if (id == kolumna_daty) {
@@ -265,7 +265,7 @@ void Tffinwentamort::CellEdi1AkcjaEdit(TCellEdi*, int x, int y, WORD& Key, int B
         wpisz_zaznaczonym(x, [wartosc, id](TRaty& r, std::size_t i) { kwota(r[i], id) = wartosc; });
     } else if (id == kolumna_komentarza) {
         TMiniEdi* edytor = aplikacja().miniedi;
-        std::string tekst = poz()->raty.komentarz(static_cast<std::size_t>(indeks_raty(y)));
+        std::string tekst = poz()->raty.komentarz(r);
         if (!edytor || !edytor->edytuj_tekst(tekst, klawisz, int(najdluzszy_tekst_komorki), false)) return;
         Key = 0;
         wpisz_zaznaczonym(x, [&tekst](TRaty& r, std::size_t i) { r.ustaw_komentarz(i, tekst); });
@@ -297,8 +297,8 @@ void Tffinwentamort::CellEdi1ZmianaKomorki(TCellEdi* Sender, int, int oldy) {
 
 void Tffinwentamort::Shape2MouseDown(TObject*, TMouseButton, TShiftState, int, int) {
     if (tylko_odczyt) return;
-    if (rata_wiersza(CellEdi1->GetKury())) {
-        ColorDialog1->Color = poz()->raty.kolor(static_cast<std::size_t>(indeks_raty(CellEdi1->GetKury())));
+    if (const std::int32_t r = indeks_raty(CellEdi1->GetKury()); r >= 0) {
+        ColorDialog1->Color = poz()->raty.kolor(static_cast<std::size_t>(r));
         if (ColorDialog1->Execute()) {
             const TColor kolor = ColorDialog1->Color;
             wpisz_zaznaczonym(-1, [kolor](TRaty& r, std::size_t i) { r.ustaw_kolor(i, kolor); });

@@ -54,7 +54,6 @@ void Tffinwentkarta::wypelnij() {
 }
 
 void Tffinwentkarta::porzuc() {
-    pozycja = -1;
     Panel1->SetCaption(QString());
     wypelnij();
     CellEdi1->OdswiezAll();
