@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMimeDatabase>
 #include <QSet>
+#include <QStandardPaths>
 
 namespace {
 
@@ -39,20 +40,9 @@ QStringList listValue(const QString& v) {
     return v.split(';', Qt::SkipEmptyParts);
 }
 
-QString homeDir(const char* variable, const QString& underHome) {
-    const QString v = qEnvironmentVariable(variable);
-    return v.isEmpty() ? QDir::homePath() + "/" + underHome : v;
-}
-
-QStringList dirs(const char* variable, const QString& fallback) {
-    const QString v = qEnvironmentVariable(variable);
-    return (v.isEmpty() ? fallback : v).split(':', Qt::SkipEmptyParts);
-}
-
-// The data folders, the user's first.
+// The data folders, the user's first (XDG_DATA_HOME, then XDG_DATA_DIRS).
 QStringList dataDirs() {
-    return QStringList{homeDir("XDG_DATA_HOME", ".local/share")} +
-           dirs("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
 }
 
 // The mimeapps.list files, the one that counts most first.
@@ -60,8 +50,7 @@ QStringList mimeappsLists() {
     QStringList desktops;
     for (const QString& d : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(':', Qt::SkipEmptyParts))
         desktops << d.toLower();
-    QStringList folders =
-        QStringList{homeDir("XDG_CONFIG_HOME", ".config")} + dirs("XDG_CONFIG_DIRS", "/etc/xdg");
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (const QString& d : dataDirs())
         folders << d + "/applications";
     QStringList files;

@@ -124,10 +124,10 @@ TForm* TControl::ParentForm() const {
 }
 
 int TControl::Left() const {
-    return self_->isWindow() ? framePos().x() : self_->x();
+    return framePos().x();
 }
 int TControl::Top() const {
-    return self_->isWindow() ? framePos().y() : self_->y();
+    return framePos().y();
 }
 int TControl::Width() const {
     return self_->width();

@@ -333,23 +333,6 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text) {
 
 namespace {
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    QString cur;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QChar c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines << cur;
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
-    }
-    lines << cur;
-    return lines;
-}
-
 // Greedy word wrap of one line to the width.
 QStringList wrapLine(const QString& line, int width, const QFontMetrics& fm) {
     QStringList out;
@@ -426,6 +409,16 @@ QString withoutBreaks(QString t) {
 // Where the line that ends at the break at `at` is followed by the next one.
 qsizetype afterBreak(QStringView t, qsizetype at) {
     return t[at] == u'\r' && at + 1 < t.size() && t[at + 1] == u'\n' ? at + 2 : at + 1;
+}
+
+// The lines of the text, split at CR, LF and CR LF alike.
+QStringList splitLines(QStringView text) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype at; (at = lineBreak(text.mid(from))) >= 0; from = afterBreak(text, from + at))
+        lines << text.mid(from, at).toString();
+    lines << text.mid(from).toString();
+    return lines;
 }
 
 // Characters kept past the point where a cut line overflows, so that the shaping at the

@@ -7,4 +7,4 @@ inw_test(test_model_base
     ${CMAKE_CURRENT_LIST_DIR}/test_opcje.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_ogolne.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_strumien_tekstow.cpp
-  LIBS inw_model_base)
+  LIBS inw_model_base inw_test_folder)

@@ -3,37 +3,13 @@
 #include "model/ogolne.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
+#include "zmienna_srodowiska.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
-
-// Sets (or, given nullptr, removes) an environment variable for one scope.
-class Zmienna {
-  public:
-    Zmienna(const char* nazwa, const char* wartosc) : nazwa_(nazwa) {
-        const char* stara = std::getenv(nazwa);
-        if (stara) stara_ = stara;
-        byla_ = stara != nullptr;
-        if (wartosc)
-            setenv(nazwa, wartosc, 1);
-        else
-            unsetenv(nazwa);
-    }
-    ~Zmienna() {
-        if (byla_)
-            setenv(nazwa_, stara_.c_str(), 1);
-        else
-            unsetenv(nazwa_);
-    }
-
-  private:
-    const char* nazwa_;
-    std::string stara_;
-    bool byla_ = false;
-};
 
 TEST(TOgolne, InitialState) {
     TOgolne o;

@@ -1,5 +1,6 @@
 // Printing to PDF, the printer-less fallback, the clipboard and the RTF reader.
 #include "narzedzia.h"
+#include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
@@ -109,9 +110,9 @@ TEST(Printer, AbortDiscardsThePdf) {
 }
 
 std::string fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
+    std::string b;
+    rtl::readFile(path.toStdString(), b);
+    return b;
 }
 
 // A PDF file goes through the file layer like every other file: a pipe or a device named as

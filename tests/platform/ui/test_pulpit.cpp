@@ -5,6 +5,7 @@
 #include "platform/ui/icons.h"
 #include "platform/ui/ui.h"
 #include "testprovider.h"
+#include "zmienna_srodowiska.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,13 +182,17 @@ TEST(Pulpit, MessageBoxButtonsAnswerToTheirLetters) {
     }
 }
 
+namespace {
+// The platform's own opening of files and help, with message boxes recorded.
+struct PulpitPlatformy : TTestProvider {
+    bool ShellOpen(const QString& t) override { return TUiProvider::ShellOpen(t); }
+    bool Help(const QString& file, int context) override { return TUiProvider::Help(file, context); }
+};
+} // namespace
+
 TEST(Pulpit, HelpThatCannotBeShownIsSaidNotSwallowed) {
-    // The platform's own help opening, with message boxes recorded.
-    struct P : TTestProvider {
-        bool Help(const QString& file, int context) override { return TUiProvider::Help(file, context); }
-    };
-    auto p = std::make_unique<P>();
-    P* prov = p.get();
+    auto p = std::make_unique<PulpitPlatformy>();
+    PulpitPlatformy* prov = p.get();
     auto old = SetProvider(std::move(p));
     Application()->SetHelpFile("inwent.chm");
     TForm f;
@@ -209,25 +215,19 @@ TEST(Pulpit, HelpThatCannotBeShownIsSaidNotSwallowed) {
 // The desktop's folders of associations, in a folder of the test's own for a scope.
 struct WlasnyPulpit {
     QTemporaryDir katalog;
-    std::vector<std::pair<const char*, QByteArray>> poprzednie;
+    std::deque<Zmienna> zmienne;
     WlasnyPulpit() {
         // The system's MIME types stay known (through a folder that holds them alone).
         const QString typy = QStandardPaths::locate(QStandardPaths::GenericDataLocation, "mime",
                                                     QStandardPaths::LocateDirectory);
         QDir().mkpath(katalog.filePath("typy"));
         if (!typy.isEmpty()) QFile::link(typy, katalog.filePath("typy/mime"));
-        for (const char* z : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
-            poprzednie.emplace_back(z, qgetenv(z));
-            qputenv(z, katalog.filePath(z).toUtf8());
-        }
-        qputenv("XDG_DATA_DIRS",
-                (katalog.filePath("XDG_DATA_DIRS") + ":" + katalog.filePath("typy")).toUtf8());
-        poprzednie.emplace_back("XDG_CURRENT_DESKTOP", qgetenv("XDG_CURRENT_DESKTOP"));
-        qunsetenv("XDG_CURRENT_DESKTOP");
-    }
-    ~WlasnyPulpit() {
-        for (const auto& [z, w] : poprzednie)
-            w.isEmpty() ? qunsetenv(z) : qputenv(z, w);
+        for (const char* z : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            zmienne.emplace_back(z, katalog.filePath(z).toUtf8().constData());
+        zmienne.emplace_back(
+            "XDG_DATA_DIRS",
+            (katalog.filePath("XDG_DATA_DIRS") + ":" + katalog.filePath("typy")).toUtf8().constData());
+        zmienne.emplace_back("XDG_CURRENT_DESKTOP", nullptr);
     }
     // Writes a file under one of the folders ("XDG_DATA_DIRS/applications/a.desktop").
     void zapisz(const QString& sciezka, const QByteArray& tresc) {
@@ -276,12 +276,8 @@ TEST(Pulpit, FilesNoProgramOpensAreNotOpenedAndHelpSaysSo) {
     // that records what it was given.
     QTextBrowser opener;
     QDesktopServices::setUrlHandler("file", &opener, "setSource");
-    struct P : TTestProvider {
-        bool ShellOpen(const QString& t) override { return TUiProvider::ShellOpen(t); }
-        bool Help(const QString& file, int context) override { return TUiProvider::Help(file, context); }
-    };
-    auto p = std::make_unique<P>();
-    P* prov = p.get();
+    auto p = std::make_unique<PulpitPlatformy>();
+    PulpitPlatformy* prov = p.get();
     auto old = SetProvider(std::move(p));
     EXPECT_FALSE(HasAssociatedProgram(dokument));
     EXPECT_FALSE(ShellOpen(dokument));
