@@ -43,8 +43,8 @@ std::string Tfasundo::nazwa_kopii(int slot) const {
     return folder + przedrostek + miesiac + std::to_string(slot) + "." + rozszerzenie;
 }
 
-// The new copy is written here first, so the oldest copy is dropped only once the newest
-// one exists.
+// Every new copy is written here first: it replaces its slot whole, and in a rotation the
+// oldest copy is dropped only once the newest one exists.
 std::string Tfasundo::nazwa_robocza() const {
     return folder + przedrostek + miesiac + "_nowa." + rozszerzenie;
 }
@@ -84,51 +84,91 @@ int Tfasundo::najstarsza_kopia() const {
     return -1;
 }
 
-bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
-    if (zapisz_do(nazwa)) return true;
-    // Too little room is likely when a copy the size of the oldest does not fit now;
-    // dropping that one then makes the room.
+// Copies of other months carry their own month's tag: the user's own regular files of those
+// names (never a link or what is not the user's), the one last written longest ago; "" when
+// there is none.
+std::string Tfasundo::najstarsza_kopia_innego_miesiaca() const {
+    if (miesiac.empty()) return {};
+    std::string najstarsza;
+    std::int64_t najstarszy_czas = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const std::string znacznik = znacznik_miesiaca(m);
+        if (znacznik == miesiac) continue;
+        for (int slot = 0; slot < maks_kopii; ++slot) {
+            const std::string nazwa =
+                folder + przedrostek + znacznik + std::to_string(slot) + "." + rozszerzenie;
+            std::int64_t czas = 0;
+            if (rtl::occupantOf(nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(nazwa, czas))
+                continue;
+            if (najstarsza.empty() || czas < najstarszy_czas) {
+                najstarsza = nazwa;
+                najstarszy_czas = czas;
+            }
+        }
+    }
+    return najstarsza;
+}
+
+// The copy to drop for room: this month's oldest; where there is none, the oldest of other
+// months, which are kept as long as this month's copies can make the room.
+std::string Tfasundo::kopia_do_usuniecia() const {
     const int najstarsza = najstarsza_kopia();
-    if (najstarsza < 0) return false;
-    const std::string zastepowana = nazwa_kopii(najstarsza);
-    const std::uint64_t rozmiar = rtl::fileSize(zastepowana);
-    const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
-    if (rozmiar == 0 || wolne >= rozmiar) return false;
-    if (!rtl::deleteFile(zastepowana)) return false;
-    return zapisz_do(nazwa);
+    return najstarsza >= 0 ? nazwa_kopii(najstarsza) : najstarsza_kopia_innego_miesiaca();
+}
+
+bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
+    for (;;) {
+        if (zapisz_do(nazwa)) return true;
+        // Too little room is likely when a copy the size of the one to drop does not fit
+        // now; dropping that one then makes the room. Once it would fit, the failure has
+        // another cause, and nothing more is dropped for it.
+        const std::string zastepowana = kopia_do_usuniecia();
+        if (zastepowana.empty()) return false;
+        const std::uint64_t rozmiar = rtl::fileSize(zastepowana);
+        const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
+        if (rozmiar == 0 || wolne >= rozmiar) return false;
+        if (!rtl::deleteFile(zastepowana)) return false;
+    }
 }
 
 WynikKopii Tfasundo::kopiuj() {
     if (!rtl::isPrivateFolder(folder)) return WynikKopii::folder_niebezpieczny;
     const bool rotacja = liczba_kopii >= maks_kopii;
-    // A copy of an earlier run in the slot is overwritten anyway; a link or what is not the
-    // user's own there is never written through.
-    const std::string nazwa = rotacja ? nazwa_robocza() : nazwa_kopii(liczba_kopii);
-    const rtl::Occupant zajete = rtl::occupantOf(nazwa);
-    if (zajete == rtl::Occupant::linkOrForeign) return WynikKopii::folder_niebezpieczny;
-    if (zajete == rtl::Occupant::ownOther) {
+    // Every copy is written under the working name and takes its slot by a rename, so an
+    // earlier run's copy there (also one made read-only) is replaced without its permission.
+    // A link or what is not the user's own, at the slot or the working name, is never
+    // written through.
+    const std::string robocza = nazwa_robocza();
+    const std::string slot = nazwa_kopii(rotacja ? maks_kopii - 1 : liczba_kopii);
+    const rtl::Occupant w_slocie = rotacja ? rtl::Occupant::none : rtl::occupantOf(slot);
+    const rtl::Occupant pod_robocza = rtl::occupantOf(robocza);
+    if (w_slocie == rtl::Occupant::linkOrForeign || pod_robocza == rtl::Occupant::linkOrForeign)
+        return WynikKopii::folder_niebezpieczny;
+    if (w_slocie == rtl::Occupant::ownOther) {
         // No copy can replace it (a folder): the slot is passed over, so the next copies go on.
-        if (!rotacja) ++liczba_kopii;
+        ++liczba_kopii;
         return WynikKopii::nieudana;
     }
-    if (!zapisz_robiac_miejsce(nazwa)) {
-        if (rotacja) rtl::deleteFile(nazwa);
+    if (pod_robocza == rtl::Occupant::ownOther) return WynikKopii::nieudana;
+    // A copy killed before its rename left its file there.
+    if (pod_robocza == rtl::Occupant::ownFile) rtl::deleteFile(robocza);
+    if (!zapisz_robiac_miejsce(robocza)) {
+        rtl::deleteFile(robocza);
+        return WynikKopii::nieudana;
+    }
+    if (rotacja) {
+        // Results of the delete and the moves are ignored: a slot that cannot be moved
+        // stays, and the new copy then takes the newest slot whatever lies there.
+        usun_kopie(0);
+        for (int s = 1; s < maks_kopii; ++s)
+            przesun_kopie(s);
+    }
+    if (!rtl::renameFile(robocza, slot)) {
+        rtl::deleteFile(robocza);
         return WynikKopii::nieudana;
     }
     // Only a copy written takes a slot: the next one goes where a failed one would have.
-    if (!rotacja) {
-        ++liczba_kopii;
-        return WynikKopii::zapisana;
-    }
-    // Results of the delete and the moves are ignored: a slot that cannot be moved stays,
-    // and the new copy then takes the newest slot whatever lies there.
-    usun_kopie(0);
-    for (int slot = 1; slot < maks_kopii; ++slot)
-        przesun_kopie(slot);
-    if (!rtl::renameFile(nazwa, nazwa_kopii(maks_kopii - 1))) {
-        rtl::deleteFile(nazwa);
-        return WynikKopii::nieudana;
-    }
+    if (!rotacja) ++liczba_kopii;
     // The moves and the new copy's name last only once the folder is synced.
     return rtl::syncFolder(folder) ? WynikKopii::zapisana : WynikKopii::nieudana;
 }

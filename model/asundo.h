@@ -52,10 +52,13 @@ class Tfasundo {
     // copy was written; false before inicjuj or when the copy could not be written (what
     // happened is in ostatni_wynik). The folder is checked at every copy: unless it is a
     // private folder of the user (mode 0700, the user's, no link) nothing is written there,
-    // nor through a slot that holds a link or anything not the user's own. A copy that
-    // finds too little room drops the oldest copy there is and tries once more, so a full
-    // folder does not stop the copies for good; a failed copy takes no slot (but one that
-    // holds what no copy can replace, a folder, is passed over) and never stops the next ones.
+    // nor through a slot that holds a link or anything not the user's own. Each copy is
+    // written under a working name and renamed into its slot, so an earlier run's copy there
+    // is replaced even where it was made read-only. A copy that finds too little room drops
+    // the oldest copy of this month (where there is none, the oldest of other months) and
+    // tries again, so a full folder does not stop the copies for good, not even at a change
+    // of month; a failed copy takes no slot (but one that holds what no copy can replace, a
+    // folder, is passed over) and never stops the next ones.
     bool zapamietaj();
     WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
@@ -69,11 +72,13 @@ class Tfasundo {
 
   private:
     bool zapisz_do(const std::string& nazwa);
-    // Writes the copy; when that fails for want of room, drops the oldest copy and writes
+    // Writes the copy; while that fails for want of room, drops the oldest copy and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
-    // The slot of the oldest copy there is; -1 when there is none.
+    // The slot of the oldest copy of this month there is; -1 when there is none.
     int najstarsza_kopia() const;
+    std::string najstarsza_kopia_innego_miesiaca() const;
+    std::string kopia_do_usuniecia() const;
     WynikKopii kopiuj();
     std::string nazwa_robocza() const;
 };

@@ -230,9 +230,13 @@ bool ten_sam_plik(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
+// A leftover last written this long ago is no save's own any more: no save takes an hour.
+constexpr time_t wiek_porzuconej = 60 * 60;
+
 // Removes what killed saves of the same file left in its folder: files of the leftover
 // pattern that belong to the user and that no save holds open (a save keeps its temporary
-// file locked until the rename).
+// file locked until the rename). Where the file system keeps no locks, a save in progress
+// cannot be told apart that way: only leftovers last written over an hour ago go.
 void usun_pozostalosci(const std::string& folder, const std::string& plik) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
@@ -245,7 +249,10 @@ void usun_pozostalosci(const std::string& folder, const std::string& plik) {
         struct stat st {};
         struct stat teraz {};
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || errno == EINTR) continue;
+            if (time(nullptr) - st.st_mtim.tv_sec <= wiek_porzuconej) continue;
+        }
         // Still the same file under that name: remove it.
         if (lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st)) unlink(sciezka.c_str());
     }
@@ -292,7 +299,8 @@ std::string nadaj_nazwe(int fd, const std::string& folder, const std::string& pl
 // returned locked. Another save of the same file may sweep the new file away as a leftover
 // between its creation and its lock; only a file locked and still under its name is this
 // save's for good (no sweep removes a locked file), else another one is made. Where the file
-// system keeps no locks at all, no sweep can take the file either: it is kept unlocked.
+// system keeps no locks at all, sweeps take only files last written over an hour ago, which
+// a file being written is not: it is kept unlocked.
 int utworz_nazwany(const std::string& folder, const std::string& plik, std::string& nazwa) {
     for (int proba = 0; proba < 100; ++proba) {
         nazwa = folder + "." + plik + "." + losowe_znaki() + std::string(koncowka_robocza);
@@ -437,6 +445,13 @@ std::uint64_t fileSize(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool modificationTime(const std::string& path, std::int64_t& nanoseconds) {
+    struct stat st {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0) return false;
+    nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
 }
 
 bool isAbsolutePath(std::string_view path) {

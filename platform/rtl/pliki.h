@@ -62,7 +62,9 @@ ReadResult openFileReader(const std::string& path, std::uint64_t limit, std::uni
 //   file system has no unnamed ones) that gets a name only just before it is renamed over
 //   the target, so a killed save leaves at most one leftover, which the next save of the same
 //   file removes; a file of this program's leftover pattern that another save still holds
-//   open, or that is not the user's, is never removed;
+//   open, or that is not the user's, is never removed; where the file system keeps no locks,
+//   so that a save cannot tell a leftover from a file another save is writing, only leftovers
+//   last written over an hour ago (longer than any save takes) are removed;
 // - the new file keeps the old one's mode and, where the user may set it, its group (and, for
 //   root, its owner); a new file gets 0666 less the umask;
 // - the file is synced before the rename and its folder after it, so a save reported done
@@ -103,6 +105,9 @@ Occupant occupantOf(const std::string& path);
 std::uint64_t freeSpace(const std::string& folder);
 // The size of a regular file; 0 when there is none.
 std::uint64_t fileSize(const std::string& path);
+// When the file at the path (not a link's target) was last written, in nanoseconds since
+// 1970; false when nothing can be looked at there.
+bool modificationTime(const std::string& path, std::int64_t& nanoseconds);
 
 // Absolute by the platform's rule: a leading "/".
 bool isAbsolutePath(std::string_view path);

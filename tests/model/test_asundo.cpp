@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,7 +153,7 @@ TEST_F(Kopie, MonthTagIsTakenOnceAtInicjuj) {
     asundo.inicjuj(1, 10, folder, "k", "inw", true, &pisarz);
     rtl::setToday(rtl::encodeDate(2025, 8, 1));
     ASSERT_TRUE(asundo.zapamietaj());
-    EXPECT_EQ(pisarz.nazwy.back(), folder + "kli0.inw");
+    EXPECT_EQ(tresc("kli0.inw"), "kopia 1");
     Tfasundo bez;
     bez.inicjuj(1, 10, folder, "", "bak", false, &pisarz);
     EXPECT_EQ(bez.nazwa_kopii(0), folder + "0.bak");
@@ -255,7 +256,7 @@ TEST_F(Kopie, FolderIsCheckedAtEveryCopy) {
     }
     EXPECT_EQ(pisarz.nazwy.size(), 1u);
     ASSERT_TRUE(asundo.zapamietaj());
-    EXPECT_EQ(pisarz.nazwy.back(), prywatny + "gr1.inw");
+    EXPECT_EQ(tresc("kopie/gr1.inw"), "kopia 2");
 }
 
 // A folder with room for ten copies and a half: the eleventh copy does not fit beside the
@@ -394,6 +395,72 @@ TEST_F(Kopie, RotationSyncsTheFolderOnceTheNewestCopyHasItsSlot) {
     if (!jest) GTEST_SKIP() << "no watch of system calls here";
     EXPECT_TRUE(zapisana);
     EXPECT_GE(po_rotacji, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A run of Dumvel's copies over the test's folder in the month of `dzien`, `zapisy` saves
+// long: every save must leave its own copy as the newest.
+void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zapisy) {
+    rtl::setToday(dzien);
+    Tfasundo a;
+    a.wolne_miejsce = [&](const std::string& f) { return p.miejsce - p.zajete(f + "x"); };
+    a.inicjuj(1, 10, folder, "", "inw", true, &p);
+    for (int zapis = 1; zapis <= zapisy; ++zapis) {
+        ASSERT_TRUE(a.zapamietaj()) << zapis;
+        std::string t;
+        EXPECT_TRUE(rtl::readFile(a.nazwa_kopii(std::min(a.liczba_kopii, a.maks_kopii) - 1), t));
+        EXPECT_EQ(rtl::trim(t), "kopia " + std::to_string(p.numer)) << zapis;
+    }
+}
+
+// Room for three copies and a half: at a change of month no copy of the new month can make
+// the room, so the oldest copy of an earlier month goes; the earlier month's copies are kept
+// as long as this month's can make it. A link or what is not the user's, under an earlier
+// month's name, is never dropped.
+TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
+    const std::string ofiara = folder + "ofiara.inw";
+    ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
+    const std::string kopie = folder + "kopie/";
+    ASSERT_EQ(mkdir(kopie.c_str(), 0700), 0);
+    ASSERT_EQ(symlink(ofiara.c_str(), (kopie + "pa0.inw").c_str()), 0);
+    pisarz.rozmiar = 1000;
+    pisarz.miejsce = 3500 + 9;
+    auto miesiace = [&] {
+        std::map<std::string, int> m;
+        for (const auto& e : std::filesystem::directory_iterator(kopie))
+            ++m[e.path().filename().string().substr(0, 2)];
+        return m;
+    };
+    przebieg(kopie, pisarz, rtl::encodeDate(2025, 12, 3), 40);
+    przebieg(kopie, pisarz, rtl::encodeDate(2025, 12, 20), 5);
+    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 3}, {"pa", 1}}));
+    przebieg(kopie, pisarz, rtl::encodeDate(2026, 1, 2), 1);
+    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
+    przebieg(kopie, pisarz, rtl::encodeDate(2026, 1, 5), 5);
+    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
+    EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
+    EXPECT_TRUE(std::filesystem::is_symlink(kopie + "pa0.inw"));
+}
+
+// Copies an earlier run left read-only (made under a umask that takes every write bit, or
+// protected by the user), and the working file of a copy killed before its rename, are
+// replaced as any copy: every save of the next runs leaves its copy.
+TEST_F(Kopie, ReadOnlyCopiesOfAnEarlierRunAreReplaced) {
+    const mode_t dawna = umask(0222);
+    przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 12);
+    struct stat st {};
+    ASSERT_EQ(stat((folder + "gr0.inw").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    ASSERT_TRUE(rtl::writeFileAtomic(folder + "gr_nowa.inw", "resztka"));
+    for (int przebiegi = 0; przebiegi < 2; ++przebiegi)
+        przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 14);
+    umask(dawna);
+    EXPECT_EQ(tresc("gr0.inw"), "kopia 31");
+    EXPECT_EQ(tresc("gr9.inw"), "kopia 40");
+    EXPECT_EQ(pliki().size(), 10u);
 }
 
 } // namespace

@@ -347,6 +347,80 @@ TEST_F(PlikiSpecjalne, SavesWhereTheFileSystemKeepsNoLocks) {
     EXPECT_EQ(nazwy_w(d), std::vector<std::string>{"r.inw"});
 }
 
+// Where the file system keeps neither unnamed temporary files nor locks, a save cannot tell
+// a killed save's leftover from a file another save is writing by a lock: the next save of
+// the same file removes its leftovers last written over an hour ago, and nothing else: a
+// younger leftover, another file's leftovers, a link and other names stay.
+TEST_F(PlikiSpecjalne, KilledSavesWhereTheFileSystemKeepsNoLocks) {
+    const std::string plik = d + "r.inw";
+    const std::string stare(4 << 20, 'a');
+    const std::string nowe(4 << 20, 'b');
+    ASSERT_TRUE(writeFileAtomic(plik, stare));
+    auto postarz = [](const std::string& sciezka) {
+        const timespec dwie_godziny_temu[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+        return utimensat(AT_FDCWD, sciezka.c_str(), dwie_godziny_temu, AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    auto pozostalosci = [&] {
+        std::vector<std::string> w;
+        for (const std::string& n : nazwy_w(d))
+            if (n.starts_with(".r.inw.") && n.size() == 19 && n.ends_with(".zapis")) w.push_back(n);
+        return w;
+    };
+    const ObserwacjaWywolan bez_blokad{{}, true, ENOLCK};
+    const bool jest = pod_obserwacja(
+        bez_blokad,
+        [&] {
+            // Forked from the watched thread, the saves keep its file system.
+            for (int i = 0; i < 40; ++i) {
+                const pid_t dziecko = fork();
+                if (dziecko < 0) return;
+                if (dziecko == 0) {
+                    for (;;)
+                        writeFileAtomic(plik, i % 2 ? stare : nowe);
+                }
+                usleep(static_cast<useconds_t>(1000 + (i * 7919) % 20000));
+                kill(dziecko, SIGKILL);
+                waitpid(dziecko, nullptr, 0);
+            }
+        },
+        [](const WywolanieSystemowe&) {});
+    if (!jest) GTEST_SKIP() << "no watch of system calls here";
+    const std::vector<std::string> zabite = pozostalosci();
+    EXPECT_FALSE(zabite.empty());
+    for (const std::string& n : zabite)
+        ASSERT_TRUE(postarz(d + n));
+    std::string got;
+    ASSERT_TRUE(readFile(plik, got));
+    const std::string zapisane = got;
+
+    // Beside them: a leftover of a save still going on, another file's old leftover, an old
+    // link and an old file of another name.
+    const std::string swieza = d + ".r.inw.Fr35hh.zapis";
+    const std::string cudza = d + ".s.inw.Ab12Cd.zapis";
+    const std::string link = d + ".r.inw.Li9999.zapis";
+    const std::string notatki = d + ".r.inw.notes.zapis";
+    ASSERT_TRUE(writeFileAtomic(swieza, "w toku"));
+    for (const std::string& f : {cudza, notatki}) {
+        ASSERT_TRUE(writeFileAtomic(f, "x"));
+        ASSERT_TRUE(postarz(f));
+    }
+    ASSERT_EQ(symlink(plik.c_str(), link.c_str()), 0);
+    ASSERT_TRUE(postarz(link));
+    std::vector<std::string> zostaja = {extractFileName(swieza), extractFileName(cudza),
+                                        extractFileName(link), extractFileName(notatki), "r.inw"};
+    std::sort(zostaja.begin(), zostaja.end());
+
+    bool zapisany = false;
+    ASSERT_TRUE(pod_obserwacja(
+        bez_blokad, [&] { zapisany = writeFileAtomic(plik, zapisane); }, [](const WywolanieSystemowe&) {}));
+    EXPECT_TRUE(zapisany);
+    EXPECT_EQ(nazwy_w(d), zostaja);
+    ASSERT_TRUE(readFile(plik, got));
+    EXPECT_TRUE(got == zapisane);
+    ASSERT_TRUE(readFile(swieza, got));
+    EXPECT_EQ(got, "w toku");
+}
+
 TEST_F(PlikiSpecjalne, PrivateFolders) {
     EXPECT_TRUE(isPrivateFolder(d));
     EXPECT_TRUE(isPrivateFolder(d.substr(0, d.size() - 1)));
