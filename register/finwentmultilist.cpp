@@ -203,6 +203,12 @@ bool Tffinwentmultilist::jest_wsrod_wybranych() const {
                        [&](unsigned short id) { return rtl::sameText(slownik->tekst_wpisu(id), t); });
 }
 
+bool Tffinwentmultilist::pasuje_do_wybranego(const std::string& szukany) const {
+    return std::any_of(wybrane.begin(), wybrane.end(), [&](unsigned short id) {
+        return id < slownik->rozmiar() && TOgolne::pasuje(slownik->wpisy[id].brzmienie, szukany, 1);
+    });
+}
+
 void Tffinwentmultilist::odswiez_listy() {
     if (odswiezanie_ || !slownik) return;
     odswiezanie_ = true; // emptying the memo below raises its change event again
@@ -327,8 +333,12 @@ void Tffinwentmultilist::wez_znaleziony() {
         unsigned short id = slownik->znajdz(szukany);
         if (id == brak_indeksu) {
             const int r = CellEdi2->Kury();
-            // Nothing matches: the dialog stays open, "Nie ma w słowniku" shown.
-            if (r < 0 || std::size_t(r) >= niewybrane.rozmiar()) return;
+            if (r < 0 || std::size_t(r) >= niewybrane.rozmiar()) {
+                // Only entries already chosen match: the choice stands as it is. Nothing
+                // matches at all: the dialog stays open, "Nie ma w słowniku" shown.
+                if (pasuje_do_wybranego(szukany)) SetModalResult(mrOk);
+                return;
+            }
             id = static_cast<unsigned short>(niewybrane[std::size_t(r)].indeks);
         }
         if (!wybrane.zawiera(id)) {

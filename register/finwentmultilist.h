@@ -64,6 +64,9 @@ class Tffinwentmultilist : public TForm {
     QString tekst_szukany() const;
     bool jest_w_slowniku() const;
     bool jest_wsrod_wybranych() const;
+    // Some chosen entry matches the search text as the search matches (from the start, case
+    // ignored).
+    bool pasuje_do_wybranego(const std::string& szukany) const;
 
     // ---- handlers ------------------------------------------------------------------------
     void Button1Click(TObject* Sender);

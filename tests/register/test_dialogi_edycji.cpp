@@ -99,6 +99,9 @@ TEST_F(Wybor, EnterTakesWhatTheSearchFound) {
         {"equal and chosen", true, {0, 1}, "KG", -1, {0, 1}, true, false},
         {"nothing typed", true, {0}, "", -1, {0}, true, false},
         {"no match", false, {2}, "x", -1, {2}, false, true},
+        // Only the chosen entry matches: the choice stands, nothing is added.
+        {"start of the chosen entry", false, {0}, "szt", -1, {0}, true, true},
+        {"start of a chosen one", true, {0, 1}, "SZ", -1, {0, 1}, true, true},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -252,6 +255,46 @@ TEST_F(Klawiatura, TwentyItemsFilledThroughTheChoiceDialog) {
     EXPECT_EQ(slo[slo_jedn_miary]->rozmiar(), 5);
     EXPECT_EQ(slo[slo_lokalizacje]->rozmiar(), 4);
     EXPECT_TRUE(ogolne().zmodyfikowano);
+}
+
+// A user filling a column by keys does not know each item's current value: typing the start
+// of it and Enter closes the dialog and leaves the item as it was.
+TEST_F(Klawiatura, TheStartOfTheCurrentValueKeepsIt) {
+    Tffinwentpozycja* s = siatka_wszystkich_kolumn({"p1", "p2", "p3"});
+    TStrItemy& slo = *aplikacja().slowniki[slo_jedn_miary];
+    for (const char* t : {"op.", "rolka"})
+        slo.dodaj(t, kolor_niewybrany);
+    const int rozmiar = slo.rozmiar();
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"szt", "szt."}, {"op", "op."}, {"rol", "rolka"}};
+    for (std::size_t i = 0; i < 3; ++i)
+        pozycje()[i].jednostka_miary = id(slo_jedn_miary, przypadki[i].second);
+    int zamkniete = 0;
+    QString reszta;
+    d->w_oknie = [&](TForm* f) {
+        if (f != ffinwentmultilist || !ma_klawiature(f->windowHandle())) return;
+        pisz(reszta);
+        klawisz(Qt::Key_Return);
+        QApplication::processEvents();
+        if (!f->Visible())
+            ++zamkniete;
+        else
+            klawisz(Qt::Key_Escape);
+    };
+    QWindow* siatka = s->windowHandle();
+    ASSERT_TRUE(ma_klawiature(siatka));
+    klawisz(Qt::Key_Right, 4); // "Jednostka miary"
+    for (const auto& [wpisane, wpis] : przypadki) {
+        SCOPED_TRACE(wpisane);
+        reszta = QString::fromUtf8(wpisane).mid(1);
+        pisz(QString::fromUtf8(wpisane).left(1));
+        EXPECT_TRUE(ma_klawiature(siatka));
+        klawisz(Qt::Key_Down);
+    }
+    EXPECT_EQ(zamkniete, 3);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(pozycje()[i].jednostka_miary, id(slo_jedn_miary, przypadki[i].second)) << i;
+    EXPECT_EQ(slo.rozmiar(), rozmiar);
 }
 
 TEST_F(Wybor, DeleteOrTildeClearsWithoutShowingTheDialog) {
