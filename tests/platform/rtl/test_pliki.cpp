@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/file.h>
@@ -95,6 +96,24 @@ class PlikiSpecjalne : public ::testing::Test {
         std::filesystem::remove_all(d);
     }
 };
+
+// Kills 40 processes that save the file over and over (the two contents by turns), each at
+// another point of a save; `po_zabiciu` looks at the file after each.
+void zabij_zapisy(const std::string& plik, const std::string& a, const std::string& b,
+                  const std::function<void()>& po_zabiciu) {
+    for (int i = 0; i < 40; ++i) {
+        const pid_t dziecko = fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            for (;;)
+                writeFileAtomic(plik, i % 2 ? a : b);
+        }
+        usleep(static_cast<useconds_t>(1000 + (i * 7919) % 20000));
+        kill(dziecko, SIGKILL);
+        waitpid(dziecko, nullptr, 0);
+        po_zabiciu();
+    }
+}
 
 } // namespace
 
@@ -242,20 +261,11 @@ TEST_F(PlikiSpecjalne, KilledSavesLeaveNothingAfterTheNextSave) {
     const std::string stare(4 << 20, 'a');
     const std::string nowe(4 << 20, 'b');
     ASSERT_TRUE(writeFileAtomic(plik, stare));
-    for (int i = 0; i < 40; ++i) {
-        const pid_t dziecko = fork();
-        ASSERT_GE(dziecko, 0);
-        if (dziecko == 0) {
-            for (;;)
-                writeFileAtomic(plik, i % 2 ? stare : nowe);
-        }
-        usleep(static_cast<useconds_t>(1000 + (i * 7919) % 20000));
-        kill(dziecko, SIGKILL);
-        waitpid(dziecko, nullptr, 0);
+    zabij_zapisy(plik, stare, nowe, [&] {
         std::string got;
         ASSERT_TRUE(readFile(plik, got));
         EXPECT_TRUE(got == stare || got == nowe);
-    }
+    });
     // What a save killed between naming its file and the rename leaves: removed by the next.
     const std::string pozostalosc = d + ".r.inw.Ab12Cd.zapis";
     ASSERT_TRUE(writeFileAtomic(pozostalosc, "resztka"));
@@ -369,21 +379,8 @@ TEST_F(PlikiSpecjalne, KilledSavesWhereTheFileSystemKeepsNoLocks) {
     const ObserwacjaWywolan bez_blokad{{}, true, ENOLCK};
     const bool jest = pod_obserwacja(
         bez_blokad,
-        [&] {
-            // Forked from the watched thread, the saves keep its file system.
-            for (int i = 0; i < 40; ++i) {
-                const pid_t dziecko = fork();
-                if (dziecko < 0) return;
-                if (dziecko == 0) {
-                    for (;;)
-                        writeFileAtomic(plik, i % 2 ? stare : nowe);
-                }
-                usleep(static_cast<useconds_t>(1000 + (i * 7919) % 20000));
-                kill(dziecko, SIGKILL);
-                waitpid(dziecko, nullptr, 0);
-            }
-        },
-        [](const WywolanieSystemowe&) {});
+        // Forked from the watched thread, the saves keep its file system.
+        [&] { zabij_zapisy(plik, stare, nowe, [] {}); }, [](const WywolanieSystemowe&) {});
     if (!jest) GTEST_SKIP() << "no watch of system calls here";
     const std::vector<std::string> zabite = pozostalosci();
     EXPECT_FALSE(zabite.empty());
