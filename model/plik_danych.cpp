@@ -127,8 +127,12 @@ class Czytnik {
             std::min<std::uint64_t>(w_zrodle_, std::max(n - w_buforze(), kawalek_odczytu)));
         if (zostaje + dociagane > rozmiar_bufora_) {
             // Room for the next piece as well, so that reading on moves bytes but allocates
-            // nothing.
-            const std::size_t rozmiar = zostaje + dociagane + kawalek_odczytu;
+            // nothing. Bytes kept since the mark at least double the buffer, so that however
+            // many the window blocks hold, each byte is copied a few times at most; never
+            // more room than the source can still fill.
+            const std::size_t rozmiar = static_cast<std::size_t>(
+                std::min<std::uint64_t>(std::max(zostaje + dociagane, 2 * zostaje) + kawalek_odczytu,
+                                        std::uint64_t{zostaje} + w_zrodle_));
             std::unique_ptr<char[]> wiekszy(new char[rozmiar]);
             if (zostaje > 0) std::memcpy(wiekszy.get(), dane + od, zostaje);
             bufor_ = std::move(wiekszy);
@@ -844,9 +848,11 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
         for (int b = 0; b < liczba_blokow_okien; ++b) {
             auto& blok = r.bloki[static_cast<std::size_t>(b)];
             if (!blok) continue;
-            stany->surowe[static_cast<std::size_t>(b)] = *blok;
+            // The block's bytes move over (a crafted block may be as large as the file).
+            std::string& surowy = stany->surowe[static_cast<std::size_t>(b)];
+            surowy = std::move(*blok);
             if (const auto& odczytaj = stany->obsluga[static_cast<std::size_t>(b)].odczytaj) {
-                rtl::MemoryStream m(*blok);
+                rtl::MemoryStream m(surowy);
                 odczytaj(m);
             }
         }

@@ -54,18 +54,29 @@ bool czytaj_rozmiary(rtl::Stream& s, std::vector<std::int32_t>& v) {
     return true;
 }
 
-bool czytaj_uklad(rtl::Stream& s, TUklad2005& u) {
+// A count of sizes and the sizes, passed over where they lie.
+bool przeskocz_rozmiary(rtl::Stream& s) {
+    std::int32_t n = 0;
+    return s.readI32(n) && n >= 0 && s.left() >= std::uint64_t(n) * 4 &&
+           s.seek(s.position() + std::uint64_t(n) * 4);
+}
+
+// The block's elements before the column widths and row heights.
+bool czytaj_bez_rozmiarow(rtl::Stream& s, TUklad2005& u) {
     std::uint8_t grad = 0, turbo = 0;
     const bool ok = czytaj_font(s, u.font) && czytaj_font(s, u.font_info) && czytaj_font(s, u.font_kursor) &&
                     s.readI32(u.just) && s.readI32(u.just_vert) && s.readI32(u.szer_io) &&
                     s.readI32(u.wys_io) && s.readU8(grad) && s.readI32(u.kolor_zmiana) &&
                     s.readU32(u.info_kolor) && s.readU32(u.kursor_kolor) && s.readU32(u.oczko_kolor) &&
                     s.readU32(u.ruch_kolor) && s.readU32(u.drag_kolor) && s.readU8(turbo) &&
-                    s.readI32(u.fixed_cols) && s.readI32(u.fixed_rows) && czytaj_rozmiary(s, u.szerokosci) &&
-                    czytaj_rozmiary(s, u.wysokosci);
+                    s.readI32(u.fixed_cols) && s.readI32(u.fixed_rows);
     u.hor_grad = grad != 0;
     u.turbo = turbo != 0;
     return ok;
+}
+
+bool czytaj_uklad(rtl::Stream& s, TUklad2005& u) {
+    return czytaj_bez_rozmiarow(s, u) && czytaj_rozmiary(s, u.szerokosci) && czytaj_rozmiary(s, u.wysokosci);
 }
 
 // The limits a grid accepts.
@@ -123,7 +134,9 @@ TWynikUkladu odczytaj_uklad2005(rtl::Stream& s, TUklad2005& wynik) {
 bool przeskocz_uklad2005(rtl::Stream& s) {
     std::uint8_t znacznik = 0;
     TUklad2005 u;
-    return s.readU8(znacznik) && czytaj_uklad(s, u);
+    // The sizes, four bytes each and as many as the bytes left allow, are not read: a block
+    // of millions of them is passed over at the cost of its bytes.
+    return s.readU8(znacznik) && czytaj_bez_rozmiarow(s, u) && przeskocz_rozmiary(s) && przeskocz_rozmiary(s);
 }
 
 } // namespace Celledi

@@ -10,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <random>
 
 namespace {
@@ -497,6 +500,51 @@ TEST_F(PlikDanych, WindowBlocksMayBeMissingOrFollowedByExtraBytes) {
     }
     ASSERT_TRUE(czytaj_plik(z_blokami + "nadmiar"));
     EXPECT_EQ(roznica(zapisany(), z_blokami), "");
+}
+
+// A window block may claim as many column widths as the file has bytes for. A block of 64 MB
+// reads whole, in a small multiple of the time a plain copy of the same bytes into fresh
+// memory takes: the bytes kept for the options and the blocks are not copied again for every
+// piece that follows them.
+TEST_F(PlikDanych, AHugeWindowBlockReadsInTimeLinearInItsSize) {
+    budowa::Rejestr r = przyklad();
+    // The item grid's bounds and a layout of two columns and three rows, then 16 Mi column
+    // widths in place of the two.
+    std::string blok = std::string(16, '\x01') + budowa::uklad(103, 2, 3);
+    const std::size_t kolumny = blok.size() - 3 * 4 - 4 - 2 * 4 - 4;
+    const std::uint32_t ile = std::uint32_t{1} << 24;
+    std::memcpy(blok.data() + kolumny, &ile, 4); // little-endian, as the file keeps it
+    blok.replace(kolumny + 4, 2 * 4, std::string(std::size_t{4} * ile, '\x10'));
+    r.bloki[blok_pozycje] = blok;
+    const std::string bajty = r.plik(103);
+    r = {};
+
+    using zegar = std::chrono::steady_clock;
+    const auto czas = [](auto&& f) {
+        const auto t = zegar::now();
+        f();
+        return zegar::now() - t;
+    };
+    zegar::duration kopia = zegar::duration::max(), odczyt = zegar::duration::max();
+    for (int proba = 0; proba < 3; ++proba) {
+        kopia = std::min(kopia, czas([&] {
+                             std::unique_ptr<char[]> b(new char[bajty.size()]);
+                             std::memcpy(b.get(), bajty.data(), bajty.size());
+                             volatile char ostatni = b[bajty.size() - 1];
+                             (void)ostatni;
+                         }));
+        TRejestr w;
+        w.opcje = TOpcje{};
+        odczyt =
+            std::min(odczyt, czas([&] { ASSERT_EQ(czytaj_rejestr(bajty, false, w), WynikOdczytu::ok); }));
+        ASSERT_TRUE(w.bloki[blok_pozycje] && w.bloki[blok_karta]);
+        EXPECT_TRUE(*w.bloki[blok_pozycje] == blok);
+        EXPECT_EQ(*w.bloki[blok_karta], budowa::blok_okna(blok_karta, 1));
+    }
+    // Copied again for every piece, the block took over fifty copies' time; now it takes two.
+    EXPECT_LT(odczyt, 10 * kopia) << std::chrono::duration<double, std::milli>(odczyt).count()
+                                  << " ms against "
+                                  << std::chrono::duration<double, std::milli>(kopia).count() << " ms";
 }
 
 TEST_F(PlikDanych, WindowThatTakesOverItsBlockReadsAndWritesIt) {
