@@ -1,10 +1,10 @@
 // Fuzzes the filling of RTF templates, which are the user's own files, with item texts. The
 // input gives up to four columns with their placeholders and ticks, up to four rows of item
 // texts, and the template (the rest, any bytes). A template always gives a document, and the
-// item texts never change its groups or control words: the document read as RTF has the same
-// braces and control words (other than the escapes texts are made of) as the document made
-// with a plain "x" for every item text, and that one the same as the template (apart from the
-// paragraph ends of the list of items).
+// item texts never change its groups, control words or binary data: the document read as RTF
+// has the same braces, control words (other than the escapes texts are made of) and \bin data
+// as the document made with a plain "x" for every item text, and that one the same as the
+// template (apart from the paragraph ends of the list of items).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -26,8 +26,10 @@ bool cyfra(char c) {
 
 // The groups and control words of an RTF text in order, read as an RTF reader reads them:
 // a control word is letters, then an optional "-" and digits, then an optional space that
-// ends it; \' takes the next two bytes. Escaped characters (\\, \{, \}, \'hh) and line
-// breaks are texts, not structure; with `bez_akapitow`, paragraph ends are left out too.
+// ends it; \' takes the next two bytes; \binN with N > 0 takes the N bytes after it (or as
+// many as there are) as binary data, which stand in the list whole, as one entry. Escaped
+// characters (\\, \{, \}, \'hh) and line breaks are texts, not structure; with
+// `bez_akapitow`, paragraph ends are left out too.
 std::vector<std::string> struktura(std::string_view t, bool bez_akapitow) {
     std::vector<std::string> w;
     std::size_t i = 0;
@@ -64,6 +66,13 @@ std::vector<std::string> struktura(std::string_view t, bool bez_akapitow) {
         if (i < t.size() && t[i] == ' ') ++i;
         if (slowo == "line" || (bez_akapitow && slowo == "par")) continue;
         w.push_back("\\" + slowo + "|" + parametr);
+        if (slowo == "bin" && !parametr.empty() && cyfra(parametr[0])) {
+            std::size_t n = 0;
+            for (const char d : parametr)
+                n = std::min(n * 10 + std::size_t(d - '0'), t.size() - i);
+            w.push_back("#" + std::string(t.substr(i, n)));
+            i += n;
+        }
     }
     return w;
 }

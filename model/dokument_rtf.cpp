@@ -137,6 +137,21 @@ bool otwarte_slowo(TStanRtf s) {
     return s == TStanRtf::slowo || s == TStanRtf::parametr;
 }
 
+// How many bytes a reader takes along with a control word that ends at the start of
+// `reszta` (`slowo` is its letters and parameter): for \binN, its delimiting space, if any,
+// and the N bytes of binary data after it, taken as they stand; a template that ends sooner
+// ends inside the data. Any other word, and \bin with no, zero or a negative number, takes
+// none.
+std::size_t dane_binarne(std::string_view slowo, std::string_view reszta) {
+    if (slowo.size() <= 3 || !slowo.starts_with("bin") || !cyfra(static_cast<unsigned char>(slowo[3])))
+        return 0;
+    const std::size_t spacja = reszta.starts_with(' ') ? 1 : 0;
+    std::size_t n = 0; // kept within the bytes left, so that a long number does not wrap
+    for (const char c : slowo.substr(3))
+        n = std::min(n * 10 + std::size_t(c - '0'), reszta.size() - spacja);
+    return n == 0 ? 0 : spacja + n;
+}
+
 bool znacznik_tekstu(std::string_view z) {
     return !z.empty() && z.find_first_of("{}\\") == std::string_view::npos;
 }
@@ -171,8 +186,19 @@ bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>&
     };
     TStanRtf stan = TStanRtf::tekst;
     std::size_t i = 0, skopiowane = 0;
+    std::size_t slowo = 0; // where the letters of the last control word begin
     while (i < wzorzec.size() && miesci_sie) {
         const unsigned char c = static_cast<unsigned char>(wzorzec[i]);
+        if (stan == TStanRtf::parametr && !cyfra(c)) {
+            // Binary data after the word are copied as they stand, never searched.
+            const std::size_t dane = dane_binarne(wzorzec.substr(slowo, i - slowo), wzorzec.substr(i));
+            if (dane > 0) {
+                i += dane;
+                stan = TStanRtf::tekst;
+                continue;
+            }
+        }
+        if (stan == TStanRtf::ukosnik && litera(c)) slowo = i;
         std::size_t trafiony = zastapienia.size();
         if (poczatek[c] && tekst_od(stan, c))
             for (const std::size_t k : uzywane)

@@ -44,10 +44,11 @@ constexpr std::size_t max_dlugosc_dokumentu = std::size_t{256} << 20;
 // one place, the first of the list wins; the text put in is never searched again. Empty
 // placeholders, and those holding "{", "}" or "\" (which an RTF file never holds as text),
 // are ignored. A placeholder is found only in the template's text, never inside a control
-// word or symbol, and a control word right before or at the end of a text put in gets its
-// delimiting space, so that the texts put in never change the template's control words or
-// groups. False, with `dokument` cleared, when the document would be longer than `limit`
-// (a template of many placeholders of long texts).
+// word or symbol nor in the N bytes of binary data after \binN and its delimiting space
+// (copied as they stand), and a control word right before or at the end of a text put in
+// gets its delimiting space, so that the texts put in never change the template's control
+// words or groups. False, with `dokument` cleared, when the document would be longer than
+// `limit` (a template of many placeholders of long texts).
 bool wypelnij_wzorzec(std::string_view wzorzec, const std::vector<TZastapienie>& zastapienia,
                       std::string& dokument, std::size_t limit = max_dlugosc_dokumentu);
 

@@ -128,6 +128,34 @@ TEST(DokumentRtf, TextsPutInKeepTheTemplatesControlWords) {
         EXPECT_EQ(wypelniony(p.wzorzec, z), p.dokument) << p.wzorzec;
 }
 
+// The bytes after \binN and its delimiting space are binary data: a reader takes N of them
+// as they stand, braces and backslashes too, so no placeholder is filled among them.
+TEST(DokumentRtf, BinaryDataAreCopiedAsTheyStand) {
+    const std::vector<TZastapienie> z = {{"$NAZWA$", tekst_rtf("ab}}{{x")}, {"$X$", "old"}};
+    const struct {
+        const char *wzorzec, *dokument;
+    } przypadki[] = {
+        {"{\\rtf1{\\bin7 $NAZWA$}}", "{\\rtf1{\\bin7 $NAZWA$}}"}, // the groups stay as they were
+        {"{\\bin7 $NAZWA$}$NAZWA$", "{\\bin7 $NAZWA$}ab\\}\\}\\{\\{x"},
+        {"\\bin3$X$$X$", "\\bin3$X$old"}, // a delimiter other than a space is data
+        {"\\bin1  $X$", "\\bin1  old"},   // only one space delimits the word
+        {"\\bin1 \\$X$", "\\bin1 \\old"}, // a backslash in the data starts nothing
+        {"\\bin003 $X$$X$", "\\bin003 $X$old"},
+        {"\\bin10 $X$", "\\bin10 $X$"}, // the data run to the template's end
+        {"\\bin18446744073709551619 $X$$X$", "\\bin18446744073709551619 $X$$X$"}, // 2^64 + 3
+        {"\\bin5 ", "\\bin5 "},
+        {"\\bin0 $X$", "\\bin0 old"}, // no data
+        {"\\bin-3 $X$", "\\bin-3 old"},
+        {"\\bin-$X$", "\\bin- old"},
+        {"\\bin $X$", "\\bin old"},
+        {"\\bin$X$", "\\bin old"},
+        {"\\binx3 $X$", "\\binx3 old"},   // another word
+        {"\\\\bin3 $X$", "\\\\bin3 old"}, // an escaped backslash, not a word
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(wypelniony(p.wzorzec, z), p.dokument) << p.wzorzec;
+}
+
 TEST(DokumentRtf, ADocumentLargerThanTheLimitIsRefused) {
     const std::vector<TZastapienie> z = {{"$DANE$", std::string(100, 'x')}};
     std::string dokument;
