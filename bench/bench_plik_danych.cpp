@@ -4,7 +4,7 @@
 // program started the same way (surowy_odczyt) that reads the same bytes into a fresh buffer;
 // the benchmark prints wall and CPU time of both whole processes (the open runs on one
 // thread), the times each measured inside itself, and the peak and present resident memory
-// after one open and after three beside the file's size. Saving is measured beside a raw
+// after one open and after ten beside the file's size. Saving is measured beside a raw
 // write of the same bytes with fsync and rename, wall and CPU time. The bytes alone
 // (serialising and parsing in memory) are measured too.
 #include <benchmark/benchmark.h>
@@ -163,7 +163,7 @@ Proces mediany(const std::vector<Proces>& v) {
 
 // The first open in a fresh process, beside the plain reader of the same bytes started the
 // same way and beside the program's start without a file; the peak resident memory after one
-// open and after three, beside the file's size.
+// open and after ten, and the resident memory after ten, beside the file's size.
 void BM_PierwszeOtwarcie(benchmark::State& state) {
     rejestr();
     const std::string plik = plik_testowy("inw_bench_pierwsze_otwarcie.inw");
@@ -171,7 +171,7 @@ void BM_PierwszeOtwarcie(benchmark::State& state) {
     const double plik_mb = static_cast<double>(rtl::fileSize(plik)) / (1024 * 1024);
     const std::string folder = rtl::programFolder();
     const std::string otwarcie = folder + "otwarcie_w_procesie", surowy = folder + "surowy_odczyt";
-    std::vector<Proces> otwarcia, surowe, puste, trzykrotne;
+    std::vector<Proces> otwarcia, surowe, puste, dziesieciokrotne;
     uruchom({surowy, plik}); // the file in the page cache for both
     for (auto _ : state) {
         const Proces o = uruchom({otwarcie, plik, "1"});
@@ -180,12 +180,14 @@ void BM_PierwszeOtwarcie(benchmark::State& state) {
         otwarcia.push_back(o);
         surowe.push_back(s);
         puste.push_back(uruchom({otwarcie, plik, "0"}));
-        trzykrotne.push_back(uruchom({otwarcie, plik, "3"}));
+        dziesieciokrotne.push_back(uruchom({otwarcie, plik, "10"}));
         state.SetIterationTime(o.sciana_ms / 1000);
     }
-    const Proces o = mediany(otwarcia), s = mediany(surowe), p = mediany(puste), t = mediany(trzykrotne);
+    const Proces o = mediany(otwarcia), s = mediany(surowe), p = mediany(puste),
+                 t = mediany(dziesieciokrotne);
     state.counters["ratio"] = o.sciana_ms / std::max(s.sciana_ms, 1e-9);
     state.counters["peak_x_file"] = o.szczyt_mb / plik_mb;
+    state.counters["resident_after_10_x_file"] = t.na_koncu_mb / plik_mb;
     std::printf("first open in a fresh process %.1f ms wall, %.1f ms CPU; raw read into fresh memory %.1f ms "
                 "wall, %.1f ms CPU; %.2fx wall, %.2fx CPU (goal: <= 1.5x)\n",
                 o.sciana_ms, o.cpu_ms, s.sciana_ms, s.cpu_ms, o.sciana_ms / s.sciana_ms, o.cpu_ms / s.cpu_ms);
@@ -197,9 +199,10 @@ void BM_PierwszeOtwarcie(benchmark::State& state) {
         "opening %.1f MB; raw reader %.1f MB\n",
         o.szczyt_mb, o.szczyt_mb / plik_mb, plik_mb, p.szczyt_mb, s.szczyt_mb);
     std::printf(
-        "  after three opens: peak %.1f MB, %.2fx the file (the old register and the new one during a "
-        "reopen); resident %.1f MB after one open, %.1f MB after three\n",
-        t.szczyt_mb, t.szczyt_mb / plik_mb, o.na_koncu_mb, t.na_koncu_mb);
+        "  after ten opens: peak %.1f MB, %.2fx the file (the old register and the new one during a "
+        "reopen); resident %.1f MB after one open, %.1f MB after ten, %.2fx the file of %.1f MB (goal: <= "
+        "1.5x)\n",
+        t.szczyt_mb, t.szczyt_mb / plik_mb, o.na_koncu_mb, t.na_koncu_mb, t.na_koncu_mb / plik_mb, plik_mb);
     rtl::deleteFile(plik);
 }
 BENCHMARK(BM_PierwszeOtwarcie)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(11);

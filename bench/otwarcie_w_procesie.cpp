@@ -2,7 +2,8 @@
 // objects made empty, then the file read the given number of times (0 starts and ends
 // without reading). Prints the milliseconds the reads took; the exit code is 0 when every
 // read succeeded. At its end the register is left to the process's end, as Dumvel leaves it.
-// bench_plik_danych starts it once per iteration, beside the raw reader.
+// bench_plik_danych starts it in each iteration for one open beside the raw reader, and for
+// ten opens, whose resident memory it prints beside the file's size.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

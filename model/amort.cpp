@@ -3,6 +3,7 @@
 #include "model/aplikacja.h"
 #include "model/liczba.h"
 #include "model/opcje.h"
+#include "model/pamiec_systemu.h"
 #include "platform/rtl/daty.h"
 
 #include <algorithm>
@@ -42,7 +43,13 @@ std::string TAmort::tekst(int kolumna) const {
 static_assert(std::is_trivially_copyable_v<TAmort> && std::is_trivially_destructible_v<TAmort>);
 
 TBlokRat::TBlokRat(std::size_t pojemnosc)
-    : pamiec_(new std::byte[pojemnosc * sizeof(TAmort)]), pojemnosc_(pojemnosc) {}
+    : pamiec_(
+          static_cast<std::byte*>(pamiec_systemu::przydziel(pojemnosc * sizeof(TAmort), alignof(TAmort)))),
+      pojemnosc_(pojemnosc) {}
+
+TBlokRat::~TBlokRat() {
+    pamiec_systemu::zwolnij(pamiec_, pojemnosc_ * sizeof(TAmort));
+}
 
 void TRaty::kopiuj(const TRaty& inne) {
     if (inne.dodatki_) dodatki_ = std::make_unique<Dodatki>(*inne.dodatki_);
@@ -113,7 +120,7 @@ bool TRaty::rezerwuj_w_bloku(std::size_t n, const std::shared_ptr<TBlokRat>& blo
     if (n <= pojemnosc_) return true;
     if (!blok || blok->pojemnosc_ - blok->wydane_ < n) return false;
     zwolnij();
-    dane_ = reinterpret_cast<TAmort*>(blok->pamiec_.get()) + blok->wydane_;
+    dane_ = reinterpret_cast<TAmort*>(blok->pamiec_) + blok->wydane_;
     blok->wydane_ += n;
     pojemnosc_ = static_cast<std::uint32_t>(n);
     blok_ = blok;

@@ -39,16 +39,19 @@ class TAmort {
 
 // Memory for the instalments of many schedules read from one file, taken in one piece and
 // handed out in turn: reading a register then costs a few allocations for all its
-// instalments instead of one per schedule, and the memory goes back to the system whole. The
-// schedules placed in it share it; it is freed with the last of them.
+// instalments instead of one per schedule, and the memory goes back to the system whole
+// (pamiec_systemu). The schedules placed in it share it; it is freed with the last of them.
 class TBlokRat {
   public:
     // Room for `pojemnosc` instalments; memory is only taken as it is used.
     explicit TBlokRat(std::size_t pojemnosc);
+    ~TBlokRat();
+    TBlokRat(const TBlokRat&) = delete;
+    TBlokRat& operator=(const TBlokRat&) = delete;
 
   private:
     friend class TRaty;
-    std::unique_ptr<std::byte[]> pamiec_; // not cleared: only what is handed out is written
+    std::byte* pamiec_; // not cleared: only what is handed out is written
     std::size_t pojemnosc_;
     std::size_t wydane_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "model/aplikacja.h"
 #include "model/bledy.h"
 #include "model/ogolne.h"
+#include "model/pamiec_systemu.h"
 #include "model/poz.h"
 #include "model/strumien_tekstow.h"
 #include "model/strumienie.h"
@@ -826,22 +827,13 @@ bool wczytaj_rejestr(const std::string& nazwa, bool import, const Aplikacja& a, 
     return false;
 }
 
-} // namespace
-
-bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r) {
-    return wczytaj_rejestr(nazwa, true, a, r);
-}
-
-bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
-    TRejestr r;
-    if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
-    // The whole file was read: it replaces the register in memory, whose items are freed
-    // with r.
+// The register read replaces the one in memory, whose items go into r.
+void zastap_rejestr(TRejestr& r, bool import, Aplikacja& a, TStanyOkien* stany) {
     std::swap(*a.pozycje, r.pozycje);
     for (int kod = 0; kod < liczba_slownikow; ++kod)
         std::swap(*a.slowniki[kod], r.slowniki[static_cast<std::size_t>(kod)]);
     a.zglos_zastapienie_pozycji();
-    if (import) return true;
+    if (import) return;
     std::swap(*a.opcje, *r.opcje);
     a.ogolne->wersja = r.wersja;
     if (stany) {
@@ -858,6 +850,24 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
         }
     }
     a.ogolne->zmodyfikowano = false;
+}
+
+} // namespace
+
+bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejestr& r) {
+    return wczytaj_rejestr(nazwa, true, a, r);
+}
+
+bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, TStanyOkien* stany) {
+    {
+        TRejestr r;
+        if (!wczytaj_rejestr(nazwa, import, a, r)) return false;
+        // The whole file was read: it replaces the register in memory, which is freed with r.
+        zastap_rejestr(r, import, a, stany);
+    }
+    // The items of the register replaced lay in one large allocation, which the allocator
+    // would keep (pamiec_systemu).
+    pamiec_systemu::oddaj_wolna();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "model/tekst_pozycji.h"
 
+#include "model/pamiec_systemu.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -23,11 +25,18 @@ constexpr std::size_t naglowek_tekstu = sizeof(std::uint32_t);
 
 struct NaglowekBloku {
     std::atomic<std::size_t> teksty;
+    std::size_t pojemnosc; // bytes of the block
 };
 constexpr std::size_t poczatek_tekstow = (sizeof(NaglowekBloku) + 3) & ~std::size_t{3};
 
 NaglowekBloku* blok_tekstu(std::uintptr_t w) {
     return reinterpret_cast<NaglowekBloku*>(w & ~(rozmiar_bloku - 1));
+}
+
+void zwolnij_blok(NaglowekBloku* b) noexcept {
+    const std::size_t pojemnosc = b->pojemnosc;
+    b->~NaglowekBloku();
+    pamiec_systemu::zwolnij(b, pojemnosc);
 }
 
 // Length, bytes and zero at p.
@@ -57,10 +66,7 @@ std::uintptr_t TTekst::wlasny(std::string_view t) {
 void TTekst::zwolnij() noexcept {
     if (w_ & w_bloku) {
         NaglowekBloku* b = blok_tekstu(w_);
-        if (b->teksty.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            b->~NaglowekBloku();
-            std::free(b);
-        }
+        if (b->teksty.fetch_sub(1, std::memory_order_acq_rel) == 1) zwolnij_blok(b);
     } else {
         std::free(reinterpret_cast<void*>(w_));
     }
@@ -124,10 +130,8 @@ std::uintptr_t TMagazynTekstow::umiesc(std::string_view t) {
         pojemnosc_ = static_cast<std::size_t>(
             std::clamp<std::uint64_t>(poczatek_tekstow + 4 * zostalo_,
                                       std::max(najmniejszy_blok, poczatek_tekstow + zajmie), rozmiar_bloku));
-        void* b = nullptr;
-        if (posix_memalign(&b, rozmiar_bloku, pojemnosc_) != 0) throw std::bad_alloc();
-        blok_ = static_cast<char*>(b);
-        new (blok_) NaglowekBloku{licznik_otwartego};
+        blok_ = static_cast<char*>(pamiec_systemu::przydziel(pojemnosc_, rozmiar_bloku));
+        new (blok_) NaglowekBloku{licznik_otwartego, pojemnosc_};
         zajete_ = poczatek_tekstow;
         teksty_ = 0;
     }
@@ -142,9 +146,6 @@ void TMagazynTekstow::zamknij() noexcept {
     if (!blok_) return;
     auto* b = reinterpret_cast<NaglowekBloku*>(blok_);
     const std::size_t nieobecne = licznik_otwartego - teksty_;
-    if (b->teksty.fetch_sub(nieobecne, std::memory_order_acq_rel) == nieobecne) {
-        b->~NaglowekBloku();
-        std::free(blok_);
-    }
+    if (b->teksty.fetch_sub(nieobecne, std::memory_order_acq_rel) == nieobecne) zwolnij_blok(b);
     blok_ = nullptr;
 }

@@ -2,13 +2,16 @@
 // writer that puts every field through the stream one at a time (the element writers of the
 // items, schedules, lists, texts, dictionaries and options): the same bytes in memory and in
 // the saved file, and a register read back (afresh or into the items of a register read
-// before) that writes them again.
+// before) that writes them again; opened again and again, it keeps the memory of one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "bench/generator.h"
+#include "bench/pamiec_procesu.h"
 #include "folder_testowy.h"
 #include "model/plik_danych.h"
 #include "model/poz.h"
@@ -150,6 +153,32 @@ TEST(PlikDanychGenerowany, SavedFilesAndReadsOneAfterAnotherMatchThePlainWriter)
         ASSERT_TRUE(odczytaj_plik_danych(plik, false, aplikacja(), nullptr)) << plik;
         EXPECT_TRUE(zapisz_rejestr(aplikacja(), nullptr) == wzor) << plik;
     }
+    std::filesystem::remove_all(folder);
+}
+
+// Opening a register again and again keeps the memory of one: what the register replaced held
+// goes back to the system. The allocator is first made to keep large freed blocks in its heap,
+// as it does in a program that has freed a large block before (glibc then raises the size from
+// which it maps memory to that block's).
+TEST(PlikDanychGenerowany, OpeningARegisterAgainAndAgainKeepsTheMemoryOfOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory back on purpose";
+#endif
+    const std::string folder = nowy_folder_testowy("inw_generowany_");
+    ASSERT_FALSE(folder.empty());
+    const std::string plik = folder + "a.inw";
+    GenerowanyRejestr r(20000);
+    ASSERT_TRUE(zapisz_plik_danych(plik, false, aplikacja(), nullptr));
+    const long plik_kb = static_cast<long>(rtl::fileSize(plik) / 1024);
+    void* volatile duzy = std::malloc(std::size_t{30} << 20);
+    std::free(duzy);
+    std::vector<long> pamiec;
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(odczytaj_plik_danych(plik, false, aplikacja(), nullptr));
+        pamiec.push_back(pamiec_procesu_kb("VmRSS"));
+    }
+    EXPECT_LT(pamiec[9] - pamiec[0], plik_kb / 4) << pamiec[0] << " KiB after one open, " << pamiec[9]
+                                                  << " KiB after ten, the file " << plik_kb << " KiB";
     std::filesystem::remove_all(folder);
 }
 
