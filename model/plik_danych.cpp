@@ -210,33 +210,88 @@ class WidokBajtow : public rtl::Stream {
     std::size_t pos_ = 0;
 };
 
-// The fewest bytes one item record of a version takes: every text empty, every list empty.
-std::uint64_t najmniejszy_rekord(int wersja) {
-    std::uint64_t n = 1 + 4 + 4 + 8 + 2 + 1 + 2 + 2 + 2 + 1; // 0 to 9
-    n += 1 + 1 + 8 + 2 + 8 + 1 + 1 + 2 + 8 + 1 + 8;          // 11 to 13, 15 to 19, 21 to 23
-    n += wersja >= wersja_s4 ? 4 + 4 : 1 + 1;                // 14 and 20
-    if (wersja >= wersja_dzialy) n += 2 + 4 + 8 + 4 + 8;     // 10, 24 to 27
-    n += 1 + 1 + 5 * 8 + 2 + 2 + 1 + 4 + 4 + 8 + 3 * 8;      // 28 to 36, 41, schedule, colour, status
-    return n;
+// The item record as the file holds it, in file order, as version `wersja` has it (the
+// attribute numbers in the comments): `v` is given each S1 and S4 text (the liquidation number
+// apart: a writer stores "0" empty), each index list and the schedule, and each run of
+// fixed-size fields between them (`stale`: each field as many bytes as its type, little-endian).
+// A field that the version lacks is not given. The reader, the writer and both sizes of a
+// record walk this one description.
+template <class Poz, class V> void pola_rekordu(Poz& p, int wersja, V&& v) {
+    const bool z_dzialami = wersja >= wersja_dzialy;
+    // "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
+    const auto tekst14 = [&](auto& t) { wersja >= wersja_s4 ? v.tekst4(t) : v.tekst1(t); };
+    v.tekst1(p.nazwa);                               // 0
+    v.lista(p.rodzaje);                              // 1
+    v.lista(p.klucze);                               // 2
+    v.stale(p.ilosc, p.jednostka_miary);             // 3, 4
+    v.tekst1(p.fotografia);                          // 5
+    v.stale(p.placowka, p.lokalizacja, p.odpowiada); // 6 to 8
+    v.tekst1(p.numer_inwentarzowy);                  // 9
+    if (z_dzialami) v.stale(p.dzial);                // 10
+    v.tekst1(p.numer_fabryczny);                     // 11
+    v.tekst1(p.numer_kpir);                          // 12
+    v.stale(p.data_nabycia);                         // 13
+    tekst14(p.dowod_nabycia);                        // 14
+    v.stale(p.forma_nabycia, p.data_likwidacji);     // 15, 16
+    v.numer_likwidacji(p.numer_likwidacji);          // 17
+    v.tekst1(p.dowod_likwidacji);                    // 18
+    v.stale(p.powod_likwidacji);                     // 19
+    tekst14(p.opis);                                 // 20
+    if (z_dzialami) {
+        // 21 to 25, 26, then 27 and 28
+        v.stale(p.cena, p.przed_denominacja, p.wartosc, p.znacznik_inwentaryzacyjny, p.dowolna_liczba);
+        v.tekst4(p.dowolny_tekst);
+        v.stale(p.dowolna_data, p.srodek_trwaly);
+    } else {
+        v.stale(p.cena, p.przed_denominacja, p.wartosc, p.srodek_trwaly); // 21 to 23, 28
+    }
+    v.tekst1(p.klasyfikacja); // 29
+    // 30 to 36
+    v.stale(p.poczatek_amortyzacji, p.koniec_amortyzacji, p.wartosc_koncowa, p.stawka_roczna,
+            p.podwyzszenie_stawki, p.rodzaj_amortyzacji, p.okres_amortyzacji);
+    v.tekst1(p.komentarz_amortyzacji); // 41
+    v.raty(p.raty);                    // 40, the instalments' count, and the instalments
+    // The row colour, the day the status changed, 37 to 39
+    v.stale(p.kolor, p.data_stanu, p.wartosc_pozostala, p.wartosc_zamortyzowana, p.liczba_rat_odpisanych);
 }
 
-// "Dowód nabycia" and "Opis": S4 from version 86, S1 before.
-std::string_view tekst14(Czytnik& c, int wersja) {
-    return wersja >= wersja_s4 ? c.t4() : c.t1();
+// The bytes of a run of fixed-size fields.
+template <class... T> constexpr std::size_t bajty_stalych = (sizeof(T) + ...);
+static_assert(sizeof(bool) == 1 && sizeof(double) == 8 && sizeof(unsigned short) == 2);
+
+// The bytes of a list's or a schedule's count, and of one index of a list.
+constexpr std::size_t bajty_licznika = 4, bajty_indeksu = 2;
+
+// The fewest bytes one item record of a version takes: every text empty, every list empty.
+struct NajmniejszyRekord {
+    std::uint64_t n = 0;
+    void tekst1(const TTekst&) { n += 1; }
+    void numer_likwidacji(const TTekst&) { n += 1; }
+    void tekst4(const TTekst&) { n += 4; }
+    void lista(const TIndeksy&) { n += bajty_licznika; }
+    void raty(const TRaty&) { n += bajty_licznika; }
+    template <class... T> void stale(const T&...) { n += bajty_stalych<T...>; }
+};
+
+std::uint64_t najmniejszy_rekord(int wersja) {
+    const TPoz wzor; // only its shape is walked
+    NajmniejszyRekord r;
+    pola_rekordu(wzor, wersja, r);
+    return r.n;
 }
 
 // An index list: the count, then the indexes.
 void czytaj_liste(Czytnik& c, TIndeksy& w) {
     std::uint32_t n = 0;
-    c.licznik(n, 2);
+    c.licznik(n, bajty_indeksu);
     w.elementy.resize(n);
     // Taken in pieces, so that a long list does not make the read's buffer as long.
     constexpr std::size_t kawalek = std::size_t{1} << 15;
     for (std::size_t od = 0; od < n; od += kawalek) {
         const std::size_t ile = std::min<std::size_t>(kawalek, n - od);
-        const char* p = c.bajty(2 * ile).data();
+        const char* p = c.bajty(bajty_indeksu * ile).data();
         for (std::size_t i = 0; i < ile; ++i)
-            w.elementy[od + i] = rtl::littleEndian<std::uint16_t>(p + 2 * i);
+            w.elementy[od + i] = rtl::littleEndian<std::uint16_t>(p + bajty_indeksu * i);
     }
 }
 
@@ -277,144 +332,89 @@ void czytaj_raty(Czytnik& c, TRaty& raty, std::shared_ptr<TBlokRat>& blok) {
         });
 }
 
-// One item record (fields a version lacks keep the values they have). The fixed-size fields
-// between two texts or lists are taken at once and decoded where they lie.
-void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok, TMagazynTekstow& m) {
-    const bool z_dzialami = wersja >= wersja_dzialy;
-    m.ustaw(p.nazwa, c.t1());
-    czytaj_liste(c, p.rodzaje);
-    czytaj_liste(c, p.klucze);
-    rtl::BufferReader r = c.pola(8 + 2);
-    r.f64(p.ilosc);
-    r.u16(p.jednostka_miary);
-    m.ustaw(p.fotografia, c.t1());
-    r = c.pola(3 * 2);
-    r.u16(p.placowka);
-    r.u16(p.lokalizacja);
-    r.u16(p.odpowiada);
-    m.ustaw(p.numer_inwentarzowy, c.t1());
-    if (z_dzialami) c.u16(p.dzial);
-    m.ustaw(p.numer_fabryczny, c.t1());
-    m.ustaw(p.numer_kpir, c.t1());
-    c.f64(p.data_nabycia);
-    m.ustaw(p.dowod_nabycia, tekst14(c, wersja));
-    r = c.pola(2 + 8);
-    r.u16(p.forma_nabycia);
-    r.f64(p.data_likwidacji);
-    m.ustaw(p.numer_likwidacji, c.t1());
-    m.ustaw(p.dowod_likwidacji, c.t1());
-    c.u16(p.powod_likwidacji);
-    m.ustaw(p.opis, tekst14(c, wersja));
-    r = c.pola(8 + 1 + 8 + (z_dzialami ? 4 + 8 : 0));
-    r.f64(p.cena);
-    r.boolean(p.przed_denominacja);
-    r.f64(p.wartosc);
-    if (z_dzialami) {
-        r.i32(p.znacznik_inwentaryzacyjny);
-        r.f64(p.dowolna_liczba);
-        m.ustaw(p.dowolny_tekst, c.t4());
-        c.f64(p.dowolna_data);
+// Reads one item record (fields a version lacks keep the values they have). A run of
+// fixed-size fields is taken at once and decoded where it lies.
+struct CzytaniePoz {
+    Czytnik& c;
+    std::shared_ptr<TBlokRat>& blok;
+    TMagazynTekstow& m;
+
+    void tekst1(TTekst& t) { m.ustaw(t, c.t1()); }
+    void numer_likwidacji(TTekst& t) { tekst1(t); }
+    void tekst4(TTekst& t) { m.ustaw(t, c.t4()); }
+    void lista(TIndeksy& l) { czytaj_liste(c, l); }
+    void raty(TRaty& r) { czytaj_raty(c, r, blok); }
+    template <class... T> void stale(T&... pola) {
+        rtl::BufferReader r = c.pola(bajty_stalych<T...>);
+        (pole(r, pola), ...);
     }
-    c.b(p.srodek_trwaly);
-    m.ustaw(p.klasyfikacja, c.t1());
-    r = c.pola(5 * 8 + 2 * 2);
-    r.f64(p.poczatek_amortyzacji);
-    r.f64(p.koniec_amortyzacji);
-    r.f64(p.wartosc_koncowa);
-    r.f64(p.stawka_roczna);
-    r.f64(p.podwyzszenie_stawki);
-    r.u16(p.rodzaj_amortyzacji);
-    r.u16(p.okres_amortyzacji);
-    m.ustaw(p.komentarz_amortyzacji, c.t1());
-    czytaj_raty(c, p.raty, blok);
-    r = c.pola(4 + 4 * 8);
-    r.u32(p.kolor);
-    r.f64(p.data_stanu);
-    r.f64(p.wartosc_pozostala);
-    r.f64(p.wartosc_zamortyzowana);
-    r.f64(p.liczba_rat_odpisanych);
+    static void pole(rtl::BufferReader& r, double& v) { r.f64(v); }
+    static void pole(rtl::BufferReader& r, unsigned short& v) { r.u16(v); }
+    static void pole(rtl::BufferReader& r, bool& v) { r.boolean(v); }
+    static void pole(rtl::BufferReader& r, std::int32_t& v) { r.i32(v); }
+    static void pole(rtl::BufferReader& r, std::uint32_t& v) { r.u32(v); }
+};
+
+void czytaj_poz(Czytnik& c, TPoz& p, int wersja, std::shared_ptr<TBlokRat>& blok, TMagazynTekstow& m) {
+    pola_rekordu(p, wersja, CzytaniePoz{c, blok, m});
 }
 
 // Only in the liquidation number does "0" already mean none; it is stored empty.
-std::string_view zapisywany_numer_likwidacji(const TPoz& p) {
-    return p.numer_likwidacji == "0" ? std::string_view() : std::string_view(p.numer_likwidacji);
+std::string_view zapisywany_numer_likwidacji(const TTekst& t) {
+    return t == "0" ? std::string_view() : t.widok();
 }
 
 // The bytes of a version-103 item record, worked out before anything is written.
+struct RozmiarPoz {
+    std::size_t n = 0;
+    void tekst1(const TTekst& t) { n += rozmiar_tekstu1(t); }
+    void numer_likwidacji(const TTekst& t) { n += rozmiar_tekstu1(zapisywany_numer_likwidacji(t)); }
+    void tekst4(const TTekst& t) { n += rozmiar_tekstu4(t); }
+    void lista(const TIndeksy& l) { n += bajty_licznika + bajty_indeksu * l.rozmiar(); }
+    void raty(const TRaty& r) {
+        n += bajty_licznika;
+        for (std::size_t i = 0; i < r.rozmiar(); ++i)
+            n += TAmort::najmniejszy_zapis + czesc_tekstu1(r.komentarz(i)).size();
+    }
+    template <class... T> void stale(const T&...) { n += bajty_stalych<T...>; }
+};
+
 std::size_t rozmiar_poz(const TPoz& p) {
-    std::size_t n = najmniejszy_rekord(wersja_zapisu) - 9 * 1 - 3 * 4 - 3 * 4; // without texts and lists
-    for (const TTekst* t : {&p.nazwa, &p.fotografia, &p.numer_inwentarzowy, &p.numer_fabryczny, &p.numer_kpir,
-                            &p.dowod_likwidacji, &p.klasyfikacja, &p.komentarz_amortyzacji})
-        n += rozmiar_tekstu1(*t);
-    n += rozmiar_tekstu1(zapisywany_numer_likwidacji(p));
-    n += rozmiar_tekstu4(p.dowod_nabycia) + rozmiar_tekstu4(p.opis) + rozmiar_tekstu4(p.dowolny_tekst);
-    n += 4 + 2 * p.rodzaje.rozmiar() + 4 + 2 * p.klucze.rozmiar() + 4;
-    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i)
-        n += 5 * 8 + rozmiar_tekstu1(p.raty.komentarz(i)) + 4;
-    return n;
+    RozmiarPoz r;
+    pola_rekordu(p, wersja_zapisu, r);
+    return r.n;
 }
 
-void zapisz_liste(rtl::BufferWriter& w, const TIndeksy& l) {
-    w.u32(static_cast<std::uint32_t>(l.rozmiar()));
-    for (unsigned short i : l)
-        w.u16(i);
-}
+// Writes a version-103 item record.
+struct ZapisPoz {
+    rtl::BufferWriter& w;
+    void tekst1(const TTekst& t) { zapisz_tekst1(w, t); }
+    void numer_likwidacji(const TTekst& t) { zapisz_tekst1(w, zapisywany_numer_likwidacji(t)); }
+    void tekst4(const TTekst& t) { zapisz_tekst4(w, t); }
+    void lista(const TIndeksy& l) {
+        w.u32(static_cast<std::uint32_t>(l.rozmiar()));
+        for (unsigned short i : l)
+            w.u16(i);
+    }
+    void raty(const TRaty& r) {
+        w.u32(static_cast<std::uint32_t>(r.rozmiar()));
+        for (std::size_t i = 0; i < r.rozmiar(); ++i) {
+            const TAmort& a = r[i];
+            stale(a.data, a.odpis_roczny, a.rata, a.pozostalosc, a.umorzenie);
+            zapisz_tekst1(w, r.komentarz(i));
+            w.u32(r.kolor(i));
+        }
+    }
+    template <class... T> void stale(const T&... pola) { (pole(pola), ...); }
+    void pole(double v) { w.f64(v); }
+    void pole(unsigned short v) { w.u16(v); }
+    void pole(bool v) { w.boolean(v); }
+    void pole(std::int32_t v) { w.i32(v); }
+    void pole(std::uint32_t v) { w.u32(v); }
+};
 
 void zapisz_poz(rtl::BufferWriter& w, const TPoz& p) {
-    zapisz_tekst1(w, p.nazwa);
-    zapisz_liste(w, p.rodzaje);
-    zapisz_liste(w, p.klucze);
-    w.f64(p.ilosc);
-    w.u16(p.jednostka_miary);
-    zapisz_tekst1(w, p.fotografia);
-    w.u16(p.placowka);
-    w.u16(p.lokalizacja);
-    w.u16(p.odpowiada);
-    zapisz_tekst1(w, p.numer_inwentarzowy);
-    w.u16(p.dzial);
-    zapisz_tekst1(w, p.numer_fabryczny);
-    zapisz_tekst1(w, p.numer_kpir);
-    w.f64(p.data_nabycia);
-    zapisz_tekst4(w, p.dowod_nabycia);
-    w.u16(p.forma_nabycia);
-    w.f64(p.data_likwidacji);
-    zapisz_tekst1(w, zapisywany_numer_likwidacji(p));
-    zapisz_tekst1(w, p.dowod_likwidacji);
-    w.u16(p.powod_likwidacji);
-    zapisz_tekst4(w, p.opis);
-    w.f64(p.cena);
-    w.boolean(p.przed_denominacja);
-    w.f64(p.wartosc);
-    w.i32(p.znacznik_inwentaryzacyjny);
-    w.f64(p.dowolna_liczba);
-    zapisz_tekst4(w, p.dowolny_tekst);
-    w.f64(p.dowolna_data);
-    w.boolean(p.srodek_trwaly);
-    zapisz_tekst1(w, p.klasyfikacja);
-    w.f64(p.poczatek_amortyzacji);
-    w.f64(p.koniec_amortyzacji);
-    w.f64(p.wartosc_koncowa);
-    w.f64(p.stawka_roczna);
-    w.f64(p.podwyzszenie_stawki);
-    w.u16(p.rodzaj_amortyzacji);
-    w.u16(p.okres_amortyzacji);
-    zapisz_tekst1(w, p.komentarz_amortyzacji);
-    w.u32(static_cast<std::uint32_t>(p.raty.rozmiar()));
-    for (std::size_t i = 0; i < p.raty.rozmiar(); ++i) {
-        const TAmort& r = p.raty[i];
-        w.f64(r.data);
-        w.f64(r.odpis_roczny);
-        w.f64(r.rata);
-        w.f64(r.pozostalosc);
-        w.f64(r.umorzenie);
-        zapisz_tekst1(w, p.raty.komentarz(i));
-        w.u32(p.raty.kolor(i));
-    }
-    w.u32(p.kolor);
-    w.f64(p.data_stanu);
-    w.f64(p.wartosc_pozostala);
-    w.f64(p.wartosc_zamortyzowana);
-    w.f64(p.liczba_rat_odpisanych);
+    pola_rekordu(p, wersja_zapisu, ZapisPoz{w});
 }
 
 void czytaj_slownik(Czytnik& c, TStrItemy& d) {
