@@ -53,9 +53,13 @@ void sprawdz_dlugosc(std::string_view t) {
 
 } // namespace
 
-std::uintptr_t TTekst::wlasny(std::string_view t) {
+std::uintptr_t TTekst::poza_blokiem(std::string_view t) {
     if (t.empty()) return 0;
-    if (t.size() <= najdluzszy_w_sobie) return w_sobie(t);
+    if (t.size() <= najdluzszy_w_sobie) return slowo_w_sobie(t);
+    return wlasny(t);
+}
+
+std::uintptr_t TTekst::wlasny(std::string_view t) {
     sprawdz_dlugosc(t);
     char* p = static_cast<char*>(std::malloc(naglowek_tekstu + t.size() + 1));
     if (!p) throw std::bad_alloc();
@@ -77,7 +81,7 @@ void TTekst::kopiuj(const TTekst& inny) {
         blok_tekstu(inny.w_)->teksty.fetch_add(1, std::memory_order_relaxed);
         w_ = inny.w_;
     } else {
-        w_ = wlasny(inny.widok());
+        w_ = poza_blokiem(inny.widok());
     }
 }
 
@@ -88,7 +92,7 @@ TTekst& TTekst::operator=(const TTekst& inny) {
 
 TTekst& TTekst::operator=(std::string_view t) {
     // The new text is made before the old one is let go: t may lie in it.
-    const std::uintptr_t nowy = wlasny(t);
+    const std::uintptr_t nowy = poza_blokiem(t);
     if (ma_pamiec()) zwolnij();
     w_ = nowy;
     return *this;

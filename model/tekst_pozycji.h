@@ -18,7 +18,7 @@
 class TTekst {
   public:
     TTekst() noexcept = default;
-    explicit TTekst(std::string_view t) : w_(wlasny(t)) {}
+    explicit TTekst(std::string_view t) : w_(poza_blokiem(t)) {}
     explicit TTekst(const std::string& t) : TTekst(std::string_view(t)) {}
     explicit TTekst(const char* t) : TTekst(std::string_view(t)) {}
     TTekst(const TTekst& inny) {
@@ -46,7 +46,7 @@ class TTekst {
 
     std::size_t size() const noexcept {
         if (w_ == 0) return 0;
-        if (w_ & w_wlasnym) return (w_ & 0xFF) >> 2;
+        if (w_ & w_sobie) return (w_ & 0xFF) >> 2;
         std::uint32_t n;
         std::memcpy(&n, reinterpret_cast<const char*>(w_ & ~std::uintptr_t{3}), sizeof n);
         return n;
@@ -55,7 +55,7 @@ class TTekst {
     bool empty() const noexcept { return w_ == 0; }
     const char* data() const noexcept {
         if (w_ == 0) return "";
-        if (w_ & w_wlasnym) return reinterpret_cast<const char*>(&w_) + poczatek_wlasnych;
+        if (w_ & w_sobie) return reinterpret_cast<const char*>(&w_) + poczatek_w_sobie;
         return reinterpret_cast<const char*>(w_ & ~std::uintptr_t{3}) + sizeof(std::uint32_t);
     }
     const char* c_str() const noexcept { return data(); }
@@ -90,24 +90,28 @@ class TTekst {
 
   private:
     friend class TMagazynTekstow;
-    // 0: empty. A text of up to najdluzszy_w_sobie bytes: its length times 4 plus w_wlasnym in
-    // the lowest byte, its bytes and zeros in the other seven. Otherwise the address of the
-    // text's length, followed by its bytes; w_bloku added when the text lies in a block.
+    // 0: empty. A text of up to najdluzszy_w_sobie bytes lies in w_ itself: its length times 4
+    // plus w_sobie in the lowest byte, its bytes and zeros in the other seven. Otherwise the
+    // address of the text's length, followed by its bytes, in memory of its own or, with
+    // w_bloku added, in a block.
     std::uintptr_t w_ = 0;
-    static constexpr std::uintptr_t w_bloku = 1, w_wlasnym = 2;
+    static constexpr std::uintptr_t w_bloku = 1, w_sobie = 2;
     static constexpr std::size_t najdluzszy_w_sobie = sizeof(std::uintptr_t) - 2;
-    // Where a text kept in w_ begins among its bytes: after the lowest byte.
-    static constexpr std::size_t poczatek_wlasnych = std::endian::native == std::endian::little ? 1 : 0;
+    // Where a text kept in w_ itself begins among its bytes: after the lowest byte.
+    static constexpr std::size_t poczatek_w_sobie = std::endian::native == std::endian::little ? 1 : 0;
     static_assert(sizeof(std::uintptr_t) == 8);
 
-    bool ma_pamiec() const noexcept { return w_ != 0 && (w_ & w_wlasnym) == 0; }
+    bool ma_pamiec() const noexcept { return w_ != 0 && (w_ & w_sobie) == 0; }
     // The text as w_ holds it within itself (up to najdluzszy_w_sobie bytes).
-    static std::uintptr_t w_sobie(std::string_view t) noexcept {
-        std::uintptr_t w = (std::uintptr_t{t.size()} << 2) | w_wlasnym;
-        std::memcpy(reinterpret_cast<char*>(&w) + poczatek_wlasnych, t.data(), t.size());
+    static std::uintptr_t slowo_w_sobie(std::string_view t) noexcept {
+        std::uintptr_t w = (std::uintptr_t{t.size()} << 2) | w_sobie;
+        std::memcpy(reinterpret_cast<char*>(&w) + poczatek_w_sobie, t.data(), t.size());
         return w;
     }
-    // A text that is not empty: in w_ itself or in memory of its own.
+    // A text outside any block: empty, in w_ itself when it is short enough, else in memory of
+    // its own.
+    static std::uintptr_t poza_blokiem(std::string_view t);
+    // A text in memory of its own.
     static std::uintptr_t wlasny(std::string_view t);
     // Takes a share of the other's bytes, or a copy of its own of them. Only for a text
     // with memory (ma_pamiec).
@@ -139,7 +143,7 @@ class TMagazynTekstow {
     void ustaw(TTekst& cel, std::string_view t) {
         const std::uintptr_t w = t.size() > TTekst::najdluzszy_w_sobie ? umiesc(t)
                                  : t.empty()                           ? 0
-                                                                       : TTekst::w_sobie(t);
+                                                                       : TTekst::slowo_w_sobie(t);
         cel.clear();
         cel.w_ = w;
     }
