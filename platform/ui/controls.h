@@ -94,9 +94,11 @@ class TControl : public TComponent {
     int Height() const;
     void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
     void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
-    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
-    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    void SetWidth(int v) { SetSize(v, Height()); }
+    void SetHeight(int v) { SetSize(Width(), v); }
     virtual void SetBounds(int l, int t, int w, int h);
+    // A new size alone: the control stays where it is.
+    virtual void SetSize(int w, int h) { SetBounds(Left(), Top(), w, h); }
     TRect BoundsRect() const { return TRect{Left(), Top(), Left() + Width(), Top() + Height()}; }
     void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
     virtual int ClientWidth() const { return Width(); }

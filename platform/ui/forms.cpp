@@ -225,12 +225,19 @@ bool fixedSize(TBorderStyle b) {
 } // namespace
 
 void TForm::SetBounds(int l, int t, int w, int h) {
+    placed_ = true;
+    applyBounds(l, t, w, h);
+}
+
+void TForm::SetSize(int w, int h) {
+    applyBounds(Left(), Top(), w, h);
+}
+
+void TForm::applyBounds(int l, int t, int w, int h) {
     if (fixedSize(borderStyle_)) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    // A form given a place of its own (its saved bounds) opens there, not centred.
-    if (l != Left() || t != Top()) placed_ = true;
     TControl::SetBounds(l, t, w, h);
     if (fixedSize(borderStyle_)) setFixedSize(size());
 }

@@ -56,7 +56,10 @@ class TForm : public TWidget<QWidget> {
     void SetClientHeight(int h) override;
     void SetVisible(bool v) override;
     void SetColor(TColor c) override;
+    // Bounds set in full (saved bounds among them) are the form's own place, whatever they
+    // are: it opens there, not centred. A size alone gives it no place.
     void SetBounds(int l, int t, int w, int h) override;
+    void SetSize(int w, int h) override;
 
     // Shows the form and runs a nested loop until its ModalResult is set or it closes;
     // returns the modal result (mrCancel when it was closed otherwise).
@@ -129,6 +132,7 @@ class TForm : public TWidget<QWidget> {
     void noteFrame();
     void tryCloseModal();
     void placeOnShow();
+    void applyBounds(int l, int t, int w, int h);
     void layoutClient();
     void applyFlags();
     // The visible form this one opens over: the active form, else the main form.
@@ -146,7 +150,8 @@ class TForm : public TWidget<QWidget> {
     int helpContext_ = 0;
     bool created_ = false, destroyed_ = false, active_ = false;
     bool modalDone_ = false, reflagging_ = false;
-    // The form was given a place (saved bounds, or it has been shown and placed once).
+    // The form was given a place (bounds set in full, such as saved bounds, or it has been
+    // shown and placed once).
     bool placed_ = false;
     // While hidden, where the frame's top-left corner stood last or will stand.
     QPoint frame_;

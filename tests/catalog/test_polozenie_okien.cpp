@@ -125,4 +125,28 @@ TEST_F(PolozenieDumvela, MainWindowItemGridRegisterAndChoiceDialogReopenWhereThe
     EXPECT_EQ(otwarte_modalne, 2 * otwarcia);
 }
 
+// The main window alone, moved to the screen's top-left corner, next to it and to each edge:
+// every place, the corner too, is its own and the window reopens there, not centred.
+TEST_F(PolozenieDumvela, MainWindowReopensAtTheScreensCornerAndNearItsEdges) {
+    const std::string plik = dok + "rejestr.inw";
+    const QSize rozmiar{600, 320};
+    for (const QPoint rama : {QPoint(0, 0), QPoint(1, 1), QPoint(300, 0), QPoint(0, 280)}) {
+        const Miejsce cel{rama, rozmiar};
+        for (int i = 0; i < 3; ++i) {
+            uruchom();
+            ASSERT_TRUE(oprawione(ffinwentmain)) << cel << " opening " << i;
+            if (i == 0) {
+                ffinwentmain->SetBounds(rama.x(), rama.y(), rozmiar.width(), rozmiar.height());
+                ASSERT_TRUE(oprawione(ffinwentmain));
+            }
+            EXPECT_EQ(miejsce(ffinwentmain), cel) << "opening " << i;
+            ffinwentlosa->SaveDialog1->FileName = QString::fromStdString(plik);
+            ASSERT_TRUE(ffinwentlosa->zapisz_dane(plik, false)) << cel << " opening " << i;
+            ogolne().zmodyfikowano = false;
+            ASSERT_TRUE(zamknij()) << cel << " opening " << i;
+            zakoncz();
+        }
+    }
+}
+
 } // namespace

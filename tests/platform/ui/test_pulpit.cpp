@@ -476,6 +476,11 @@ TEST(Pulpit, WindowsOpenOverTheWindowTheyBelongTo) {
     saved.SetBounds(120, 90, 200, 100);
     saved.Show();
     EXPECT_EQ(saved.BoundsRect(), Rect(120, 90, 320, 190));
+    // Saved bounds at the screen's top-left corner are a place too, not "no place".
+    TForm corner;
+    corner.SetBounds(0, 0, 200, 100);
+    corner.Show();
+    EXPECT_EQ(corner.BoundsRect(), Rect(0, 0, 200, 100));
     TForm tool;
     tool.SetBorderStyle(bsSizeToolWin);
     tool.SetFormStyle(fsStayOnTop);
