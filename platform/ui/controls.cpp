@@ -4,12 +4,14 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 
 // ---- components ---------------------------------------------------------------------
@@ -72,16 +74,50 @@ namespace {
 // The press being delivered is the second of a double click.
 bool secondPress = false;
 
+// The widget that a press on a window goes to first: under an open pop-up the pop-up's
+// child under the pointer (or the pop-up), else the widget that grabbed the mouse, else the
+// window's child under the pointer (or the window itself).
+QWidget* pressedWidget(const QWindow* window, const QMouseEvent& m) {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* c = popup->childAt(popup->mapFromGlobal(m.globalPosition().toPoint()));
+        return c ? c : popup;
+    }
+    if (QWidget* g = QWidget::mouseGrabber()) return g;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window) {
+            QWidget* c = top->childAt(m.position().toPoint());
+            return c ? c : top;
+        }
+    return nullptr;
+}
+
+// Whether the program's own control gets a press given to w: w is a control, or the area
+// through which a control gets its mouse events (a form's client area, the viewport of a
+// scrolling control such as the grid or a memo). Qt's own widgets (the scroll bars inside
+// those controls among them) are not.
+bool ownControlGets(QWidget* w) {
+    if (!w) return false;
+    if (dynamic_cast<TControl*>(w)) return true;
+    TControl* c = controlOf(w);
+    if (!c) return false;
+    if (c->ClientWidget() == w) return true;
+    auto* area = qobject_cast<QAbstractScrollArea*>(c->widget());
+    return area && area->viewport() == w;
+}
+
 // Qt hands the second press of a double click to widgets as a double-click event alone.
-// This sees that press as it reaches its window and delivers it there as a plain press
-// (so every control, and the context menu that a right press asks for, follow it as any
-// other press); Qt's double-click event comes after it as before.
+// This sees that press as it reaches its window and, when it goes to one of the program's
+// own controls, delivers it there as a plain press (so every control, and the context menu
+// that a right press asks for, follow it as any other press); Qt's double-click event comes
+// after it as before. Qt's own widgets get the events as Qt gives them: a scroll bar takes
+// the double-click event for its second press already.
 class DoubleClickPress : public QObject {
   public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::MouseButtonPress || !o->isWindowType()) return false;
         auto* m = static_cast<QMouseEvent*>(e);
         if (!(m->flags() & Qt::MouseEventCreatedDoubleClick)) return false;
+        if (!ownControlGets(pressedWidget(static_cast<QWindow*>(o), *m))) return false;
         QMouseEvent press(QEvent::MouseButtonPress, m->position(), m->scenePosition(), m->globalPosition(),
                           m->button(), m->buttons(), m->modifiers(), m->pointingDevice());
         press.setTimestamp(m->timestamp());

@@ -113,11 +113,16 @@ bool dziala(pid_t pid) {
 
 enum class Menedzer { gotowy, jeszcze_nie, brak_xprop };
 
-// Whether a window manager has announced itself on the display's root window.
+// The root window's property that openbox's startup command sets. Openbox announces itself
+// on the root window early in its start, but windows mapped before it has started whole are
+// never framed; it runs the startup command only once it manages every window.
+constexpr const char* znak_gotowosci = "_INW_WM_READY";
+
+// Whether the window manager has started whole on the display.
 Menedzer menedzer_okien(const std::string& ekran, Zegar::time_point koniec) {
     int rura[2];
     if (pipe2(rura, O_CLOEXEC) != 0) return Menedzer::jeszcze_nie;
-    pid_t pid = uruchom_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, ekran, rura[1]);
+    pid_t pid = uruchom_program({"xprop", "-root", znak_gotowosci}, ekran, rura[1]);
     close(rura[1]);
     if (pid < 0) {
         close(rura[0]);
@@ -131,7 +136,7 @@ Menedzer menedzer_okien(const std::string& ekran, Zegar::time_point koniec) {
     }
     close(rura[0]);
     zakoncz(pid);
-    return wynik.find("window id #") != std::string::npos ? Menedzer::gotowy : Menedzer::jeszcze_nie;
+    return wynik.find("= \"1\"") != std::string::npos ? Menedzer::gotowy : Menedzer::jeszcze_nie;
 }
 
 } // namespace
@@ -168,7 +173,10 @@ bool TSerwerX::uruchom(std::chrono::milliseconds limit) {
     if (!numer || numer->empty()) return nie_udalo_sie("Xvfb did not get ready in time");
     ekran_ = ":" + *numer;
 
-    openbox_ = uruchom_program({"openbox", "--sm-disable"}, ekran_);
+    openbox_ = uruchom_program(
+        {"openbox", "--sm-disable", "--startup",
+         std::string("xprop -root -f ") + znak_gotowosci + " 8s -set " + znak_gotowosci + " 1"},
+        ekran_);
     if (openbox_ < 0) return brak("openbox", "openbox");
     for (;;) {
         const Menedzer m = menedzer_okien(ekran_, koniec);

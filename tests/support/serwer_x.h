@@ -18,9 +18,10 @@ class TSerwerX {
     TSerwerX(const TSerwerX&) = delete;
     TSerwerX& operator=(const TSerwerX&) = delete;
 
-    // Starts Xvfb and openbox on it and waits, at most `limit` in all, until openbox manages
-    // the screen. False, with the reason in blad(), when a program is missing or does not get
-    // ready in time; whatever was started is stopped again then.
+    // Starts Xvfb and openbox on it and waits, at most `limit` in all, until openbox has
+    // started whole, so that it frames every window shown from then on. False, with the
+    // reason in blad(), when a program is missing or does not get ready in time; whatever
+    // was started is stopped again then.
     bool uruchom(std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Stops openbox and the server (done by the destructor too).
     void zatrzymaj();

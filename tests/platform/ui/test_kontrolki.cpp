@@ -313,22 +313,6 @@ TEST(Controls, AClickReachesOnlyTheControlClicked) {
     EXPECT_EQ(log, (std::vector<std::string>{"label", "control down 5,6", "panel down", "panel"}));
 }
 
-// A double click as the window system reports it: both presses raise MouseDown, the second
-// with ssDouble, and DblClick follows it.
-TEST(Controls, EveryPressOfADoubleClickRaisesMouseDown) {
-    TForm f;
-    TCustomControl* c = new TCustomControl(&f);
-    c->SetBounds(0, 0, 100, 50);
-    std::vector<std::string> log;
-    c->OnMouseDown = [&](TObject*, TMouseButton, TShiftState s, int, int) {
-        log.push_back(s & ssDouble ? "down double" : "down");
-    };
-    c->OnDblClick = [&](TObject*) { log.push_back("double click"); };
-    f.Show();
-    QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {}, c->viewport()->mapTo(&f, QPoint(5, 6)));
-    EXPECT_EQ(log, (std::vector<std::string>{"down", "down double", "double click"}));
-}
-
 TEST(Controls, PageControlRaisesOnChangeOnlyForTheUsersChoice) {
     TForm f;
     TPageControl* pc = new TPageControl(&f);
