@@ -119,6 +119,8 @@ std::string Tfasundo::kopia_do_usuniecia() const {
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
     for (;;) {
         if (zapisz_do(nazwa)) return true;
+        // What a failed write left would take room and might refuse the next write.
+        if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
         // Too little room is likely when a copy the size of the one to drop does not fit
         // now; dropping that one then makes the room. Once it would fit, the failure has
         // another cause, and nothing more is dropped for it.
@@ -152,10 +154,7 @@ WynikKopii Tfasundo::kopiuj() {
     if (pod_robocza == rtl::Occupant::ownOther) return WynikKopii::nieudana;
     // A copy killed before its rename left its file there.
     if (pod_robocza == rtl::Occupant::ownFile) rtl::deleteFile(robocza);
-    if (!zapisz_robiac_miejsce(robocza)) {
-        rtl::deleteFile(robocza);
-        return WynikKopii::nieudana;
-    }
+    if (!zapisz_robiac_miejsce(robocza)) return WynikKopii::nieudana;
     if (rotacja) {
         // Results of the delete and the moves are ignored: a slot that cannot be moved
         // stays, and the new copy then takes the newest slot whatever lies there.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,13 +32,23 @@ class PisarzTestowy : public TCelKopii {
         std::string tresc = "kopia " + std::to_string(++numer);
         if (rozmiar) {
             tresc.resize(rozmiar, ' ');
-            // A folder with room for `miejsce` bytes: a copy that does not fit fails.
-            if (zajete(nazwa) + rozmiar > miejsce) return false;
+            // A folder with room for `miejsce` bytes: a copy that does not fit fails, and a
+            // plain write leaves what fitted.
+            const std::uint64_t wolne = miejsce - std::min(miejsce, zajete(nazwa));
+            struct stat st {};
+            // A plain write does not open a file without write permission (nor does it for
+            // root here, as the saves refuse such a file).
+            if (zostawia_czesc && stat(nazwa.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) return false;
+            if (rozmiar > wolne) {
+                if (zostawia_czesc) std::ofstream(nazwa, std::ios::binary) << tresc.substr(0, wolne);
+                return false;
+            }
         }
         return rtl::writeFileAtomic(nazwa, tresc);
     }
     std::size_t rozmiar = 0; // copies of this size, 0: as short as their text
     std::uint64_t miejsce = 0;
+    bool zostawia_czesc = false; // writes in place, as a plain write, rather than whole or not at all
     std::uint64_t zajete(const std::string& nazwa) const {
         std::uint64_t n = 0;
         for (const auto& e : std::filesystem::directory_iterator(rtl::extractFilePath(nazwa)))
@@ -423,26 +434,36 @@ void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zap
 TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
     const std::string ofiara = folder + "ofiara.inw";
     ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
-    const std::string kopie = folder + "kopie/";
-    ASSERT_EQ(mkdir(kopie.c_str(), 0700), 0);
-    ASSERT_EQ(symlink(ofiara.c_str(), (kopie + "pa0.inw").c_str()), 0);
-    pisarz.rozmiar = 1000;
-    pisarz.miejsce = 3500 + 9;
-    auto miesiace = [&] {
-        std::map<std::string, int> m;
-        for (const auto& e : std::filesystem::directory_iterator(kopie))
-            ++m[e.path().filename().string().substr(0, 2)];
-        return m;
-    };
-    przebieg(kopie, pisarz, rtl::encodeDate(2025, 12, 3), 40);
-    przebieg(kopie, pisarz, rtl::encodeDate(2025, 12, 20), 5);
-    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 3}, {"pa", 1}}));
-    przebieg(kopie, pisarz, rtl::encodeDate(2026, 1, 2), 1);
-    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
-    przebieg(kopie, pisarz, rtl::encodeDate(2026, 1, 5), 5);
-    EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
-    EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
-    EXPECT_TRUE(std::filesystem::is_symlink(kopie + "pa0.inw"));
+    for (const bool zostawia_czesc : {false, true}) {
+        SCOPED_TRACE(zostawia_czesc ? "a writer that leaves what fitted" : "a writer of whole files");
+        const std::string kopie = folder + (zostawia_czesc ? "kopie2/" : "kopie/");
+        ASSERT_EQ(mkdir(kopie.c_str(), 0700), 0);
+        ASSERT_EQ(symlink(ofiara.c_str(), (kopie + "pa0.inw").c_str()), 0);
+        PisarzTestowy p;
+        p.rozmiar = 1000;
+        p.miejsce = 3500 + 9;
+        p.zostawia_czesc = zostawia_czesc;
+        // Made under a umask that takes every write bit, what a failed write leaves refuses
+        // the next write.
+        const mode_t dawna = umask(0222);
+        if (!zostawia_czesc) umask(dawna);
+        auto miesiace = [&] {
+            std::map<std::string, int> m;
+            for (const auto& e : std::filesystem::directory_iterator(kopie))
+                ++m[e.path().filename().string().substr(0, 2)];
+            return m;
+        };
+        przebieg(kopie, p, rtl::encodeDate(2025, 12, 3), 40);
+        przebieg(kopie, p, rtl::encodeDate(2025, 12, 20), 5);
+        EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 3}, {"pa", 1}}));
+        przebieg(kopie, p, rtl::encodeDate(2026, 1, 2), 1);
+        EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
+        przebieg(kopie, p, rtl::encodeDate(2026, 1, 5), 5);
+        EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
+        umask(dawna);
+        EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
+        EXPECT_TRUE(std::filesystem::is_symlink(kopie + "pa0.inw"));
+    }
 }
 
 // Copies an earlier run left read-only (made under a umask that takes every write bit, or
