@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 std::string znacznik_miesiaca(int miesiac) {
     static const std::array<const char*, 12> znaczniki = {"st", "lu", "ma", "kw", "mj", "cz",
@@ -40,7 +41,11 @@ void Tfasundo::inicjuj_kopie_programu(TCelKopii* cel_) {
 }
 
 std::string Tfasundo::nazwa_kopii(int slot) const {
-    return folder + przedrostek + miesiac + std::to_string(slot) + "." + rozszerzenie;
+    return nazwa_kopii(miesiac, slot);
+}
+
+std::string Tfasundo::nazwa_kopii(const std::string& znacznik, int slot) const {
+    return folder + przedrostek + znacznik + std::to_string(slot) + "." + rozszerzenie;
 }
 
 // Every new copy is written here first: it replaces its slot whole, and in a rotation the
@@ -49,13 +54,16 @@ std::string Tfasundo::nazwa_robocza() const {
     return folder + przedrostek + miesiac + "_nowa." + rozszerzenie;
 }
 
-bool Tfasundo::zapisz_do(const std::string& nazwa) {
+bool Tfasundo::zapisz_do(const std::string& nazwa, bool* brak_miejsca) {
+    if (brak_miejsca) *brak_miejsca = false;
     if (!cel) return false;
     try {
-        return cel->zapisz_do_pliku(nazwa);
+        errno = 0;
+        if (cel->zapisz_do_pliku(nazwa)) return true;
+        if (brak_miejsca) *brak_miejsca = errno == ENOSPC || errno == EDQUOT;
     } catch (...) {
-        return false;
     }
+    return false;
 }
 
 bool Tfasundo::zapisz_kopie(int slot) {
@@ -84,51 +92,60 @@ int Tfasundo::najstarsza_kopia() const {
     return -1;
 }
 
-// Copies of other months carry their own month's tag: the user's own regular files of those
-// names (never a link or what is not the user's), the one last written longest ago; "" when
-// there is none.
-std::string Tfasundo::najstarsza_kopia_innego_miesiaca() const {
-    if (miesiac.empty()) return {};
-    std::string najstarsza;
-    std::int64_t najstarszy_czas = 0;
-    for (int m = 1; m <= 12; ++m) {
-        const std::string znacznik = znacznik_miesiaca(m);
-        if (znacznik == miesiac) continue;
+// Copies of every month carry their own month's tag: the user's own regular files of those
+// names (never a link or what is not the user's). Without a tag there are only this run's.
+std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
+    std::vector<KopiaWFolderze> kopie;
+    for (int m = 0; m <= 12; ++m) {
+        // This month's tag first, then every other tag once (two months share one).
+        const std::string znacznik = m == 0 ? miesiac : znacznik_miesiaca(m);
+        if (m > 0 && miesiac.empty()) break;
+        bool byl = m > 0 && znacznik == miesiac;
+        for (int w = 1; w < m && !byl; ++w)
+            byl = znacznik_miesiaca(w) == znacznik;
+        if (byl) continue;
         for (int slot = 0; slot < maks_kopii; ++slot) {
-            const std::string nazwa =
-                folder + przedrostek + znacznik + std::to_string(slot) + "." + rozszerzenie;
-            std::int64_t czas = 0;
-            if (rtl::occupantOf(nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(nazwa, czas))
+            KopiaWFolderze k{nazwa_kopii(znacznik, slot), m == 0, 0, 0};
+            if (rtl::occupantOf(k.nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(k.nazwa, k.czas))
                 continue;
-            if (najstarsza.empty() || czas < najstarszy_czas) {
-                najstarsza = nazwa;
-                najstarszy_czas = czas;
-            }
+            k.rozmiar = rtl::fileSize(k.nazwa);
+            kopie.push_back(std::move(k));
         }
     }
-    return najstarsza;
+    return kopie;
 }
 
-// The copy to drop for room: this month's oldest; where there is none, the oldest of other
-// months, which are kept as long as this month's copies can make the room.
-std::string Tfasundo::kopia_do_usuniecia() const {
+// The copy to drop for room: this month's oldest; where there is none, the one of other
+// months last written longest ago, so that other months' copies are kept as long as this
+// month's can make the room.
+std::string Tfasundo::kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const {
     const int najstarsza = najstarsza_kopia();
-    return najstarsza >= 0 ? nazwa_kopii(najstarsza) : najstarsza_kopia_innego_miesiaca();
+    if (najstarsza >= 0) return nazwa_kopii(najstarsza);
+    const KopiaWFolderze* wybrana = nullptr;
+    for (const KopiaWFolderze& k : kopie)
+        if (!k.tego_miesiaca && (!wybrana || k.czas < wybrana->czas)) wybrana = &k;
+    return wybrana ? wybrana->nazwa : std::string();
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
     for (;;) {
-        if (zapisz_do(nazwa)) return true;
+        bool brak_miejsca = false;
+        if (zapisz_do(nazwa, &brak_miejsca)) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
-        // Too little room is likely when a copy the size of the one to drop does not fit
-        // now; dropping that one then makes the room. Once it would fit, the failure has
-        // another cause, and nothing more is dropped for it.
-        const std::string zastepowana = kopia_do_usuniecia();
+        const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();
+        const std::string zastepowana = kopia_do_usuniecia(kopie);
         if (zastepowana.empty()) return false;
-        const std::uint64_t rozmiar = rtl::fileSize(zastepowana);
-        const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
-        if (rozmiar == 0 || wolne >= rozmiar) return false;
+        if (!brak_miejsca) {
+            // The writer did not say it ran out of room. That is still likely while the folder
+            // has less free room than the largest copy there takes; once such a copy would
+            // fit, the failure has another cause, and nothing more is dropped for it.
+            std::uint64_t potrzeba = 0;
+            for (const KopiaWFolderze& k : kopie)
+                potrzeba = std::max(potrzeba, k.rozmiar);
+            const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
+            if (potrzeba == 0 || wolne >= potrzeba) return false;
+        }
         if (!rtl::deleteFile(zastepowana)) return false;
     }
 }

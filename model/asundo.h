@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The writer of the copies (in Dumvel the load/save form, through Tfasundointerface).
 class TCelKopii {
@@ -71,14 +72,24 @@ class Tfasundo {
     std::string nazwa_kopii(int slot) const;
 
   private:
-    bool zapisz_do(const std::string& nazwa);
+    // A copy found in the folder, of this month or another.
+    struct KopiaWFolderze {
+        std::string nazwa;
+        bool tego_miesiaca = false;
+        std::uint64_t rozmiar = 0;
+        std::int64_t czas = 0; // last written, in nanoseconds
+    };
+    std::string nazwa_kopii(const std::string& znacznik, int slot) const;
+    // True when the copy was written; otherwise brak_miejsca tells whether the writer ran out
+    // of room (the system said so).
+    bool zapisz_do(const std::string& nazwa, bool* brak_miejsca = nullptr);
     // Writes the copy; while that fails for want of room, drops the oldest copy and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
     // The slot of the oldest copy of this month there is; -1 when there is none.
     int najstarsza_kopia() const;
-    std::string najstarsza_kopia_innego_miesiaca() const;
-    std::string kopia_do_usuniecia() const;
+    std::vector<KopiaWFolderze> kopie_w_folderze() const;
+    std::string kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const;
     WynikKopii kopiuj();
     std::string nazwa_robocza() const;
 };

@@ -2,6 +2,7 @@
 // writing the new copy before dropping the oldest.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,6 +42,7 @@ class PisarzTestowy : public TCelKopii {
             if (zostawia_czesc && stat(nazwa.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) return false;
             if (rozmiar > wolne) {
                 if (zostawia_czesc) std::ofstream(nazwa, std::ios::binary) << tresc.substr(0, wolne);
+                if (mowi_o_miejscu) errno = ENOSPC;
                 return false;
             }
         }
@@ -49,6 +51,7 @@ class PisarzTestowy : public TCelKopii {
     std::size_t rozmiar = 0; // copies of this size, 0: as short as their text
     std::uint64_t miejsce = 0;
     bool zostawia_czesc = false; // writes in place, as a plain write, rather than whole or not at all
+    bool mowi_o_miejscu = false; // a failure for want of room says so, as the system does
     std::uint64_t zajete(const std::string& nazwa) const {
         std::uint64_t n = 0;
         for (const auto& e : std::filesystem::directory_iterator(rtl::extractFilePath(nazwa)))
@@ -464,6 +467,32 @@ TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
         EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
         EXPECT_TRUE(std::filesystem::is_symlink(kopie + "pa0.inw"));
     }
+}
+
+// A register grown past the room its earlier copies left: as long as the writer says it ran
+// out of room, copies are dropped (this month's oldest, then other months' oldest) until the
+// new copy fits; a writer that says nothing gets its copy dropped no further than the
+// largest copy there would fit.
+TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
+    pisarz.rozmiar = 1000;
+    pisarz.miejsce = 10100;
+    pisarz.mowi_o_miejscu = true;
+    przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 10);
+    pisarz.rozmiar = 1500;
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 2), 1);
+    EXPECT_EQ(pliki().size(), 9u); // two December copies made room for it
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 5), 3);
+    EXPECT_EQ(pliki().size(), 9u);
+    pisarz.rozmiar = 2600;
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 6), 1);
+    EXPECT_EQ(pliki().size(), 8u); // January's copy and a December one
+    pisarz.mowi_o_miejscu = false;
+    pisarz.rozmiar = 5000;
+    Tfasundo a;
+    a.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
+    a.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    EXPECT_FALSE(a.zapamietaj());
+    EXPECT_EQ(pliki().size(), 7u); // the largest, January's, went; then a December one would fit
 }
 
 // Copies an earlier run left read-only (made under a umask that takes every write bit, or
