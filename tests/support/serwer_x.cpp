@@ -148,9 +148,19 @@ bool TSerwerX::nie_udalo_sie(const std::string& powod) {
 }
 
 bool TSerwerX::uruchom(std::chrono::milliseconds limit) {
+    const auto koniec = Zegar::now() + limit;
+    // Openbox very rarely ends while it starts on a loaded machine; a new server and a new
+    // openbox then get another chance while time is left.
+    for (int proba = 0;; ++proba) {
+        if (uruchom_raz(koniec) || !openbox_skonczyl_ || proba == 2 || pozostalo_ms(koniec) == 0) break;
+    }
+    return blad_.empty();
+}
+
+bool TSerwerX::uruchom_raz(std::chrono::steady_clock::time_point koniec) {
     zatrzymaj();
     blad_.clear();
-    const auto koniec = Zegar::now() + limit;
+    openbox_skonczyl_ = false;
     const auto brak = [this](const char* program, const char* pakiet) {
         return nie_udalo_sie(std::string(program) + " cannot be started: install the Debian package " +
                              pakiet + " (scripts/setup.sh does)");
@@ -182,7 +192,10 @@ bool TSerwerX::uruchom(std::chrono::milliseconds limit) {
         const Menedzer m = menedzer_okien(ekran_, koniec);
         if (m == Menedzer::gotowy) break;
         if (m == Menedzer::brak_xprop) return brak("xprop", "x11-utils");
-        if (!dziala(openbox_)) return nie_udalo_sie("openbox ended before it managed the screen");
+        if (!dziala(openbox_)) {
+            openbox_skonczyl_ = true;
+            return nie_udalo_sie("openbox ended before it managed the screen");
+        }
         if (pozostalo_ms(koniec) == 0) return nie_udalo_sie("openbox did not get ready in time");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

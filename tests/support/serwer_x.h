@@ -30,7 +30,9 @@ class TSerwerX {
     const std::string& blad() const { return blad_; }
 
   private:
+    bool uruchom_raz(std::chrono::steady_clock::time_point koniec);
     bool nie_udalo_sie(const std::string& powod);
     pid_t xvfb_ = -1, openbox_ = -1;
+    bool openbox_skonczyl_ = false; // the last start failed as openbox ended
     std::string ekran_, blad_;
 };
