@@ -54,20 +54,16 @@ std::string Tfasundo::nazwa_robocza() const {
     return folder + przedrostek + miesiac + "_nowa." + rozszerzenie;
 }
 
-bool Tfasundo::zapisz_do(const std::string& nazwa, bool* brak_miejsca) {
-    if (brak_miejsca) *brak_miejsca = false;
+bool Tfasundo::zapisz_do(const std::string& nazwa, bool& brak_miejsca) {
+    brak_miejsca = false;
     if (!cel) return false;
     try {
         errno = 0;
         if (cel->zapisz_do_pliku(nazwa)) return true;
-        if (brak_miejsca) *brak_miejsca = errno == ENOSPC || errno == EDQUOT;
+        brak_miejsca = errno == ENOSPC || errno == EDQUOT;
     } catch (...) {
     }
     return false;
-}
-
-bool Tfasundo::zapisz_kopie(int slot) {
-    return zapisz_do(nazwa_kopii(slot));
 }
 
 bool Tfasundo::przesun_kopie(int slot) {
@@ -78,18 +74,6 @@ bool Tfasundo::przesun_kopie(int slot) {
 
 bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
-}
-
-// Copies from the oldest to the newest: the slot the next copy takes and the ones above it
-// hold earlier runs' copies (the one to be replaced first), then come this run's copies from
-// slot 0 up.
-int Tfasundo::najstarsza_kopia() const {
-    const int nastepny = std::min(liczba_kopii, maks_kopii);
-    for (int i = 0; i < maks_kopii; ++i) {
-        const int slot = (nastepny + i) % maks_kopii;
-        if (rtl::fileExists(nazwa_kopii(slot))) return slot;
-    }
-    return -1;
 }
 
 // Copies of every month carry their own month's tag: the user's own regular files of those
@@ -105,7 +89,7 @@ std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
             byl = znacznik_miesiaca(w) == znacznik;
         if (byl) continue;
         for (int slot = 0; slot < maks_kopii; ++slot) {
-            KopiaWFolderze k{nazwa_kopii(znacznik, slot), m == 0, 0, 0};
+            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, m == 0, 0, 0};
             if (rtl::occupantOf(k.nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(k.nazwa, k.czas))
                 continue;
             k.rozmiar = rtl::fileSize(k.nazwa);
@@ -117,20 +101,24 @@ std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
 
 // The copy to drop for room: this month's oldest; where there is none, the one of other
 // months last written longest ago, so that other months' copies are kept as long as this
-// month's can make the room.
+// month's can make the room. This month's copies go from the oldest to the newest: the slot
+// the next copy takes and the ones above it hold earlier runs' copies (the one to be replaced
+// first), then come this run's copies from slot 0 up.
 std::string Tfasundo::kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const {
-    const int najstarsza = najstarsza_kopia();
-    if (najstarsza >= 0) return nazwa_kopii(najstarsza);
-    const KopiaWFolderze* wybrana = nullptr;
-    for (const KopiaWFolderze& k : kopie)
-        if (!k.tego_miesiaca && (!wybrana || k.czas < wybrana->czas)) wybrana = &k;
-    return wybrana ? wybrana->nazwa : std::string();
+    const int nastepny = std::min(liczba_kopii, maks_kopii);
+    const auto kolejnosc = [&](int slot) { return (slot - nastepny + maks_kopii) % maks_kopii; };
+    const auto starsza = [&](const KopiaWFolderze& a, const KopiaWFolderze& b) {
+        if (a.tego_miesiaca != b.tego_miesiaca) return a.tego_miesiaca;
+        return a.tego_miesiaca ? kolejnosc(a.slot) < kolejnosc(b.slot) : a.czas < b.czas;
+    };
+    const auto wybrana = std::min_element(kopie.begin(), kopie.end(), starsza);
+    return wybrana != kopie.end() ? wybrana->nazwa : std::string();
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
     for (;;) {
         bool brak_miejsca = false;
-        if (zapisz_do(nazwa, &brak_miejsca)) return true;
+        if (zapisz_do(nazwa, brak_miejsca)) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
         const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();

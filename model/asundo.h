@@ -65,7 +65,6 @@ class Tfasundo {
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
     std::function<std::uint64_t(const std::string&)> wolne_miejsce;
 
-    bool zapisz_kopie(int slot);
     // Renames the copy of the slot to the slot below it; fails when that one exists.
     bool przesun_kopie(int slot);
     bool usun_kopie(int slot);
@@ -75,6 +74,7 @@ class Tfasundo {
     // A copy found in the folder, of this month or another.
     struct KopiaWFolderze {
         std::string nazwa;
+        int slot = 0;
         bool tego_miesiaca = false;
         std::uint64_t rozmiar = 0;
         std::int64_t czas = 0; // last written, in nanoseconds
@@ -82,12 +82,10 @@ class Tfasundo {
     std::string nazwa_kopii(const std::string& znacznik, int slot) const;
     // True when the copy was written; otherwise brak_miejsca tells whether the writer ran out
     // of room (the system said so).
-    bool zapisz_do(const std::string& nazwa, bool* brak_miejsca = nullptr);
+    bool zapisz_do(const std::string& nazwa, bool& brak_miejsca);
     // Writes the copy; while that fails for want of room, drops the oldest copy and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
-    // The slot of the oldest copy of this month there is; -1 when there is none.
-    int najstarsza_kopia() const;
     std::vector<KopiaWFolderze> kopie_w_folderze() const;
     std::string kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const;
     WynikKopii kopiuj();

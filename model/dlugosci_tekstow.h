@@ -47,13 +47,20 @@ inline constexpr std::size_t najdluzszy_wpis_edytora = najdluzszy_tekst_komorki;
 // The photo subfolder of the options.
 inline constexpr std::size_t najdluzszy_podkatalog = najdluzszy_tekst1;
 
-// Cuts a text to what is kept of it: the bytes before its first zero byte, at most
-// `najdluzszy` of them, and no CR of a CR LF pair whose LF was cut off. True when it cut.
-inline bool utnij_do_zachowanego(std::string& tekst, std::size_t najdluzszy) {
-    std::size_t n = std::string_view(tekst).find('\0');
+// How many bytes of a text are kept: those before its first zero byte, at most `najdluzszy`
+// of them, and no CR of a CR LF pair whose LF is cut off.
+inline std::size_t dlugosc_zachowana(std::string_view tekst, std::size_t najdluzszy) {
+    std::size_t n = tekst.find('\0');
     if (n > najdluzszy) n = najdluzszy;
-    if (n >= tekst.size()) return false;
+    if (n >= tekst.size()) return tekst.size();
     if (n > 0 && tekst[n - 1] == '\r' && tekst[n] == '\n') --n;
+    return n;
+}
+
+// Cuts a text to what is kept of it (dlugosc_zachowana). True when it cut.
+inline bool utnij_do_zachowanego(std::string& tekst, std::size_t najdluzszy) {
+    const std::size_t n = dlugosc_zachowana(tekst, najdluzszy);
+    if (n == tekst.size()) return false;
     tekst.resize(n);
     return true;
 }

@@ -45,9 +45,14 @@ bool czytaj_font(rtl::Stream& s, TOpisFontu& f) {
     return true;
 }
 
+// The count of a list of sizes, four bytes each, that the bytes left can hold.
+bool czytaj_liczbe_rozmiarow(rtl::Stream& s, std::int32_t& n) {
+    return s.readI32(n) && n >= 0 && s.left() >= std::uint64_t(n) * 4;
+}
+
 bool czytaj_rozmiary(rtl::Stream& s, std::vector<std::int32_t>& v) {
     std::int32_t n = 0;
-    if (!s.readI32(n) || n < 0 || s.left() < std::uint64_t(n) * 4) return false;
+    if (!czytaj_liczbe_rozmiarow(s, n)) return false;
     v.resize(std::size_t(n));
     for (auto& w : v)
         if (!s.readI32(w)) return false;
@@ -57,8 +62,7 @@ bool czytaj_rozmiary(rtl::Stream& s, std::vector<std::int32_t>& v) {
 // A count of sizes and the sizes, passed over where they lie.
 bool przeskocz_rozmiary(rtl::Stream& s) {
     std::int32_t n = 0;
-    return s.readI32(n) && n >= 0 && s.left() >= std::uint64_t(n) * 4 &&
-           s.seek(s.position() + std::uint64_t(n) * 4);
+    return czytaj_liczbe_rozmiarow(s, n) && s.seek(s.position() + std::uint64_t(n) * 4);
 }
 
 // The block's elements before the column widths and row heights.

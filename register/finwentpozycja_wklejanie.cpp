@@ -65,9 +65,10 @@ Tffinwentpozycja::TWklejenie Tffinwentpozycja::wklej_do_pozycji(TPoz& p, int c, 
     const TOpcje& o = *aplikacja().opcje;
     // A text is taken only up to what its attribute keeps, so the grid shows what reopening
     // the file shows; each text cut is counted for the message. Only a cut text is copied.
-    std::string ucieta;
-    const bool uciety =
-        najdluzszy_tekst(c) > 0 && utnij_do_zachowanego(ucieta = wklejony, najdluzszy_tekst(c));
+    const std::size_t zachowane =
+        najdluzszy_tekst(c) > 0 ? dlugosc_zachowana(wklejony, najdluzszy_tekst(c)) : wklejony.size();
+    const bool uciety = zachowane < wklejony.size();
+    const std::string ucieta = uciety ? wklejony.substr(0, zachowane) : std::string();
     const std::string& t = uciety ? ucieta : wklejony;
     // A row copied out of the grid shows "....." where an attribute does not apply to
     // equipment: it stands for nothing.
