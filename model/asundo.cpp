@@ -54,16 +54,20 @@ std::string Tfasundo::nazwa_robocza() const {
     return folder + przedrostek + miesiac + "_nowa." + rozszerzenie;
 }
 
-bool Tfasundo::zapisz_do(const std::string& nazwa, bool& brak_miejsca) {
-    brak_miejsca = false;
-    if (!cel) return false;
+ZapisKopii TCelKopii::zapisz_kopie(const std::string& nazwa) {
+    errno = 0;
+    if (zapisz_do_pliku(nazwa)) return {ZapisKopii::Stan::zapisana, 0};
+    const bool brak_miejsca = errno == ENOSPC || errno == EDQUOT;
+    return {brak_miejsca ? ZapisKopii::Stan::brak_miejsca : ZapisKopii::Stan::nieudana, 0};
+}
+
+ZapisKopii Tfasundo::zapisz_do(const std::string& nazwa) {
+    if (!cel) return {};
     try {
-        errno = 0;
-        if (cel->zapisz_do_pliku(nazwa)) return true;
-        brak_miejsca = errno == ENOSPC || errno == EDQUOT;
+        return cel->zapisz_kopie(nazwa);
     } catch (...) {
     }
-    return false;
+    return {};
 }
 
 bool Tfasundo::przesun_kopie(int slot) {
@@ -76,8 +80,13 @@ bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
 }
 
-// Copies of every month carry their own month's tag: the user's own regular files of those
-// names (never a link or what is not the user's). Without a tag there are only this run's.
+// The copies that may be dropped for room: those of every month, each carrying its own
+// month's tag, and only the user's own regular files of those names (never a link or what is
+// not the user's). Without a tag there are only this run's. They come oldest first: by when
+// they were written, whatever their month; written within the same tick of the file system's
+// clock, other months' copies before this month's, and this month's in the order of the
+// rotation: the slot the next copy takes and the ones above it hold earlier runs' copies
+// (the one to be replaced first), then come this run's copies from slot 0 up.
 std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
     std::vector<KopiaWFolderze> kopie;
     for (int m = 0; m <= 12; ++m) {
@@ -89,52 +98,78 @@ std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
             byl = znacznik_miesiaca(w) == znacznik;
         if (byl) continue;
         for (int slot = 0; slot < maks_kopii; ++slot) {
-            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, m == 0, 0, 0};
+            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, m == 0, 0, 0, 0};
             if (rtl::occupantOf(k.nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(k.nazwa, k.czas))
                 continue;
             k.rozmiar = rtl::fileSize(k.nazwa);
+            k.zajmuje = rtl::spaceTaken(k.nazwa);
             kopie.push_back(std::move(k));
         }
     }
+    const int nastepny = std::min(liczba_kopii, maks_kopii);
+    const auto kolejnosc = [&](int slot) { return (slot - nastepny + maks_kopii) % maks_kopii; };
+    std::stable_sort(kopie.begin(), kopie.end(), [&](const KopiaWFolderze& a, const KopiaWFolderze& b) {
+        if (a.czas != b.czas) return a.czas < b.czas;
+        if (a.tego_miesiaca != b.tego_miesiaca) return b.tego_miesiaca;
+        return a.tego_miesiaca && kolejnosc(a.slot) < kolejnosc(b.slot);
+    });
     return kopie;
 }
 
-// The copy to drop for room: this month's oldest; where there is none, the one of other
-// months last written longest ago, so that other months' copies are kept as long as this
-// month's can make the room. This month's copies go from the oldest to the newest: the slot
-// the next copy takes and the ones above it hold earlier runs' copies (the one to be replaced
-// first), then come this run's copies from slot 0 up.
-std::string Tfasundo::kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const {
-    const int nastepny = std::min(liczba_kopii, maks_kopii);
-    const auto kolejnosc = [&](int slot) { return (slot - nastepny + maks_kopii) % maks_kopii; };
-    const auto starsza = [&](const KopiaWFolderze& a, const KopiaWFolderze& b) {
-        if (a.tego_miesiaca != b.tego_miesiaca) return a.tego_miesiaca;
-        return a.tego_miesiaca ? kolejnosc(a.slot) < kolejnosc(b.slot) : a.czas < b.czas;
-    };
-    const auto wybrana = std::min_element(kopie.begin(), kopie.end(), starsza);
-    return wybrana != kopie.end() ? wybrana->nazwa : std::string();
+// Tests stand in a folder whose free room they count in bytes of the files' sizes; the real
+// one is counted as its file system counts it, in blocks.
+std::uint64_t Tfasundo::wolne() const {
+    return wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
+}
+
+std::uint64_t Tfasundo::miejsce_na(std::uint64_t bajty) const {
+    return wolne_miejsce ? bajty : rtl::spaceFor(folder, bajty);
+}
+
+std::uint64_t Tfasundo::zwalnia(const KopiaWFolderze& k) const {
+    return wolne_miejsce ? k.rozmiar : k.zajmuje;
+}
+
+bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
+    if (zapis.stan == ZapisKopii::Stan::inny_powod) return false;
+    const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();
+    if (kopie.empty()) return false;
+    // A writer that does not know the copy's size: the largest copy there stands in for it,
+    // and one copy goes before each new try.
+    const bool znany = zapis.rozmiar > 0;
+    std::uint64_t potrzeba = zapis.rozmiar;
+    if (potrzeba == 0)
+        for (const KopiaWFolderze& k : kopie)
+            potrzeba = std::max(potrzeba, k.rozmiar);
+    potrzeba = miejsce_na(potrzeba);
+    std::uint64_t wolne_teraz = wolne();
+    std::uint64_t do_zwolnienia = 0;
+    for (const KopiaWFolderze& k : kopie)
+        do_zwolnienia += zwalnia(k);
+    // Not even every copy dropped would make the room: none is dropped for nothing.
+    if (potrzeba > wolne_teraz + do_zwolnienia) return false;
+    const bool brak_miejsca = zapis.stan == ZapisKopii::Stan::brak_miejsca;
+    // A writer that gave no reason, where the copy would fit: the failure has another cause.
+    if (!brak_miejsca && wolne_teraz >= potrzeba) return false;
+    // The oldest go until the copy fits; where the file system said there was no room though
+    // the figures say it fits, one at least.
+    bool usunieta = false;
+    for (const KopiaWFolderze& k : kopie) {
+        if (usunieta && (!znany || wolne_teraz >= potrzeba)) break;
+        if (!rtl::deleteFile(k.nazwa)) return false;
+        usunieta = true;
+        wolne_teraz = wolne();
+    }
+    return usunieta;
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
     for (;;) {
-        bool brak_miejsca = false;
-        if (zapisz_do(nazwa, brak_miejsca)) return true;
+        const ZapisKopii zapis = zapisz_do(nazwa);
+        if (zapis.stan == ZapisKopii::Stan::zapisana) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
-        const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();
-        const std::string zastepowana = kopia_do_usuniecia(kopie);
-        if (zastepowana.empty()) return false;
-        if (!brak_miejsca) {
-            // The writer did not say it ran out of room. That is still likely while the folder
-            // has less free room than the largest copy there takes; once such a copy would
-            // fit, the failure has another cause, and nothing more is dropped for it.
-            std::uint64_t potrzeba = 0;
-            for (const KopiaWFolderze& k : kopie)
-                potrzeba = std::max(potrzeba, k.rozmiar);
-            const std::uint64_t wolne = wolne_miejsce ? wolne_miejsce(folder) : rtl::freeSpace(folder);
-            if (potrzeba == 0 || wolne >= potrzeba) return false;
-        }
-        if (!rtl::deleteFile(zastepowana)) return false;
+        if (!zrob_miejsce(zapis)) return false;
     }
 }
 

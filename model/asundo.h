@@ -7,6 +7,19 @@
 #include <string>
 #include <vector>
 
+// What a writer says of a copy it was asked to write.
+struct ZapisKopii {
+    enum class Stan {
+        zapisana,     // written whole
+        brak_miejsca, // the file system had no room for it
+        inny_powod,   // not written, for a reason other than room
+        nieudana,     // not written, for a reason the writer does not know
+    };
+    Stan stan = Stan::nieudana;
+    // The bytes the copy takes, where it was not written; 0 when the writer does not know.
+    std::uint64_t rozmiar = 0;
+};
+
 // The writer of the copies (in Dumvel the load/save form, through Tfasundointerface).
 class TCelKopii {
   public:
@@ -15,6 +28,10 @@ class TCelKopii {
     virtual void odczytaj_z_pliku(const std::string& nazwa) = 0;
     // Writes the whole register to the file; true when it was written whole.
     virtual bool zapisz_do_pliku(const std::string& nazwa) = 0;
+    // Writes the copy and says how it went. A writer that knows why a write failed and how
+    // large the copy is says so here; this one has only zapisz_do_pliku's answer, and the
+    // system's reason where that writer wrote on the calling thread and left it in errno.
+    virtual ZapisKopii zapisz_kopie(const std::string& nazwa);
 };
 
 // What the last call of zapamietaj did.
@@ -55,11 +72,11 @@ class Tfasundo {
     // private folder of the user (mode 0700, the user's, no link) nothing is written there,
     // nor through a slot that holds a link or anything not the user's own. Each copy is
     // written under a working name and renamed into its slot, so an earlier run's copy there
-    // is replaced even where it was made read-only. A copy that finds too little room drops
-    // the oldest copy of this month (where there is none, the oldest of other months) and
-    // tries again, so a full folder does not stop the copies for good, not even at a change
-    // of month; a failed copy takes no slot (but one that holds what no copy can replace, a
-    // folder, is passed over) and never stops the next ones.
+    // is replaced even where it was made read-only. A copy that finds too little room makes
+    // room by dropping copies, oldest first whatever their month, and tries again, so a full
+    // folder does not stop the copies for good; a copy that would not fit even with every
+    // copy dropped drops none. A failed copy takes no slot (but one that holds what no copy
+    // can replace, a folder, is passed over) and never stops the next ones.
     bool zapamietaj();
     WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
@@ -77,17 +94,24 @@ class Tfasundo {
         int slot = 0;
         bool tego_miesiaca = false;
         std::uint64_t rozmiar = 0;
-        std::int64_t czas = 0; // last written, in nanoseconds
+        std::uint64_t zajmuje = 0; // the room it takes in the folder's file system
+        std::int64_t czas = 0;     // last written, in nanoseconds
     };
     std::string nazwa_kopii(const std::string& znacznik, int slot) const;
-    // True when the copy was written; otherwise brak_miejsca tells whether the writer ran out
-    // of room (the system said so).
-    bool zapisz_do(const std::string& nazwa, bool& brak_miejsca);
-    // Writes the copy; while that fails for want of room, drops the oldest copy and writes
+    // The writer's word on the copy; an exception it raised is a failure with no reason.
+    ZapisKopii zapisz_do(const std::string& nazwa);
+    // Writes the copy; while that fails for want of room, drops the oldest copies and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
+    // Drops copies, oldest first, to make room for a copy that failed as `zapis` says; false
+    // when no room can be made for it or none is wanting.
+    bool zrob_miejsce(const ZapisKopii& zapis);
+    // Every copy that may be dropped for room, oldest first.
     std::vector<KopiaWFolderze> kopie_w_folderze() const;
-    std::string kopia_do_usuniecia(const std::vector<KopiaWFolderze>& kopie) const;
+    // The free room of the folder, and the room a file of `bajty` takes or gives back there.
+    std::uint64_t wolne() const;
+    std::uint64_t miejsce_na(std::uint64_t bajty) const;
+    std::uint64_t zwalnia(const KopiaWFolderze& k) const;
     WynikKopii kopiuj();
     std::string nazwa_robocza() const;
 };

@@ -771,12 +771,8 @@ bool zapisz_do(const Aplikacja& a, const Koncowka& k, rtl::WriteSink& ujscie) {
     return p.zakoncz();
 }
 
-} // namespace
-
-std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
-    Koncowka k;
-    if (!przygotuj_koncowke(a, stany, k)) return {};
-    // The file's size is worked out first, so that its bytes go into one string of that size.
+// The bytes the whole file takes, worked out without writing it.
+std::size_t rozmiar_pliku(const Aplikacja& a, const Koncowka& k) {
     std::size_t rozmiar = 1 + 4 + k.opcje.data().size();
     for (const TPoz& p : a.pozycje->elementy)
         rozmiar += rozmiar_poz(p);
@@ -784,6 +780,16 @@ std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
         rozmiar += rozmiar_slownika(*a.slowniki[kod]);
     for (const std::string& b : k.bloki)
         rozmiar += b.size();
+    return rozmiar;
+}
+
+} // namespace
+
+std::string zapisz_rejestr(const Aplikacja& a, const TStanyOkien* stany) {
+    Koncowka k;
+    if (!przygotuj_koncowke(a, stany, k)) return {};
+    // The file's size is worked out first, so that its bytes go into one string of that size.
+    const std::size_t rozmiar = rozmiar_pliku(a, k);
     struct DoNapisu : rtl::WriteSink {
         bool write(std::string_view bajty) override {
             if (bajty.size() > napis.size() - zapisane) return false;
@@ -871,20 +877,27 @@ bool odczytaj_plik_danych(const std::string& nazwa, bool import, Aplikacja& a, T
     return true;
 }
 
-bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany) {
+ZapisKopii zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany) {
+    ZapisKopii z{ZapisKopii::Stan::inny_powod, 0};
     try {
-        if (!rejestr_kompletny(a)) return false;
+        if (!rejestr_kompletny(a)) return z;
         Koncowka k;
-        return przygotuj_koncowke(a, stany, k) &&
-               rtl::writeFileAtomic(nazwa, [&](rtl::WriteSink& ujscie) { return zapisz_do(a, k, ujscie); });
+        if (!przygotuj_koncowke(a, stany, k)) return z;
+        const rtl::WriteResult w = rtl::writeFileAtomicResult(
+            nazwa, [&](rtl::WriteSink& ujscie) { return zapisz_do(a, k, ujscie); });
+        z.stan = w == rtl::WriteResult::written  ? ZapisKopii::Stan::zapisana
+                 : w == rtl::WriteResult::noRoom ? ZapisKopii::Stan::brak_miejsca
+                                                 : ZapisKopii::Stan::inny_powod;
+        // Worked out only where the write failed: a save that went through needs no figure.
+        if (z.stan != ZapisKopii::Stan::zapisana) z.rozmiar = rozmiar_pliku(a, k);
     } catch (const std::bad_alloc&) {
-        return false;
     }
+    return z;
 }
 
 bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
                         const TStanyOkien* stany) {
-    if (!zapisz_kopie_danych(nazwa, a, stany)) {
+    if (zapisz_kopie_danych(nazwa, a, stany).stan != ZapisKopii::Stan::zapisana) {
         zglos_blad(bl_zapis);
         return false;
     }

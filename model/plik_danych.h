@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/asundo.h"
 #include "model/opcje.h"
 #include "model/pozycje.h"
 #include "model/slowniki.h"
@@ -109,5 +110,7 @@ bool odczytaj_plik_importu(const std::string& nazwa, const Aplikacja& a, TRejest
 bool zapisz_plik_danych(const std::string& nazwa, bool zachowaj_zmiane, Aplikacja& a,
                         const TStanyOkien* stany);
 // The same write without a report and with the modified flag left alone: a backup copy,
-// whose failure is reported as a failed backup, not as a failed save.
-bool zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany);
+// whose failure is reported as a failed backup, not as a failed save. Says whether the copy
+// was written, found no room (whichever thread wrote it) or failed otherwise, and, where it
+// was not written, how many bytes it takes.
+ZapisKopii zapisz_kopie_danych(const std::string& nazwa, const Aplikacja& a, const TStanyOkien* stany);

@@ -180,7 +180,11 @@ void Tffinwentlosa::pokaz_cennik() {
 void Tffinwentlosa::odczytaj_z_pliku(const std::string&) {}
 
 bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) {
-    if (nazwa.empty()) return false;
+    return zapisz_kopie(nazwa).stan == ZapisKopii::Stan::zapisana;
+}
+
+ZapisKopii Tffinwentlosa::zapisz_kopie(const std::string& nazwa) {
+    if (nazwa.empty()) return {};
     KlepsydrKursor klepsydra;
     return zapisz_kopie_danych(nazwa, aplikacja(), &stany_okien);
 }

@@ -64,6 +64,8 @@ class Tffinwentlosa : public Tfasundointerface, public TZapisRejestru {
     // A backup copy: a complete data file that leaves the modified flag as it is. A failure
     // is not reported here: the main window reports it as a failed backup.
     bool zapisz_do_pliku(const std::string& nazwa) override;
+    // The same, telling a copy that found no room, and how large it is, to the backups.
+    ZapisKopii zapisz_kopie(const std::string& nazwa) override;
 
   private:
     std::string folder_programu() const;

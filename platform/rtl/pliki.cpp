@@ -336,28 +336,51 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
 }
 
 bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink&)>& produce) {
-    if (path.empty()) return false;
+    return writeFileAtomicResult(path, produce) == WriteResult::written;
+}
+
+namespace {
+
+bool brak_miejsca(int blad) {
+    return blad == ENOSPC || blad == EDQUOT;
+}
+
+} // namespace
+
+WriteResult writeFileAtomicResult(const std::string& path, const std::function<bool(WriteSink&)>& produce) {
+    // The system's reason for the first failure, taken where it happened: a later call (the
+    // removal of the temporary file) would overwrite errno.
+    int blad = 0;
+    const auto wynik = [&blad](bool ok) {
+        if (ok) return WriteResult::written;
+        return brak_miejsca(blad) ? WriteResult::noRoom : WriteResult::failed;
+    };
+    const auto zanotuj = [&blad] {
+        if (blad == 0) blad = errno;
+        return false;
+    };
+    if (path.empty()) return WriteResult::failed;
     const std::string cel = linkTarget(path);
-    if (cel.empty()) return false;
+    if (cel.empty()) return WriteResult::failed;
     const std::string plik = extractFileName(cel);
-    if (plik.empty() || plik == "." || plik == "..") return false;
+    if (plik.empty() || plik == "." || plik == "..") return WriteResult::failed;
     const std::string folder = extractFilePath(cel);
     const char* folder_c = folder.empty() ? "." : folder.c_str();
 
     struct stat stary {};
     const bool istnieje = lstat(cel.c_str(), &stary) == 0;
-    if (!istnieje && errno != ENOENT) return false;
-    if (istnieje && (!S_ISREG(stary.st_mode) || !wolno_pisac(cel, stary))) return false;
+    if (!istnieje && errno != ENOENT) return WriteResult::failed;
+    if (istnieje && (!S_ISREG(stary.st_mode) || !wolno_pisac(cel, stary))) return WriteResult::failed;
     // A folder without any write permission is closed to root as well.
     struct stat st_folderu {};
     if (stat(folder_c, &st_folderu) != 0 || !S_ISDIR(st_folderu.st_mode) || (st_folderu.st_mode & 0222) == 0)
-        return false;
+        return WriteResult::failed;
 
     // Opened first: a save whose rename could not be made to last is not begun. A folder the
     // user may write but not read (no read bit) cannot be opened to sync; the save still goes
     // ahead there, as it always could.
     const int fd_folderu = open(folder_c, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_folderu < 0 && errno != EACCES) return false;
+    if (fd_folderu < 0 && errno != EACCES) return WriteResult::failed;
     Deskryptor df(fd_folderu);
 
     usun_pozostalosci(folder, plik);
@@ -368,17 +391,23 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
         // Held until the rename: the next save leaves a file that is still being written alone.
         flock(fd, LOCK_EX | LOCK_NB);
     } else {
-        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || errno == ENOSPC ||
-            errno == EDQUOT)
-            return false;
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || brak_miejsca(errno))
+            return wynik(zanotuj());
         fd = utworz_nazwany(folder, plik, nazwa);
-        if (fd < 0) return false;
+        if (fd < 0) return wynik(zanotuj());
     }
     Deskryptor d(fd);
+    // The sink may be called on another thread: it keeps the reason of its own failure, which
+    // the save reads once `produce` has returned.
     struct DoPliku : WriteSink {
         explicit DoPliku(int fd) : fd(fd) {}
-        bool write(std::string_view bytes) override { return zapisz_wszystko(fd, bytes); }
+        bool write(std::string_view bytes) override {
+            if (zapisz_wszystko(fd, bytes)) return true;
+            blad = errno;
+            return false;
+        }
         int fd;
+        int blad = 0;
     } ujscie(fd);
     bool ok = false;
     try {
@@ -387,6 +416,7 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
         if (!nazwa.empty()) unlink(nazwa.c_str());
         throw;
     }
+    if (!ok) blad = ujscie.blad;
     if (ok) {
         if (istnieje) {
             // The group where the user may set it (root keeps the owner as well); then the
@@ -394,22 +424,22 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
             const uid_t wlasciciel = geteuid() == 0 ? stary.st_uid : static_cast<uid_t>(-1);
             if (stary.st_gid != getegid() || (geteuid() == 0 && stary.st_uid != 0))
                 (void)!fchown(fd, wlasciciel, stary.st_gid);
-            ok = fchmod(fd, stary.st_mode & 07777) == 0;
+            ok = fchmod(fd, stary.st_mode & 07777) == 0 || zanotuj();
         } else {
             const mode_t um = umask(0);
             umask(um);
-            ok = fchmod(fd, 0666 & ~um) == 0;
+            ok = fchmod(fd, 0666 & ~um) == 0 || zanotuj();
         }
     }
-    ok = ok && fsync(fd) == 0;
+    ok = ok && (fsync(fd) == 0 || zanotuj());
     if (ok && nazwa.empty()) {
         nazwa = nadaj_nazwe(fd, folder, plik);
-        ok = !nazwa.empty();
+        ok = !nazwa.empty() || zanotuj();
     }
-    if (ok) ok = std::rename(nazwa.c_str(), cel.c_str()) == 0;
+    if (ok) ok = std::rename(nazwa.c_str(), cel.c_str()) == 0 || zanotuj();
     if (!ok && !nazwa.empty()) unlink(nazwa.c_str());
     // The file's bytes were synced; the rename lasts only once its folder is synced too.
-    return ok && (fd_folderu < 0 || synchronizuj_folder(fd_folderu));
+    return wynik(ok && (fd_folderu < 0 || synchronizuj_folder(fd_folderu) || zanotuj()));
 }
 
 bool syncFolder(const std::string& folder) {
@@ -445,6 +475,19 @@ std::uint64_t fileSize(const std::string& path) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::uint64_t spaceTaken(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0) return 0;
+    return static_cast<std::uint64_t>(st.st_blocks) * 512;
+}
+
+std::uint64_t spaceFor(const std::string& folder, std::uint64_t bytes) {
+    struct statvfs s {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &s) != 0 || s.f_frsize == 0) return bytes;
+    const std::uint64_t blok = s.f_frsize;
+    return bytes / blok * blok + (bytes % blok != 0 ? blok : 0);
 }
 
 bool modificationTime(const std::string& path, std::int64_t& nanoseconds) {

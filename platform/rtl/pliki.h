@@ -86,6 +86,15 @@ class WriteSink {
 // in order, so that no buffer of the whole file is needed. False from `produce` or from the
 // sink fails the save as a failed write does.
 bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink&)>& produce);
+// How a save went.
+enum class WriteResult {
+    written,
+    noRoom, // the file system said it has no room (or the user's quota is spent)
+    failed, // any other failure
+};
+// The same save, telling a save that found no room from one that failed otherwise, whichever
+// thread wrote the bytes the sink took.
+WriteResult writeFileAtomicResult(const std::string& path, const std::function<bool(WriteSink&)>& produce);
 // The file a path finally names: symbolic links followed (relative ones against the link's
 // own folder); a link to nothing gives the missing target's path. The path itself when it is
 // no link; "" for a loop of links.
@@ -105,6 +114,12 @@ Occupant occupantOf(const std::string& path);
 std::uint64_t freeSpace(const std::string& folder);
 // The size of a regular file; 0 when there is none.
 std::uint64_t fileSize(const std::string& path);
+// The room a file at the path (not a link's target) takes in its file system, which removing
+// it gives back; 0 when there is nothing.
+std::uint64_t spaceTaken(const std::string& path);
+// The room a file of `bytes` bytes takes in the folder's file system: the bytes rounded up to
+// its blocks.
+std::uint64_t spaceFor(const std::string& folder, std::uint64_t bytes);
 // When the file at the path (not a link's target) was last written, in nanoseconds since
 // 1970; false when nothing can be looked at there.
 bool modificationTime(const std::string& path, std::int64_t& nanoseconds);

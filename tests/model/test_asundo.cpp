@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "bench/generator.h"
 #include "folder_testowy.h"
+#include "model/aplikacja.h"
 #include "model/asundo.h"
+#include "model/plik_danych.h"
 #include "obserwacja_wywolan.h"
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
@@ -417,7 +422,8 @@ namespace {
 
 // A run of Dumvel's copies over the test's folder in the month of `dzien`, `zapisy` saves
 // long: every save must leave its own copy as the newest.
-void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zapisy) {
+void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zapisy,
+              std::vector<int>* zapisane = nullptr) {
     rtl::setToday(dzien);
     Tfasundo a;
     a.wolne_miejsce = [&](const std::string& f) { return p.miejsce - p.zajete(f + "x"); };
@@ -427,13 +433,14 @@ void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zap
         std::string t;
         EXPECT_TRUE(rtl::readFile(a.nazwa_kopii(std::min(a.liczba_kopii, a.maks_kopii) - 1), t));
         EXPECT_EQ(rtl::trim(t), "kopia " + std::to_string(p.numer)) << zapis;
+        if (zapisane) zapisane->push_back(p.numer);
     }
 }
 
-// Room for three copies and a half: at a change of month no copy of the new month can make
-// the room, so the oldest copy of an earlier month goes; the earlier month's copies are kept
-// as long as this month's can make it. A link or what is not the user's, under an earlier
-// month's name, is never dropped.
+// Room for three copies and a half: the copies dropped for room are the oldest, whatever
+// their month, so at a change of month the earlier month's go first and the new month's
+// copies stay beside the newest. A link or what is not the user's, under an earlier month's
+// name, is never dropped.
 TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
     const std::string ofiara = folder + "ofiara.inw";
     ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
@@ -462,37 +469,55 @@ TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
         przebieg(kopie, p, rtl::encodeDate(2026, 1, 2), 1);
         EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
         przebieg(kopie, p, rtl::encodeDate(2026, 1, 5), 5);
-        EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"gr", 2}, {"pa", 1}, {"st", 1}}));
+        // The oldest went first: December's, then January's own.
+        EXPECT_EQ(miesiace(), (std::map<std::string, int>{{"pa", 1}, {"st", 3}}));
         umask(dawna);
         EXPECT_EQ(tresc("ofiara.inw"), "moje dane");
         EXPECT_TRUE(std::filesystem::is_symlink(kopie + "pa0.inw"));
     }
 }
 
-// A register grown past the room its earlier copies left: as long as the writer says it ran
-// out of room, copies are dropped (this month's oldest, then other months' oldest) until the
-// new copy fits; a writer that says nothing gets its copy dropped no further than the
-// largest copy there would fit.
+// The numbers of the copies in the folder, in order.
+std::vector<int> numery(const std::string& folder) {
+    std::vector<int> w;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        std::string t;
+        if (rtl::readFile(e.path().string(), t) && t.rfind("kopia ", 0) == 0)
+            w.push_back(std::stoi(t.substr(6)));
+    }
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
+// A register grown past the room its earlier copies left, with a writer that says it ran out
+// of room but not how large its copy is: copies are dropped one at a time, the oldest first
+// whatever their month, until the new copy fits. A writer that says nothing gets copies
+// dropped only while the free room is below the largest copy there.
 TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
+    std::vector<int> zapisane; // the numbers of the copies written, in order
+    const auto najnowsze = [&](std::size_t ile) {
+        return std::vector<int>(zapisane.end() - static_cast<long>(ile), zapisane.end());
+    };
     pisarz.rozmiar = 1000;
     pisarz.miejsce = 10100;
     pisarz.mowi_o_miejscu = true;
-    przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 10);
+    przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 10, &zapisane);
     pisarz.rozmiar = 1500;
-    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 2), 1);
-    EXPECT_EQ(pliki().size(), 9u); // two December copies made room for it
-    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 5), 3);
-    EXPECT_EQ(pliki().size(), 9u);
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 2), 1, &zapisane);
+    EXPECT_EQ(numery(folder), najnowsze(9)); // two December copies made room for it
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 2, 5), 3, &zapisane);
+    EXPECT_EQ(numery(folder), najnowsze(8));
     pisarz.rozmiar = 2600;
-    przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 6), 1);
-    EXPECT_EQ(pliki().size(), 8u); // January's copy and a December one
+    przebieg(folder, pisarz, rtl::encodeDate(2026, 3, 6), 1, &zapisane);
+    EXPECT_EQ(numery(folder), najnowsze(6));
     pisarz.mowi_o_miejscu = false;
     pisarz.rozmiar = 5000;
+    rtl::setToday(rtl::encodeDate(2026, 4, 1));
     Tfasundo a;
     a.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
     a.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
     EXPECT_FALSE(a.zapamietaj());
-    EXPECT_EQ(pliki().size(), 7u); // the largest, January's, went; then a December one would fit
+    EXPECT_EQ(numery(folder), najnowsze(4)); // then the largest copy there would fit
 }
 
 // Copies an earlier run left read-only (made under a umask that takes every write bit, or
@@ -511,6 +536,196 @@ TEST_F(Kopie, ReadOnlyCopiesOfAnEarlierRunAreReplaced) {
     EXPECT_EQ(tresc("gr0.inw"), "kopia 31");
     EXPECT_EQ(tresc("gr9.inw"), "kopia 40");
     EXPECT_EQ(pliki().size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+// A small tmpfs of the test's own, mounted in a mount namespace private to the test's thread
+// (and the threads it starts, the copy writer's among them), so the copies meet the file
+// system's own "no room". Only where the system lets the test mount one (root); elsewhere
+// `folder` stays empty.
+class MalyTmpfs {
+  public:
+    MalyTmpfs(const std::string& gdzie, std::uint64_t bajty) {
+        static const bool prywatna =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!prywatna || mkdir(gdzie.c_str(), 0700) != 0) return;
+        const std::string opcje = "size=" + std::to_string(bajty) + ",mode=0700";
+        if (mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, opcje.c_str()) != 0) return;
+        folder = gdzie + "/";
+    }
+    ~MalyTmpfs() {
+        if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
+    }
+    MalyTmpfs(const MalyTmpfs&) = delete;
+    MalyTmpfs& operator=(const MalyTmpfs&) = delete;
+    std::string folder;
+};
+
+// Dumvel's own copy writer over the register in memory: the data file writer with its writer
+// thread.
+class PisarzRejestru : public TCelKopii {
+  public:
+    void odczytaj_z_pliku(const std::string&) override {}
+    bool zapisz_do_pliku(const std::string& nazwa) override {
+        return zapisz_kopie(nazwa).stan == ZapisKopii::Stan::zapisana;
+    }
+    ZapisKopii zapisz_kopie(const std::string& nazwa) override {
+        ZapisKopii z = zapisz_kopie_danych(nazwa, aplikacja(), nullptr);
+        if (inny_powod && z.stan == ZapisKopii::Stan::brak_miejsca) z.stan = ZapisKopii::Stan::inny_powod;
+        return z;
+    }
+    bool inny_powod = false; // a failure for want of room is told as one for another reason
+};
+
+// Saves of generated registers, each told apart by the text of its first item, and the copies
+// each leaves in a folder of its own.
+class KopieWCiasnymFolderze : public ::testing::Test {
+  protected:
+    std::string baza;
+    PisarzRejestru pisarz;
+    std::map<std::string, int> zapis_kopii; // a copy's bytes: the save that wrote it
+    int zapisy = 0;
+
+    void SetUp() override {
+        baza = nowy_folder_testowy("inw_tmpfs_");
+        ASSERT_FALSE(baza.empty());
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(baza);
+        rtl::resetClock();
+    }
+    // The bytes a copy of a register of n items takes.
+    static std::uint64_t rozmiar_kopii(int n) {
+        GenerowanyRejestr r(n);
+        return zapisz_rejestr(aplikacja(), nullptr).size();
+    }
+    // One save of a register of n items in the run `a`: true when its copy was written.
+    bool zapisz(Tfasundo& a, int n) {
+        GenerowanyRejestr r(n);
+        ++zapisy;
+        r.pozycje.elementy[0].nazwa = "zapis " + std::to_string(zapisy);
+        zapis_kopii[zapisz_rejestr(aplikacja(), nullptr)] = zapisy;
+        return a.zapamietaj();
+    }
+    // The saves whose copies are in the folder, in order.
+    std::vector<int> zapisy_w_folderze(const std::string& folder) {
+        std::vector<int> w;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            std::string t;
+            const auto z = rtl::readFile(e.path().string(), t) ? zapis_kopii.find(t) : zapis_kopii.end();
+            w.push_back(z != zapis_kopii.end() ? z->second : -1);
+        }
+        std::sort(w.begin(), w.end());
+        return w;
+    }
+};
+
+#define MALY_TMPFS(nazwa, bajty)                                                                             \
+    MalyTmpfs nazwa(baza + #nazwa, bajty);                                                                   \
+    if (nazwa.folder.empty()) GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
+
+// A copy that cannot fit in the folder even with every copy dropped fails and drops nothing:
+// the ten December copies stay byte for byte.
+TEST_F(KopieWCiasnymFolderze, ACopyThatCannotFitDropsNothing) {
+    MALY_TMPFS(kopie, 512 << 10);
+    rtl::setToday(rtl::encodeDate(2025, 12, 3));
+    Tfasundo grudzien;
+    grudzien.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(zapisz(grudzien, 5)) << i;
+    std::map<std::string, std::string> przed;
+    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
+        ASSERT_TRUE(rtl::readFile(e.path().string(), przed[e.path().filename().string()]));
+    ASSERT_GT(rozmiar_kopii(600), std::uint64_t{512} << 10);
+    rtl::setToday(rtl::encodeDate(2026, 1, 2));
+    Tfasundo styczen;
+    styczen.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
+    EXPECT_FALSE(zapisz(styczen, 600));
+    EXPECT_EQ(styczen.ostatni_wynik, WynikKopii::nieudana);
+    std::map<std::string, std::string> po;
+    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
+        ASSERT_TRUE(rtl::readFile(e.path().string(), po[e.path().filename().string()]));
+    EXPECT_EQ(po.size(), 10u);
+    EXPECT_TRUE(po == przed);
+    // A copy that would fit once copies were dropped, but failed for another reason than room,
+    // drops nothing either.
+    ASSERT_LT(rozmiar_kopii(200), std::uint64_t{512} << 10);
+    pisarz.inny_powod = true;
+    EXPECT_FALSE(zapisz(styczen, 200));
+    po.clear();
+    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
+        ASSERT_TRUE(rtl::readFile(e.path().string(), po[e.path().filename().string()]));
+    EXPECT_TRUE(po == przed);
+}
+
+// Room for four copies; six November saves, then twenty-four December saves of a register that
+// grows by a hundred items each time. Every copy that fits in the folder alone is written, and
+// the copies dropped for it are the oldest; one that cannot fit drops nothing.
+TEST_F(KopieWCiasnymFolderze, AGrowingRegisterDropsTheOldestCopiesAndOnlyForRoom) {
+    const std::uint64_t kopia = rozmiar_kopii(500);
+    const std::uint64_t miejsce = (4 * kopia + kopia / 2 + 4095) / 4096 * 4096;
+    MALY_TMPFS(kopie, miejsce);
+    rtl::setToday(rtl::encodeDate(2025, 11, 20));
+    Tfasundo listopad;
+    listopad.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(zapisz(listopad, 500)) << zapisy;
+    rtl::setToday(rtl::encodeDate(2025, 12, 3));
+    Tfasundo grudzien;
+    grudzien.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
+    int nie_zmiescily_sie = 0;
+    for (int i = 1; i <= 24; ++i) {
+        const int n = 500 + 100 * i;
+        const std::vector<int> przed = zapisy_w_folderze(kopie.folder);
+        const bool miesci_sie = rtl::spaceFor(kopie.folder, rozmiar_kopii(n)) <= miejsce;
+        const bool zapisana = zapisz(grudzien, n);
+        const std::vector<int> po = zapisy_w_folderze(kopie.folder);
+        if (!miesci_sie) {
+            ++nie_zmiescily_sie;
+            EXPECT_FALSE(zapisana) << zapisy;
+            EXPECT_EQ(po, przed) << zapisy;
+            continue;
+        }
+        ASSERT_TRUE(zapisana) << zapisy;
+        ASSERT_FALSE(po.empty());
+        EXPECT_EQ(po.back(), zapisy);
+        // What is left of the copies before are the newest of them.
+        const std::vector<int> zostaly(po.begin(), po.end() - 1);
+        EXPECT_TRUE(
+            std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
+            << zapisy;
+    }
+    EXPECT_GT(nie_zmiescily_sie, 0);
+    EXPECT_LT(nie_zmiescily_sie, 24);
+}
+
+// Room for three copies and a half, over December, December again, January and February:
+// after every save its copy and the one of the save before are there.
+TEST_F(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
+    const std::uint64_t kopia = rozmiar_kopii(300);
+    MALY_TMPFS(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+    const std::pair<double, int> przebiegi[] = {{rtl::encodeDate(2025, 12, 3), 12},
+                                                {rtl::encodeDate(2025, 12, 20), 6},
+                                                {rtl::encodeDate(2026, 1, 2), 10},
+                                                {rtl::encodeDate(2026, 2, 1), 5}};
+    for (const auto& [dzien, ile] : przebiegi) {
+        rtl::setToday(dzien);
+        Tfasundo a;
+        a.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
+        for (int i = 0; i < ile; ++i) {
+            ASSERT_TRUE(zapisz(a, 300)) << zapisy;
+            const std::vector<int> w = zapisy_w_folderze(kopie.folder);
+            EXPECT_EQ(w.size(), std::min<std::size_t>(zapisy, 3)) << zapisy;
+            ASSERT_GE(w.size(), std::min<std::size_t>(zapisy, 2)) << zapisy;
+            EXPECT_EQ(w[w.size() - 1], zapisy);
+            if (zapisy > 1) {
+                EXPECT_EQ(w[w.size() - 2], zapisy - 1);
+            }
+        }
+    }
 }
 
 } // namespace
