@@ -9,8 +9,16 @@
 
 namespace pamiec_systemu {
 
+namespace {
+
+bool mapowany(std::size_t bajty) {
+    return mapuje_duze_bloki && bajty >= najmniejszy_mapowany;
+}
+
+} // namespace
+
 void* przydziel(std::size_t bajty, std::size_t wyrownanie) {
-    if (bajty < najmniejszy_mapowany) {
+    if (!mapowany(bajty)) {
         void* p = nullptr;
         if (posix_memalign(&p, wyrownanie, bajty) != 0) throw std::bad_alloc();
         return p;
@@ -32,7 +40,7 @@ void* przydziel(std::size_t bajty, std::size_t wyrownanie) {
 }
 
 void zwolnij(void* p, std::size_t bajty) noexcept {
-    if (bajty < najmniejszy_mapowany)
+    if (!mapowany(bajty))
         std::free(p);
     else
         munmap(p, bajty);

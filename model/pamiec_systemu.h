@@ -4,10 +4,24 @@
 // with the allocator: glibc's raises the size from which it maps memory itself whenever mapped
 // memory is freed, so after a register replaced another the next one's blocks would come from
 // its heap, and each open would keep more memory than the one before.
+// Under AddressSanitizer every block comes from the allocator instead: the sanitizer knows the
+// bounds only of what its allocator gave, so an overrun of a mapped block would go unnoticed.
 #pragma once
 #include <cstddef>
 
 namespace pamiec_systemu {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool mapuje_duze_bloki = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool mapuje_duze_bloki = false;
+#else
+inline constexpr bool mapuje_duze_bloki = true;
+#endif
+#else
+inline constexpr bool mapuje_duze_bloki = true;
+#endif
 
 // Blocks of at least this many bytes are mapped (what glibc maps at a process's start); smaller
 // ones come from the allocator.

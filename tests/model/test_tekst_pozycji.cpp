@@ -1,9 +1,12 @@
 #include "model/tekst_pozycji.h"
 
+#include "model/pamiec_systemu.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +122,25 @@ TEST(TTekst, ATextSetFromItsOwnBytesKeepsThem) {
             m.ustaw(t, t.widok().substr(1));
             EXPECT_EQ(t, wzor.substr(1)) << n << " " << i;
         }
+    }
+}
+
+// The sanitizer build sees the bounds of every block, the large ones that a release build maps
+// straight from the system among them: a byte written past a register's text block (large and
+// aligned on its own size) or past an instalment block is reported.
+TEST(PamiecSystemu, TheSanitizerSeesTheBoundsOfLargeBlocks) {
+    if (pamiec_systemu::mapuje_duze_bloki) GTEST_SKIP() << "only the sanitizer build checks bounds";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<std::size_t, std::size_t> bloki[] = {
+        {std::size_t{1} << 20, std::size_t{1} << 20}, // a text block
+        {pamiec_systemu::najmniejszy_mapowany, 8},    // the smallest mapped one
+        {std::size_t{3} << 20, 8},                    // an instalment block
+    };
+    for (const auto& [bajty, wyrownanie] : bloki) {
+        auto* blok = static_cast<char*>(pamiec_systemu::przydziel(bajty, wyrownanie));
+        blok[bajty - 1] = 1;
+        EXPECT_DEATH(static_cast<volatile char*>(blok)[bajty] = 1, "heap-buffer-overflow") << bajty;
+        pamiec_systemu::zwolnij(blok, bajty);
     }
 }
 
