@@ -63,7 +63,9 @@ int Tffinwentile::zapytaj(bool& kopiuj, int miejsce) {
     miejsce_ = miejsce;
     anulowano = false;
     SetActiveControl(Edit1);
-    ShowModal();
+    // Only "Dodaj" and Enter give mrOk: Esc, "Anuluj" and any other close (the window
+    // manager's among them) cancel.
+    if (ShowModal() != mrOk) anulowano = true;
     if (anulowano) return 0;
     kopiuj = CheckBox1->Checked();
     long long n = 0;

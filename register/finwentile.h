@@ -22,8 +22,9 @@ class Tffinwentile : public TForm {
 
     bool anulowano = false;
 
-    // The number of records to add, 0 when cancelled or when the text is no integer (the
-    // edit then shows "0"). `kopiuj` takes the tick only when the dialog was not cancelled.
+    // The number of records to add, 0 when cancelled (closed otherwise than by "Dodaj" or
+    // Enter) or when the text is no integer (the edit then shows "0"). `kopiuj` takes the
+    // tick only when the dialog was not cancelled.
     // A count above `miejsce` (the records the list can still take) is refused with a
     // message and the dialog stays open.
     int zapytaj(bool& kopiuj, int miejsce);

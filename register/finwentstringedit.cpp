@@ -16,7 +16,6 @@
 #include "register/finwentlosa.h"
 #include "register/okna.h"
 
-#include <QWindow>
 #include <algorithm>
 
 Tffinwentstringedit* ffinwentstringedit = nullptr;
@@ -318,15 +317,10 @@ void Tffinwentstringedit::FormKeyDown(TObject*, WORD& Key, TShiftState) {
         mikrookienko->Hide();
     } else {
         mikrookienko->Show();
-        // This window is modal: the floating window takes input only as a window of its own.
-        if (QWindow* w = mikrookienko->windowHandle()) w->setTransientParent(windowHandle());
         mikrookienko->odswiez(this);
     }
 }
 
 void Tffinwentstringedit::FormClose(TObject*, TCloseAction&) {
-    if (!mikrookienko) return;
-    if (mikrookienko->Visible()) mikrookienko->Hide();
-    if (QWindow* w = mikrookienko->windowHandle())
-        if (w->transientParent() == windowHandle()) w->setTransientParent(nullptr);
+    if (mikrookienko && mikrookienko->Visible()) mikrookienko->Hide();
 }

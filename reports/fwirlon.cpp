@@ -40,6 +40,7 @@ Tffwirlon::Tffwirlon() {
     SetClientWidth(440);
     SetClientHeight(300);
     SetPosition(poMainFormCenter);
+    SetKeyPreview(true);
     Font()->SetName("MS Sans Serif");
     Font()->SetPixelHeight(13);
 
@@ -64,6 +65,7 @@ Tffwirlon::Tffwirlon() {
     Przycisk2 = przycisk(this, 250, "Zamknij", 0x5962F9, 0xA8B0FB);
     Przycisk1->OnClick = [this](TObject* s) { Przycisk1Click(s); };
     Przycisk2->OnClick = [this](TObject* s) { Przycisk2Click(s); };
+    OnKeyDown = [this](TObject* s, WORD& k, TShiftState sh) { FormKeyDown(s, k, sh); };
 }
 
 void Tffwirlon::pokaz() {
@@ -77,6 +79,14 @@ void Tffwirlon::Przycisk1Click(TObject*) {
 
 void Tffwirlon::Przycisk2Click(TObject*) {
     Close();
+}
+
+void Tffwirlon::FormKeyDown(TObject* Sender, WORD& Key, TShiftState) {
+    // Neither drawn button takes the focus: Esc leaves the dialog as "Zamknij" does.
+    if (Key == VK_ESCAPE) {
+        Key = 0;
+        Przycisk2Click(Sender);
+    }
 }
 
 Tffwirlon::~Tffwirlon() {

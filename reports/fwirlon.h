@@ -1,6 +1,7 @@
 // Tffwirlon: publishing the catalogue. "Utwórz plik" writes the whole register, in the data
 // file format, as "Inwentarz.kat" in the program folder, for the catalogue viewer; the
-// register's modified flag and current file name stay as they are.
+// register's modified flag and current file name stay as they are. Esc closes the dialog
+// as "Zamknij" does.
 #pragma once
 #include "platform/ui/forms.h"
 
@@ -22,6 +23,7 @@ class Tffwirlon : public TForm {
     void pokaz();
     void Przycisk1Click(TObject* Sender);
     void Przycisk2Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 };
 
 extern Tffwirlon* ffwirlon;

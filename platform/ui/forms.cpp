@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -79,6 +80,26 @@ KeyRouter* keyRouter() {
         qApp->installEventFilter(r);
     }
     return r;
+}
+
+// The form in its modal loop whose window Qt blocks the others for: the modal window on
+// top. None when no form is modal, or when a window of Qt's own is on top of them.
+TForm* topModalForm() {
+    QWindow* top = QGuiApplication::modalWindow();
+    if (!top) return nullptr;
+    for (TForm* f : allForms())
+        if (f->Modal() && f->windowHandle() == top) return f;
+    return nullptr;
+}
+
+// Ties a form's window to a modal form's as a transient window, which Qt does not block
+// while that form is open; none unties it. A tie that would close a circle is not made.
+void tieTo(TForm* form, TForm* modal) {
+    QWindow* w = form->windowHandle();
+    if (!w) return;
+    QWindow* to = modal && modal != form ? modal->windowHandle() : nullptr;
+    if (to && w->isAncestorOf(to, QWindow::IncludeTransients)) to = nullptr;
+    if (w->transientParent() != to) w->setTransientParent(to);
 }
 
 bool isUtf8(const std::string& s) {
@@ -464,6 +485,11 @@ void TForm::SetVisible(bool v) {
         showRaised_ = appearing;
         placeOnShow();
         show();
+        // While a modal form is open Qt blocks every window but those tied to it: a form
+        // shown from it (an item's card from a modal list) takes keys and clicks for as
+        // long as that form is open.
+        if (!loop_)
+            if (TForm* m = topModalForm()) tieTo(this, m);
         showRaised_ = false;
         if (QGuiApplication::platformName() != "offscreen") raise();
         activateWindow();
@@ -522,6 +548,14 @@ TModalResult TForm::ShowModal() {
     }
     loop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    // What it showed while it was open goes on under the modal form still open beneath it,
+    // if any; otherwise, and once hidden, it stands on its own again.
+    if (QWindow* own = windowHandle()) {
+        TForm* next = topModalForm();
+        for (TForm* f : allForms())
+            if (QWindow* w = f->windowHandle(); w && w->transientParent() == own)
+                tieTo(f, f->isVisible() ? next : nullptr);
+    }
     if (below && below != this && below->isVisible()) below->activateWindow();
     return modalResult_;
 }

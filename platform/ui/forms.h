@@ -62,7 +62,10 @@ class TForm : public TWidget<QWidget> {
     void SetSize(int w, int h) override;
 
     // Shows the form and runs a nested loop until its ModalResult is set or it closes;
-    // returns the modal result (mrCancel when it was closed otherwise).
+    // returns the modal result (mrCancel when it was closed otherwise). A form shown (not
+    // modally) while it is the modal form on top is its transient window and takes keys and
+    // clicks while it runs; when it ends, such a form still shown goes over to the modal
+    // form beneath, if any, and stands on its own otherwise.
     TModalResult ShowModal();
     bool Modal() const { return loop_ != nullptr; }
     TModalResult ModalResult() const { return modalResult_; }

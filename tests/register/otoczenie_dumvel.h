@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -44,7 +46,8 @@ class DostawcaDumvela : public TUiProvider {
     std::vector<QString> otwarte;       // documents and links opened
     std::vector<QString> wyjatki;       // exceptions shown by the application
     std::vector<TForm*> modalne;        // modal windows shown
-    // Runs inside each modal window's loop; by default the window is closed.
+    // Runs inside each modal window's loop; a window it leaves open with no result is then
+    // closed (one given a result closes with that result).
     std::function<void(TForm*)> w_oknie;
 
     // Runs when a message box is shown, with its text.
@@ -78,7 +81,7 @@ class DostawcaDumvela : public TUiProvider {
         modalne.push_back(f);
         QTimer::singleShot(0, f, [this, f] {
             if (w_oknie) w_oknie(f);
-            if (f->Modal()) f->Close();
+            if (f->Modal() && f->ModalResult() == mrNone) f->Close();
         });
     }
 };
@@ -179,6 +182,13 @@ class OtoczenieDumvela : public ::testing::Test {
         s->CheckBox1Click(s->CheckBox1);
         ogolne().zmodyfikowano = false;
         return s;
+    }
+    // Clicks a control in its middle through its window, as a user's click arrives: Qt drops
+    // it where a modal window blocks that window.
+    static void kliknij_w_oknie(TControl* c) {
+        QWidget* w = c->widget();
+        QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                          w->mapTo(w->window(), w->rect().center()));
     }
     // Adds an item named `nazwa` as the user would (the modified flag is set).
     void dodaj_pozycje(const std::string& nazwa) {

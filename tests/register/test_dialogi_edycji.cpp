@@ -3,6 +3,7 @@
 // spreadsheet help with its lock on the item grid.
 #include "otoczenie_dumvel.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
@@ -548,6 +549,60 @@ TEST_F(Wybor, AddManyFromTheItemGridCopiesTheCurrentItem) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pozycje()[i].nazwa, "wzor");
     EXPECT_EQ(s->ile_wierszy(), 4);
+}
+
+// "Dodaj rekordy" adds records only through "Dodaj" or Enter. Esc, "Anuluj" and any other
+// close (the window manager's close request, a close event) cancel: the item grid adds
+// nothing and the tick is not taken.
+TEST_F(Wybor, CountDialogAddsOnlyByDodajOrEnterAndAnyOtherCloseCancels) {
+    Tffinwentile* o = ffinwentile;
+    for (const char* n : {"a", "b", "c", "d", "e"})
+        dodaj_pozycje(n);
+    ffinwentmain->Bazadanych->Click();
+    Tffinwentpozycja* s = ffinwentpozycja;
+    s->CheckBox1->SetChecked(false);
+    s->CheckBox1Click(s->CheckBox1);
+    ASSERT_TRUE(s->Dodajwielepozycji1->Enabled());
+    const struct {
+        const char* jak;
+        std::function<void()> zamknij;
+        int dodane;
+    } przypadki[] = {
+        {"Enter", [o] { QTest::keyClick(o->windowHandle(), Qt::Key_Return); }, 2},
+        {"Dodaj", [o] { kliknij_w_oknie(o->Button1); }, 2},
+        {"Esc", [o] { QTest::keyClick(o->windowHandle(), Qt::Key_Escape); }, 0},
+        {"Anuluj", [o] { kliknij_w_oknie(o->Button2); }, 0},
+        // A close request as the window manager's arrives: through the window's platform side.
+        {"window close", [o] { o->windowHandle()->close(); }, 0},
+        {"close event",
+         [o] {
+             QCloseEvent e;
+             QApplication::sendEvent(o, &e);
+         },
+         0},
+        {"Close", [o] { o->Close(); }, 0},
+    };
+    for (const auto& c : przypadki) {
+        bool zamkniete = false;
+        d->w_oknie = [&](TForm* f) {
+            if (f != o) return;
+            o->Edit1->SetText("2");
+            c.zamknij();
+            QApplication::processEvents();
+            zamkniete = !o->Visible();
+        };
+        const int przed = pozycje().rozmiar();
+        s->Dodajwielepozycji1->Click();
+        EXPECT_TRUE(zamkniete) << c.jak;
+        EXPECT_EQ(pozycje().rozmiar(), przed + c.dodane) << c.jak;
+        // The tick is taken only with the records.
+        o->CheckBox1->SetChecked(false);
+        bool kopiuj = true;
+        EXPECT_EQ(o->zapytaj(kopiuj, 100), c.dodane) << c.jak;
+        EXPECT_EQ(kopiuj, c.dodane == 0) << c.jak;
+        EXPECT_EQ(o->anulowano, c.dodane == 0) << c.jak;
+    }
+    d->w_oknie = nullptr;
 }
 
 TEST_F(Wybor, QuantityDialogSplitsOffTheLiquidatedPartAndRefusesABadNumber) {

@@ -162,6 +162,45 @@ TEST_F(Dolaczanie, TheItemGridsViewTakesTheMergedItemsByItsRule) {
 
 class Katalog : public OtoczenieRaportow {};
 
+// Esc leaves the dialog as "Zamknij" does, and neither writes the catalogue file; Enter,
+// Space and Tab leave it open and write nothing (neither drawn button takes the focus);
+// "Utwórz plik" writes the file. Keys and clicks come through the dialog's window.
+TEST_F(Katalog, EscLeavesTheDialogAsZamknijDoesAndWritesNothing) {
+    uruchom_z_raportami();
+    rejestr();
+    TMenuItem* m = ffinwentmain->pozycja_menu("UdostpnijdlaprogramuKatalog1");
+    const std::string kat = prog + "Inwentarz.kat";
+    auto klawisz = [](Qt::Key k) { return [k] { QTest::keyClick(ffwirlon->windowHandle(), k); }; };
+    const struct {
+        const char* jak;
+        std::function<void()> dzialanie;
+        bool zamyka, zapisuje;
+    } przypadki[] = {
+        {"Esc", klawisz(Qt::Key_Escape), true, false},
+        {"Zamknij", [] { kliknij_w_oknie(ffwirlon->Przycisk2); }, true, false},
+        {"Enter", klawisz(Qt::Key_Return), false, false},
+        {"Space", klawisz(Qt::Key_Space), false, false},
+        {"Tab", klawisz(Qt::Key_Tab), false, false},
+        {"Utwórz plik", [] { kliknij_w_oknie(ffwirlon->Przycisk1); }, false, true},
+    };
+    for (const auto& c : przypadki) {
+        ASSERT_TRUE(rtl::writeFileAtomic(kat, "poprzedni"));
+        bool otwarte = false;
+        d->w_oknie = [&](TForm* f) {
+            ASSERT_EQ(f, ffwirlon);
+            c.dzialanie();
+            QApplication::processEvents();
+            otwarte = ffwirlon->Visible();
+        };
+        m->Click();
+        d->w_oknie = nullptr;
+        EXPECT_FALSE(ffwirlon->Visible()) << c.jak;
+        EXPECT_EQ(otwarte, !c.zamyka) << c.jak;
+        EXPECT_EQ(czytaj(kat) != "poprzedni", c.zapisuje) << c.jak;
+    }
+    EXPECT_TRUE(bledy.numery.empty());
+}
+
 TEST_F(Katalog, TheCatalogueFileIsASaveOfTheSameStateThatLeavesTheFlagAndFileName) {
     uruchom_z_raportami();
     rejestr();

@@ -1,10 +1,12 @@
-// The item card (views 5 and 6, one row per visible attribute), its following of the item
-// grid's cursor, of deleted items and of replaced registers, the general report's seven counts and the class
-// reports' counts and money texts on a fixture with a fixed "today", the menu commands, and a report printed
-// to PDF and read back.
+// The item card (views 5 and 6, one row per visible attribute), its keys and clicks while
+// the list that opened it is open, modal or not, its following of the item grid's cursor,
+// of deleted items and of replaced registers, the general report's seven counts and the
+// class reports' counts and money texts on a fixture with a fixed "today", the menu
+// commands, and a report printed to PDF and read back.
 #include "otoczenie_raportow.h"
 
 #include "listforms/Fdruk.h"
+#include "model/plik_danych.h"
 #include "narzedzia.h"
 #include "platform/ui/stdctrls.h"
 #include "register/finwentlosa.h"
@@ -101,6 +103,63 @@ TEST_F(Raporty, TheShownCardFollowsTheItemGridsCursor) {
     s->CellEdi1->UstawKursor(0, y2 == 0 ? 1 : 0);
     EXPECT_FALSE(ffinwentkarta->Visible());
     EXPECT_EQ(ffinwentkarta->pozycja, 2);
+}
+
+// The card opened by a list's card button takes Esc and a click on "Koniec" while the list
+// is open: from the modal lists (the registers, stocktaking) as from the item grid, which
+// is not modal. The list stays open and the register as it was. A card left open after a
+// modal list has closed takes them as well.
+TEST_F(Raporty, TheCardOpenedFromAListTakesKeysAndClicksWhileTheListIsOpen) {
+    uruchom_z_raportami();
+    rejestr();
+    Tffinwentkarta* k = ffinwentkarta;
+    const std::string przed = zapisz_rejestr(aplikacja(), nullptr);
+    const struct {
+        const char* jak;
+        std::function<void()> zamknij;
+    } zamkniecia[] = {
+        {"Esc", [k] { QTest::keyClick(k->windowHandle(), Qt::Key_Escape); }},
+        {"Koniec", [k] { kliknij_w_oknie(k->SpeedButton2); }},
+    };
+    // The item grid, then the menu commands of modal lists.
+    const char* const listy[] = {nullptr, "KsiegaInwentarzowaWyposazenia", "RejestrLikwidacjiTrwalych",
+                                 "Inwentaryzacja1"};
+    for (const char* polecenie : listy)
+        for (const auto& z : zamkniecia) {
+            const std::string jak = std::string(polecenie ? polecenie : "siatka") + ", " + z.jak;
+            auto w_liscie = [&](Tffinwentuniwer* lista) {
+                lista->CellEdi1->UstawKursor(0, 0);
+                kliknij_w_oknie(lista->SpeedButton6);
+                ASSERT_TRUE(k->Visible()) << jak;
+                EXPECT_EQ(k->pozycja, lista->wiersz(0)) << jak;
+                // "Zawsze na wierzchu" remakes the card's window with other flags, twice.
+                kliknij_w_oknie(k->CheckBox1);
+                EXPECT_EQ(k->FormStyle(), fsStayOnTop) << jak;
+                kliknij_w_oknie(k->CheckBox1);
+                EXPECT_EQ(k->FormStyle(), fsNormal) << jak;
+                z.zamknij();
+                EXPECT_FALSE(k->Visible()) << jak;
+                EXPECT_TRUE(lista->Visible()) << jak;
+                kliknij_w_oknie(lista->SpeedButton6); // opened again and left open
+            };
+            if (polecenie) {
+                Tffinwentuniwer* lista = nullptr;
+                d->w_oknie = [&](TForm* f) {
+                    if ((lista = dynamic_cast<Tffinwentuniwer*>(f))) w_liscie(lista);
+                };
+                ffinwentmain->pozycja_menu(polecenie)->Click();
+                d->w_oknie = nullptr;
+                ASSERT_NE(lista, nullptr) << jak;
+                EXPECT_FALSE(lista->Visible()) << jak;
+            } else {
+                siatka_na(0);
+                w_liscie(ffinwentpozycja);
+            }
+            ASSERT_TRUE(k->Visible()) << jak;
+            z.zamknij();
+            EXPECT_FALSE(k->Visible()) << jak;
+            EXPECT_EQ(zapisz_rejestr(aplikacja(), nullptr), przed) << jak;
+        }
 }
 
 TEST_F(Raporty, TheCardFollowsItsItemAndClosesWhenItIsDeletedOrTheRegisterReplaced) {

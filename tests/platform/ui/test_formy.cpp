@@ -1,4 +1,5 @@
-// Forms: modal results, key routing, menu shortcuts, alignment.
+// Forms: modal results, windows shown from a modal form, key routing, menu shortcuts,
+// alignment.
 #include "platform/ui/dialogs.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/menus.h"
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -145,6 +147,61 @@ TEST_F(FormTest, AClosedModalFormGivesTheKeyboardBackToTheWindowBelow) {
     key(QGuiApplication::focusWindow(), Qt::Key_X, Qt::NoModifier, "x");
     EXPECT_EQ(okno.probe->chars, "x");
     EXPECT_TRUE(d.probe->chars.empty());
+}
+
+// A key and a click sent to a form's window the way the system sends them (Qt drops both
+// where a modal window blocks the form): whether the key reached the focused control and
+// whether the click reached the OK button.
+std::pair<bool, bool> takesInput(Dialog& f) {
+    const std::size_t typed = f.probe->chars.size();
+    f.probe->setFocus();
+    int clicks = 0;
+    f.ok->SetModalResult(mrNone);
+    f.ok->OnClick = [&](TObject*) { ++clicks; };
+    key(f.windowHandle(), Qt::Key_X, Qt::NoModifier, "x");
+    QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, f.ok->mapTo(&f, f.ok->rect().center()));
+    f.ok->OnClick = nullptr;
+    return {f.probe->chars.size() > typed, clicks > 0};
+}
+
+// While a modal form is open Qt blocks every other window; a form shown from it (an
+// item's card from a modal list) takes keys and clicks as long as the modal form that
+// showed it is open. A modal form opened over it blocks it again, and what that form
+// showed goes on working under the form below once it closes. Once the last modal form
+// has closed, what they showed stands on its own; forms shown modally are never tied.
+TEST_F(FormTest, AFormShownFromAModalFormTakesKeysAndClicksWhileThatFormIsOpen) {
+    const std::pair<bool, bool> both{true, true}, none{false, false};
+    Dialog list, inner, card, other;
+    prov->onModal = [&](TForm* f) {
+        if (f == &list) {
+            card.Show();
+            EXPECT_EQ(takesInput(card), both);
+            EXPECT_EQ(inner.ShowModal(), mrCancel);
+            EXPECT_EQ(takesInput(card), both);
+            EXPECT_EQ(takesInput(other), both);
+            key(list.windowHandle(), Qt::Key_Return, Qt::NoModifier, "\r");
+        } else {
+            EXPECT_EQ(takesInput(card), none);
+            other.Show();
+            EXPECT_EQ(takesInput(other), both);
+            key(inner.windowHandle(), Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        }
+    };
+    EXPECT_EQ(list.ShowModal(), mrOk);
+    EXPECT_FALSE(list.isVisible());
+    ASSERT_TRUE(card.isVisible());
+    for (Dialog* f : {&list, &inner, &card, &other})
+        EXPECT_EQ(f->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(takesInput(card), both);
+
+    // Opened again, the list blocks the card left open, as any modal form blocks a window
+    // it did not show.
+    prov->onModal = [&](TForm*) {
+        EXPECT_EQ(takesInput(card), none);
+        key(list.windowHandle(), Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    };
+    EXPECT_EQ(list.ShowModal(), mrCancel);
+    EXPECT_EQ(takesInput(card), both);
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysFirstAndConsumedKeysNeverReachTheControl) {
