@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -542,26 +543,79 @@ TEST_F(Kopie, ReadOnlyCopiesOfAnEarlierRunAreReplaced) {
 
 namespace {
 
-// A small tmpfs of the test's own, mounted in a mount namespace private to the test's thread
-// (and the threads it starts, the copy writer's among them), so the copies meet the file
-// system's own "no room". Only where the system lets the test mount one (root); elsewhere
-// `folder` stays empty.
-class MalyTmpfs {
+// How a folder is given little room: a small tmpfs of the test's own, or a plain folder whose
+// writes fail with ENOSPC once its files would pass the room.
+enum class Ciasnota { tmpfs, wstrzyknieta };
+
+// A folder with room for `miejsce` bytes, where the copies meet "no room" from the system
+// whichever thread writes them.
+// - A tmpfs is mounted in a mount namespace private to the test's thread and the threads it
+//   starts (the copy writer's among them); only where the system lets the test mount one.
+// - Otherwise every write of the work, on every thread it starts, is watched: one into a file
+//   of the folder that would take its files past the room fails with ENOSPC, and the backups
+//   are told the folder's free room from the same count.
+class CiasnyFolder {
   public:
-    MalyTmpfs(const std::string& gdzie, std::uint64_t bajty) {
-        static const bool prywatna =
-            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        if (!prywatna || mkdir(gdzie.c_str(), 0700) != 0) return;
-        const std::string opcje = "size=" + std::to_string(bajty) + ",mode=0700";
-        if (mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, opcje.c_str()) != 0) return;
+    CiasnyFolder(Ciasnota c, const std::string& gdzie, std::uint64_t bajty) : miejsce(bajty), ciasnota_(c) {
+        if (mkdir(gdzie.c_str(), 0700) != 0) return;
+        if (c == Ciasnota::tmpfs) {
+            static const bool prywatna =
+                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+            const std::string opcje = "size=" + std::to_string(bajty) + ",mode=0700";
+            if (!prywatna || mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, opcje.c_str()) != 0)
+                return;
+        }
         folder = gdzie + "/";
     }
-    ~MalyTmpfs() {
-        if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
+    ~CiasnyFolder() {
+        if (!folder.empty() && ciasnota_ == Ciasnota::tmpfs) umount2(folder.c_str(), MNT_DETACH);
     }
-    MalyTmpfs(const MalyTmpfs&) = delete;
-    MalyTmpfs& operator=(const MalyTmpfs&) = delete;
-    std::string folder;
+    CiasnyFolder(const CiasnyFolder&) = delete;
+    CiasnyFolder& operator=(const CiasnyFolder&) = delete;
+
+    std::string folder; // "" where the folder could not be had
+    const std::uint64_t miejsce;
+
+    // Runs the work with the folder's room; false (and the work not run) where the system
+    // offers no watch of the writes.
+    bool w_nim(const std::function<void()>& praca) const {
+        if (ciasnota_ == Ciasnota::tmpfs) {
+            praca();
+            return true;
+        }
+        return pod_obserwacja_z_bledami({{SYS_write}}, praca, [&](const WywolanieSystemowe& w) {
+            const int fd = static_cast<int>(w.args[0]);
+            char sciezka[PATH_MAX + 1] = {};
+            const std::string przez_proc = "/proc/self/fd/" + std::to_string(fd);
+            if (readlink(przez_proc.c_str(), sciezka, PATH_MAX) <= 0 ||
+                std::string(sciezka).rfind(folder, 0) != 0)
+                return 0;
+            // An unnamed file being written takes room before it has a name in the folder.
+            struct stat st {};
+            const std::uint64_t pisany =
+                fstat(fd, &st) == 0 && st.st_nlink == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+            return zajete() + pisany + w.args[2] > miejsce ? ENOSPC : 0;
+        });
+    }
+    // Gives a run of the copies the folder's free room where the folder is no file system of
+    // its own.
+    void podlacz(Tfasundo& a) const {
+        if (ciasnota_ == Ciasnota::wstrzyknieta)
+            a.wolne_miejsce = [this](const std::string&) { return miejsce - std::min(miejsce, zajete()); };
+    }
+    // Whether a copy of so many bytes fits in the folder alone.
+    bool miesci(std::uint64_t bajty) const {
+        return (ciasnota_ == Ciasnota::tmpfs ? rtl::spaceFor(folder, bajty) : bajty) <= miejsce;
+    }
+
+  private:
+    std::uint64_t zajete() const {
+        std::uint64_t n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            if (e.is_regular_file()) n += e.file_size();
+        return n;
+    }
+    Ciasnota ciasnota_;
 };
 
 // Dumvel's own copy writer over the register in memory: the data file writer with its writer
@@ -581,8 +635,8 @@ class PisarzRejestru : public TCelKopii {
 };
 
 // Saves of generated registers, each told apart by the text of its first item, and the copies
-// each leaves in a folder of its own.
-class KopieWCiasnymFolderze : public ::testing::Test {
+// each leaves in a folder with little room, given it in each of the two ways.
+class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
   protected:
     std::string baza;
     PisarzRejestru pisarz;
@@ -590,7 +644,7 @@ class KopieWCiasnymFolderze : public ::testing::Test {
     int zapisy = 0;
 
     void SetUp() override {
-        baza = nowy_folder_testowy("inw_tmpfs_");
+        baza = nowy_folder_testowy("inw_ciasny_");
         ASSERT_FALSE(baza.empty());
     }
     void TearDown() override {
@@ -601,6 +655,11 @@ class KopieWCiasnymFolderze : public ::testing::Test {
     static std::uint64_t rozmiar_kopii(int n) {
         GenerowanyRejestr r(n);
         return zapisz_rejestr(aplikacja(), nullptr).size();
+    }
+    // A run of the copies in the folder, as Dumvel's.
+    static void inicjuj(Tfasundo& a, const CiasnyFolder& f, PisarzRejestru& p) {
+        a.inicjuj(1, 10, f.folder, "", "inw", true, &p);
+        f.podlacz(a);
     }
     // One save of a register of n items in the run `a`: true when its copy was written.
     bool zapisz(Tfasundo& a, int n) {
@@ -621,111 +680,122 @@ class KopieWCiasnymFolderze : public ::testing::Test {
         std::sort(w.begin(), w.end());
         return w;
     }
+    static std::map<std::string, std::string> tresci(const std::string& folder) {
+        std::map<std::string, std::string> w;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            EXPECT_TRUE(rtl::readFile(e.path().string(), w[e.path().filename().string()]));
+        return w;
+    }
 };
 
-#define MALY_TMPFS(nazwa, bajty)                                                                             \
-    MalyTmpfs nazwa(baza + #nazwa, bajty);                                                                   \
+#define CIASNY_FOLDER(nazwa, bajty)                                                                          \
+    const CiasnyFolder nazwa(GetParam(), baza + #nazwa, bajty);                                              \
     if (nazwa.folder.empty()) GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
+
+#define W_CIASNYM_FOLDERZE(f, praca)                                                                         \
+    if (!(f).w_nim(praca)) GTEST_SKIP() << "no watch of system calls here";
 
 // A copy that cannot fit in the folder even with every copy dropped fails and drops nothing:
 // the ten December copies stay byte for byte.
-TEST_F(KopieWCiasnymFolderze, ACopyThatCannotFitDropsNothing) {
-    MALY_TMPFS(kopie, 512 << 10);
-    rtl::setToday(rtl::encodeDate(2025, 12, 3));
-    Tfasundo grudzien;
-    grudzien.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
-    for (int i = 0; i < 10; ++i)
-        ASSERT_TRUE(zapisz(grudzien, 5)) << i;
-    std::map<std::string, std::string> przed;
-    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
-        ASSERT_TRUE(rtl::readFile(e.path().string(), przed[e.path().filename().string()]));
-    ASSERT_GT(rozmiar_kopii(600), std::uint64_t{512} << 10);
-    rtl::setToday(rtl::encodeDate(2026, 1, 2));
-    Tfasundo styczen;
-    styczen.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
-    EXPECT_FALSE(zapisz(styczen, 600));
-    EXPECT_EQ(styczen.ostatni_wynik, WynikKopii::nieudana);
-    std::map<std::string, std::string> po;
-    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
-        ASSERT_TRUE(rtl::readFile(e.path().string(), po[e.path().filename().string()]));
-    EXPECT_EQ(po.size(), 10u);
-    EXPECT_TRUE(po == przed);
-    // A copy that would fit once copies were dropped, but failed for another reason than room,
-    // drops nothing either.
-    ASSERT_LT(rozmiar_kopii(200), std::uint64_t{512} << 10);
-    pisarz.inny_powod = true;
-    EXPECT_FALSE(zapisz(styczen, 200));
-    po.clear();
-    for (const auto& e : std::filesystem::directory_iterator(kopie.folder))
-        ASSERT_TRUE(rtl::readFile(e.path().string(), po[e.path().filename().string()]));
-    EXPECT_TRUE(po == przed);
+TEST_P(KopieWCiasnymFolderze, ACopyThatCannotFitDropsNothing) {
+    CIASNY_FOLDER(kopie, 512 << 10);
+    ASSERT_FALSE(kopie.miesci(rozmiar_kopii(600)));
+    ASSERT_TRUE(kopie.miesci(rozmiar_kopii(200)));
+    W_CIASNYM_FOLDERZE(kopie, [&] {
+        rtl::setToday(rtl::encodeDate(2025, 12, 3));
+        Tfasundo grudzien;
+        inicjuj(grudzien, kopie, pisarz);
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(zapisz(grudzien, 5)) << i;
+        const auto przed = tresci(kopie.folder);
+        EXPECT_EQ(przed.size(), 10u);
+        rtl::setToday(rtl::encodeDate(2026, 1, 2));
+        Tfasundo styczen;
+        inicjuj(styczen, kopie, pisarz);
+        EXPECT_FALSE(zapisz(styczen, 600));
+        EXPECT_EQ(styczen.ostatni_wynik, WynikKopii::nieudana);
+        EXPECT_TRUE(tresci(kopie.folder) == przed);
+        // A copy that would fit once copies were dropped, but failed for another reason than
+        // room, drops nothing either.
+        pisarz.inny_powod = true;
+        EXPECT_FALSE(zapisz(styczen, 200));
+        EXPECT_TRUE(tresci(kopie.folder) == przed);
+    });
 }
 
 // Room for four copies; six November saves, then twenty-four December saves of a register that
 // grows by a hundred items each time. Every copy that fits in the folder alone is written, and
 // the copies dropped for it are the oldest; one that cannot fit drops nothing.
-TEST_F(KopieWCiasnymFolderze, AGrowingRegisterDropsTheOldestCopiesAndOnlyForRoom) {
+TEST_P(KopieWCiasnymFolderze, AGrowingRegisterDropsTheOldestCopiesAndOnlyForRoom) {
     const std::uint64_t kopia = rozmiar_kopii(500);
-    const std::uint64_t miejsce = (4 * kopia + kopia / 2 + 4095) / 4096 * 4096;
-    MALY_TMPFS(kopie, miejsce);
-    rtl::setToday(rtl::encodeDate(2025, 11, 20));
-    Tfasundo listopad;
-    listopad.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
-    for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(zapisz(listopad, 500)) << zapisy;
-    rtl::setToday(rtl::encodeDate(2025, 12, 3));
-    Tfasundo grudzien;
-    grudzien.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
-    int nie_zmiescily_sie = 0;
-    for (int i = 1; i <= 24; ++i) {
-        const int n = 500 + 100 * i;
-        const std::vector<int> przed = zapisy_w_folderze(kopie.folder);
-        const bool miesci_sie = rtl::spaceFor(kopie.folder, rozmiar_kopii(n)) <= miejsce;
-        const bool zapisana = zapisz(grudzien, n);
-        const std::vector<int> po = zapisy_w_folderze(kopie.folder);
-        if (!miesci_sie) {
-            ++nie_zmiescily_sie;
-            EXPECT_FALSE(zapisana) << zapisy;
-            EXPECT_EQ(po, przed) << zapisy;
-            continue;
+    CIASNY_FOLDER(kopie, (4 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+    std::vector<bool> miesci_sie;
+    for (int i = 1; i <= 24; ++i)
+        miesci_sie.push_back(kopie.miesci(rozmiar_kopii(500 + 100 * i)));
+    ASSERT_TRUE(miesci_sie.front());
+    ASSERT_FALSE(miesci_sie.back());
+    W_CIASNYM_FOLDERZE(kopie, [&] {
+        rtl::setToday(rtl::encodeDate(2025, 11, 20));
+        Tfasundo listopad;
+        inicjuj(listopad, kopie, pisarz);
+        for (int i = 0; i < 6; ++i)
+            ASSERT_TRUE(zapisz(listopad, 500)) << zapisy;
+        rtl::setToday(rtl::encodeDate(2025, 12, 3));
+        Tfasundo grudzien;
+        inicjuj(grudzien, kopie, pisarz);
+        for (int i = 1; i <= 24; ++i) {
+            const std::vector<int> przed = zapisy_w_folderze(kopie.folder);
+            const bool zapisana = zapisz(grudzien, 500 + 100 * i);
+            const std::vector<int> po = zapisy_w_folderze(kopie.folder);
+            if (!miesci_sie[static_cast<std::size_t>(i - 1)]) {
+                EXPECT_FALSE(zapisana) << zapisy;
+                EXPECT_EQ(po, przed) << zapisy;
+                continue;
+            }
+            ASSERT_TRUE(zapisana) << zapisy;
+            ASSERT_FALSE(po.empty());
+            EXPECT_EQ(po.back(), zapisy);
+            // What is left of the copies before are the newest of them.
+            const std::vector<int> zostaly(po.begin(), po.end() - 1);
+            EXPECT_TRUE(
+                std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
+                << zapisy;
         }
-        ASSERT_TRUE(zapisana) << zapisy;
-        ASSERT_FALSE(po.empty());
-        EXPECT_EQ(po.back(), zapisy);
-        // What is left of the copies before are the newest of them.
-        const std::vector<int> zostaly(po.begin(), po.end() - 1);
-        EXPECT_TRUE(
-            std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
-            << zapisy;
-    }
-    EXPECT_GT(nie_zmiescily_sie, 0);
-    EXPECT_LT(nie_zmiescily_sie, 24);
+    });
 }
 
 // Room for three copies and a half, over December, December again, January and February:
 // after every save its copy and the one of the save before are there.
-TEST_F(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
+TEST_P(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
     const std::uint64_t kopia = rozmiar_kopii(300);
-    MALY_TMPFS(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+    CIASNY_FOLDER(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
     const std::pair<double, int> przebiegi[] = {{rtl::encodeDate(2025, 12, 3), 12},
                                                 {rtl::encodeDate(2025, 12, 20), 6},
                                                 {rtl::encodeDate(2026, 1, 2), 10},
                                                 {rtl::encodeDate(2026, 2, 1), 5}};
-    for (const auto& [dzien, ile] : przebiegi) {
-        rtl::setToday(dzien);
-        Tfasundo a;
-        a.inicjuj(1, 10, kopie.folder, "", "inw", true, &pisarz);
-        for (int i = 0; i < ile; ++i) {
-            ASSERT_TRUE(zapisz(a, 300)) << zapisy;
-            const std::vector<int> w = zapisy_w_folderze(kopie.folder);
-            EXPECT_EQ(w.size(), std::min<std::size_t>(zapisy, 3)) << zapisy;
-            ASSERT_GE(w.size(), std::min<std::size_t>(zapisy, 2)) << zapisy;
-            EXPECT_EQ(w[w.size() - 1], zapisy);
-            if (zapisy > 1) {
-                EXPECT_EQ(w[w.size() - 2], zapisy - 1);
+    W_CIASNYM_FOLDERZE(kopie, [&] {
+        for (const auto& [dzien, ile] : przebiegi) {
+            rtl::setToday(dzien);
+            Tfasundo a;
+            inicjuj(a, kopie, pisarz);
+            for (int i = 0; i < ile; ++i) {
+                ASSERT_TRUE(zapisz(a, 300)) << zapisy;
+                const std::vector<int> w = zapisy_w_folderze(kopie.folder);
+                EXPECT_EQ(w.size(), std::min<std::size_t>(zapisy, 3)) << zapisy;
+                ASSERT_GE(w.size(), std::min<std::size_t>(zapisy, 2)) << zapisy;
+                EXPECT_EQ(w[w.size() - 1], zapisy);
+                if (zapisy > 1) {
+                    EXPECT_EQ(w[w.size() - 2], zapisy - 1);
+                }
             }
         }
-    }
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieWCiasnymFolderze,
+                         ::testing::Values(Ciasnota::tmpfs, Ciasnota::wstrzyknieta),
+                         [](const ::testing::TestParamInfo<Ciasnota>& i) {
+                             return i.param == Ciasnota::tmpfs ? "Tmpfs" : "InjectedNoRoom";
+                         });
 
 } // namespace

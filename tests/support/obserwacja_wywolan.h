@@ -1,7 +1,8 @@
 // Watching a piece of work at the level of its system calls: the work runs on a thread of
-// its own, chosen calls of that thread wait until the test has looked at them (and may act
-// in between, as another process would), and the thread can be given a file system without
-// unnamed temporary files or without locks. Linux only; where the system offers no such watch
+// its own, chosen calls of that thread and of the threads it starts wait until the test has
+// looked at them (and may act in between, as another process would, or fail them, as the
+// system would), and the thread can be given a file system without unnamed temporary files
+// or without locks. Linux only; where the system offers no such watch
 // (an old kernel, a sandbox that forbids it) the test is told so and skips.
 #pragma once
 #include <array>
@@ -82,11 +83,12 @@ inline int zaloz_filtr(const ObserwacjaWywolan& o) {
 
 } // namespace obserwacja_wywolan_szczegoly
 
-// Runs `praca` on a thread of its own under the watch `o`; each watched call waits while
-// `obserwator` looks at it on the calling thread, then goes on. False (and `praca` not run)
-// when the system offers no such watch.
-inline bool pod_obserwacja(const ObserwacjaWywolan& o, const std::function<void()>& praca,
-                           const std::function<void(const WywolanieSystemowe&)>& obserwator) {
+// Runs `praca` on a thread of its own under the watch `o` (which the threads it starts share);
+// each watched call waits while `sedzia` looks at it on the calling thread, then goes on, or
+// fails with the error number `sedzia` returns, as the system would fail it. False (and
+// `praca` not run) when the system offers no such watch.
+inline bool pod_obserwacja_z_bledami(const ObserwacjaWywolan& o, const std::function<void()>& praca,
+                                     const std::function<int(const WywolanieSystemowe&)>& sedzia) {
     std::promise<int> sluchacz;
     std::atomic<bool> koniec{false};
     std::thread watek([&] {
@@ -106,10 +108,13 @@ inline bool pod_obserwacja(const ObserwacjaWywolan& o, const std::function<void(
                 w.nr = prosba.data.nr;
                 for (std::size_t i = 0; i < w.args.size(); ++i)
                     w.args[i] = prosba.data.args[i];
-                obserwator(w);
+                const int blad = sedzia(w);
                 seccomp_notif_resp odpowiedz{};
                 odpowiedz.id = prosba.id;
-                odpowiedz.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+                if (blad != 0)
+                    odpowiedz.error = -blad;
+                else
+                    odpowiedz.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
                 ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &odpowiedz);
             } else if (koniec) {
                 break;
@@ -119,4 +124,13 @@ inline bool pod_obserwacja(const ObserwacjaWywolan& o, const std::function<void(
     }
     watek.join();
     return fd >= 0;
+}
+
+// The same with calls that only wait while `obserwator` looks at them.
+inline bool pod_obserwacja(const ObserwacjaWywolan& o, const std::function<void()>& praca,
+                           const std::function<void(const WywolanieSystemowe&)>& obserwator) {
+    return pod_obserwacja_z_bledami(o, praca, [&](const WywolanieSystemowe& w) {
+        obserwator(w);
+        return 0;
+    });
 }
