@@ -3,6 +3,7 @@
 #include "platform/rtl/pliki.h"
 
 #include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -313,6 +315,62 @@ TEST_F(PlikiSpecjalne, SaveSyncsTheFolderAfterTheRename) {
     if (!jest) GTEST_SKIP() << "no watch of system calls here";
     EXPECT_TRUE(zapisany);
     EXPECT_GE(po_zmianie_nazwy, 1);
+}
+
+// A failed save says whether the file system had no room, whichever step of it failed and
+// whichever thread wrote its bytes; the file stays as it was.
+TEST_F(PlikiSpecjalne, AFailedSaveTellsNoRoomFromOtherFailures) {
+    const std::string plik = d + "r.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, "stare"));
+    // Whether a watched call is one of the save's own on a file of the test's folder.
+    const auto w_folderze = [&](int fd) {
+        char sciezka[PATH_MAX + 1] = {};
+        const std::string przez_proc = "/proc/self/fd/" + std::to_string(fd);
+        return readlink(przez_proc.c_str(), sciezka, PATH_MAX) > 0 && std::string(sciezka).rfind(d, 0) == 0;
+    };
+    std::vector<long> zmiany_nazwy = {SYS_renameat, SYS_renameat2};
+#ifdef SYS_rename
+    zmiany_nazwy.push_back(SYS_rename);
+#endif
+    const struct {
+        const char* opis;
+        std::vector<long> wywolania;
+        int blad;
+        bool z_watku; // the bytes are handed to the file on a thread of the producer's own
+        WriteResult wynik;
+    } przypadki[] = {
+        {"a write finds no room", {SYS_write}, ENOSPC, false, WriteResult::noRoom},
+        {"a write on another thread finds no room", {SYS_write}, ENOSPC, true, WriteResult::noRoom},
+        {"a write finds the quota spent", {SYS_write}, EDQUOT, true, WriteResult::noRoom},
+        {"a write fails otherwise", {SYS_write}, EIO, true, WriteResult::failed},
+        {"the sync of the file finds no room", {SYS_fsync}, ENOSPC, false, WriteResult::noRoom},
+        {"the rename finds no room", zmiany_nazwy, ENOSPC, false, WriteResult::noRoom},
+        {"the rename fails otherwise", zmiany_nazwy, EIO, false, WriteResult::failed},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        WriteResult wynik = WriteResult::written;
+        const auto produkuj = [&](WriteSink& s) {
+            if (!p.z_watku) return s.write("nowe");
+            bool ok = false;
+            std::thread([&] { ok = s.write("nowe"); }).join();
+            return ok;
+        };
+        const bool jest = pod_obserwacja_z_bledami(
+            {p.wywolania}, [&] { wynik = writeFileAtomicResult(plik, produkuj); },
+            [&](const WywolanieSystemowe& w) {
+                const bool pliku = w.nr == SYS_write || w.nr == SYS_fsync;
+                return !pliku || w_folderze(static_cast<int>(w.args[0])) ? p.blad : 0;
+            });
+        if (!jest) GTEST_SKIP() << "no watch of system calls here";
+        EXPECT_EQ(wynik, p.wynik);
+        std::string tresc;
+        EXPECT_TRUE(readFile(plik, tresc) && tresc == "stare");
+    }
+    EXPECT_EQ(writeFileAtomicResult(plik, [](WriteSink& s) { return s.write("nowe"); }),
+              WriteResult::written);
+    EXPECT_EQ(writeFileAtomicResult(d + "brak/r.inw", [](WriteSink& s) { return s.write("x"); }),
+              WriteResult::failed);
 }
 
 // Where the file system has no unnamed temporary files, another save of the same file that
