@@ -130,7 +130,7 @@ std::uint64_t Tfasundo::zwalnia(const KopiaWFolderze& k) const {
     return wolne_miejsce ? k.rozmiar : k.zajmuje;
 }
 
-bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
+bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis, bool& na_slowo) {
     if (zapis.stan == ZapisKopii::Stan::inny_powod) return false;
     const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();
     if (kopie.empty()) return false;
@@ -149,27 +149,36 @@ bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
     // Not even every copy dropped would make the room: none is dropped for nothing.
     if (potrzeba > wolne_teraz + do_zwolnienia) return false;
     const bool brak_miejsca = zapis.stan == ZapisKopii::Stan::brak_miejsca;
-    // A writer that gave no reason, where the copy would fit: the failure has another cause.
-    if (!brak_miejsca && wolne_teraz >= potrzeba) return false;
-    // The oldest go until the copy fits; where the file system said there was no room though
-    // the figures say it fits, one at least.
+    if (wolne_teraz >= potrzeba) {
+        // A writer that gave no reason, where the copy would fit: the failure has another cause.
+        if (!brak_miejsca) return false;
+        // The file system said there was no room though the figures say the copy fits (its
+        // inodes ran out, or a quota that the free room does not show): one copy goes on the
+        // writer's word, once for a copy of known size, so such a limit costs no more.
+        if (znany && na_slowo) return false;
+        na_slowo = znany;
+    }
+    // The oldest go until the copy fits, one at least. What each gives back is counted, not
+    // measured again: a file system may show the room freed only later.
     bool usunieta = false;
     for (const KopiaWFolderze& k : kopie) {
         if (usunieta && (!znany || wolne_teraz >= potrzeba)) break;
-        if (!rtl::deleteFile(k.nazwa)) return false;
+        // One that cannot be removed stays; the next oldest goes instead.
+        if (!rtl::deleteFile(k.nazwa)) continue;
         usunieta = true;
-        wolne_teraz = wolne();
+        wolne_teraz += zwalnia(k);
     }
     return usunieta;
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
+    bool na_slowo = false;
     for (;;) {
         const ZapisKopii zapis = zapisz_do(nazwa);
         if (zapis.stan == ZapisKopii::Stan::zapisana) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
-        if (!zrob_miejsce(zapis)) return false;
+        if (!zrob_miejsce(zapis, na_slowo)) return false;
     }
 }
 

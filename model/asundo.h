@@ -74,9 +74,11 @@ class Tfasundo {
     // written under a working name and renamed into its slot, so an earlier run's copy there
     // is replaced even where it was made read-only. A copy that finds too little room makes
     // room by dropping copies, oldest first whatever their month, and tries again, so a full
-    // folder does not stop the copies for good; a copy that would not fit even with every
-    // copy dropped drops none. A failed copy takes no slot (but one that holds what no copy
-    // can replace, a folder, is passed over) and never stops the next ones.
+    // folder does not stop the copies for good. Where the writer tells the copy's size, a copy
+    // that would not fit even with every copy dropped drops none, and one that the system
+    // refuses though the room would do costs one copy at most. A failed copy takes no slot
+    // (but one that holds what no copy can replace, a folder, is passed over) and never stops
+    // the next ones.
     bool zapamietaj();
     WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
@@ -104,8 +106,9 @@ class Tfasundo {
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
     // Drops copies, oldest first, to make room for a copy that failed as `zapis` says; false
-    // when no room can be made for it or none is wanting.
-    bool zrob_miejsce(const ZapisKopii& zapis);
+    // when no room can be made for it or none is wanting. `na_slowo` tells, over the tries of
+    // one copy, that a copy already went on the writer's word alone.
+    bool zrob_miejsce(const ZapisKopii& zapis, bool& na_slowo);
     // Every copy that may be dropped for room, oldest first.
     std::vector<KopiaWFolderze> kopie_w_folderze() const;
     // The free room of the folder, and the room a file of `bajty` takes or gives back there.

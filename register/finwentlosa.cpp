@@ -180,7 +180,7 @@ void Tffinwentlosa::pokaz_cennik() {
 void Tffinwentlosa::odczytaj_z_pliku(const std::string&) {}
 
 bool Tffinwentlosa::zapisz_do_pliku(const std::string& nazwa) {
-    return zapisz_kopie(nazwa).stan == ZapisKopii::Stan::zapisana;
+    return Tffinwentlosa::zapisz_kopie(nazwa).stan == ZapisKopii::Stan::zapisana;
 }
 
 ZapisKopii Tffinwentlosa::zapisz_kopie(const std::string& nazwa) {

@@ -479,7 +479,8 @@ std::uint64_t fileSize(const std::string& path) {
 
 std::uint64_t spaceTaken(const std::string& path) {
     struct stat st {};
-    if (path.empty() || lstat(path.c_str(), &st) != 0) return 0;
+    // A file with another name as well keeps its room when this one goes.
+    if (path.empty() || lstat(path.c_str(), &st) != 0 || st.st_nlink > 1) return 0;
     return static_cast<std::uint64_t>(st.st_blocks) * 512;
 }
 

@@ -114,8 +114,8 @@ Occupant occupantOf(const std::string& path);
 std::uint64_t freeSpace(const std::string& folder);
 // The size of a regular file; 0 when there is none.
 std::uint64_t fileSize(const std::string& path);
-// The room a file at the path (not a link's target) takes in its file system, which removing
-// it gives back; 0 when there is nothing.
+// The room that removing the file at the path (not a link's target) gives back to its file
+// system; 0 when there is nothing, or when the file has other names that keep it.
 std::uint64_t spaceTaken(const std::string& path);
 // The room a file of `bytes` bytes takes in the folder's file system: the bytes rounded up to
 // its blocks.

@@ -58,6 +58,14 @@ class PisarzTestowy : public TCelKopii {
     std::uint64_t miejsce = 0;
     bool zostawia_czesc = false; // writes in place, as a plain write, rather than whole or not at all
     bool mowi_o_miejscu = false; // a failure for want of room says so, as the system does
+    bool zna_rozmiar = false;    // tells its copy's size with a failure, as Dumvel's writer does
+    bool zawsze_brak = false;    // says there is no room whatever the room (a quota, no inodes)
+    ZapisKopii zapisz_kopie(const std::string& nazwa) override {
+        if (zawsze_brak) return {ZapisKopii::Stan::brak_miejsca, rozmiar};
+        ZapisKopii z = TCelKopii::zapisz_kopie(nazwa);
+        if (zna_rozmiar && z.stan != ZapisKopii::Stan::zapisana) z.rozmiar = rozmiar;
+        return z;
+    }
     std::uint64_t zajete(const std::string& nazwa) const {
         std::uint64_t n = 0;
         for (const auto& e : std::filesystem::directory_iterator(rtl::extractFilePath(nazwa)))
@@ -519,6 +527,66 @@ TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
     a.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
     EXPECT_FALSE(a.zapamietaj());
     EXPECT_EQ(numery(folder), najnowsze(4)); // then the largest copy there would fit
+}
+
+// A writer that tells its copy's size, where the figures of the folder mislead: the free room
+// shows what copies gave back only later, the system says there is no room though the room
+// would do (a quota), or a copy cannot be removed. No more copies go than the copy's size
+// needs, at most one on the writer's word alone, and one that stays is passed over.
+TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
+    const struct {
+        const char* opis;
+        bool wolne_pozno;         // the free room shows what was freed only later
+        bool zawsze_brak;         // no room whatever the room
+        bool nieusuwalna;         // the oldest copy cannot be removed
+        bool zapisana;            // the copy is written
+        std::vector<int> zostaja; // the copies left of the five before
+    } przypadki[] = {
+        {"the room shows late", true, false, false, true, {2, 3, 4, 5}},
+        {"no room though the room would do", false, true, false, false, {2, 3, 4, 5}},
+        {"the oldest copy stays", false, false, true, true, {1, 3, 4, 5}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string kopie = folder + std::to_string(&p - przypadki) + "/";
+        ASSERT_EQ(mkdir(kopie.c_str(), 0700), 0);
+        PisarzTestowy pisarz_kopii;
+        pisarz_kopii.rozmiar = 1000;
+        pisarz_kopii.miejsce = 5500;
+        pisarz_kopii.mowi_o_miejscu = true;
+        pisarz_kopii.zna_rozmiar = true;
+        przebieg(kopie, pisarz_kopii, rtl::encodeDate(2025, 12, 3), 5);
+        ASSERT_EQ(numery(kopie), (std::vector<int>{1, 2, 3, 4, 5}));
+        rtl::setToday(rtl::encodeDate(2026, 1, 2));
+        Tfasundo a;
+        const std::uint64_t wolne_przed = 500;
+        a.wolne_miejsce = [&](const std::string& f) {
+            if (p.zawsze_brak) return std::uint64_t{1} << 30;
+            return p.wolne_pozno ? wolne_przed : pisarz_kopii.miejsce - pisarz_kopii.zajete(f + "x");
+        };
+        a.inicjuj(1, 10, kopie, "", "inw", true, &pisarz_kopii);
+        pisarz_kopii.zawsze_brak = p.zawsze_brak;
+        const std::string najstarsza = kopie + "gr0.inw";
+        bool zapisana = false;
+        const auto zapisz = [&] { zapisana = a.zapamietaj(); };
+        if (p.nieusuwalna) {
+            std::vector<long> usuwanie = {SYS_unlinkat};
+#ifdef SYS_unlink
+            usuwanie.push_back(SYS_unlink);
+#endif
+            const bool jest = pod_obserwacja_z_bledami({usuwanie}, zapisz, [&](const WywolanieSystemowe& w) {
+                const auto* sciezka = reinterpret_cast<const char*>(w.args[w.nr == SYS_unlinkat ? 1 : 0]);
+                return najstarsza == sciezka ? EPERM : 0;
+            });
+            if (!jest) continue; // no watch of system calls here
+        } else {
+            zapisz();
+        }
+        EXPECT_EQ(zapisana, p.zapisana);
+        std::vector<int> zostaja = p.zostaja;
+        if (p.zapisana) zostaja.push_back(pisarz_kopii.numer);
+        EXPECT_EQ(numery(kopie), zostaja);
+    }
 }
 
 // Copies an earlier run left read-only (made under a umask that takes every write bit, or

@@ -373,6 +373,22 @@ TEST_F(PlikiSpecjalne, AFailedSaveTellsNoRoomFromOtherFailures) {
               WriteResult::failed);
 }
 
+// The room a file takes is counted in its file system's blocks; removing a file that has
+// another name gives nothing back.
+TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
+    const std::string plik = d + "r.inw";
+    ASSERT_TRUE(writeFileAtomic(plik, std::string(5000, 'x')));
+    const std::uint64_t blok = spaceFor(d, 1);
+    ASSERT_GT(blok, 1u);
+    EXPECT_EQ(spaceFor(d, 0), 0u);
+    EXPECT_EQ(spaceFor(d, blok), blok);
+    EXPECT_EQ(spaceFor(d, blok + 1), 2 * blok);
+    EXPECT_GE(spaceTaken(plik), 5000u);
+    ASSERT_EQ(link(plik.c_str(), (d + "drugi.inw").c_str()), 0);
+    EXPECT_EQ(spaceTaken(plik), 0u);
+    EXPECT_EQ(spaceTaken(d + "brak.inw"), 0u);
+}
+
 // Where the file system has no unnamed temporary files, another save of the same file that
 // sweeps leftovers right after this save made its temporary file (before it was locked)
 // costs this save nothing.
