@@ -57,8 +57,7 @@ std::string Tfasundo::nazwa_robocza() const {
 ZapisKopii TCelKopii::zapisz_kopie(const std::string& nazwa) {
     errno = 0;
     if (zapisz_do_pliku(nazwa)) return {ZapisKopii::Stan::zapisana, 0};
-    const bool brak_miejsca = errno == ENOSPC || errno == EDQUOT;
-    return {brak_miejsca ? ZapisKopii::Stan::brak_miejsca : ZapisKopii::Stan::nieudana, 0};
+    return {rtl::isNoRoom(errno) ? ZapisKopii::Stan::brak_miejsca : ZapisKopii::Stan::nieudana, 0};
 }
 
 ZapisKopii Tfasundo::zapisz_do(const std::string& nazwa) {
@@ -88,17 +87,15 @@ bool Tfasundo::usun_kopie(int slot) {
 // rotation: the slot the next copy takes and the ones above it hold earlier runs' copies
 // (the one to be replaced first), then come this run's copies from slot 0 up.
 std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
+    // This month's tag, then every other tag once (two months share one).
+    std::vector<std::string> znaczniki = {miesiac};
+    for (int m = 1; m <= 12 && !miesiac.empty(); ++m)
+        if (std::find(znaczniki.begin(), znaczniki.end(), znacznik_miesiaca(m)) == znaczniki.end())
+            znaczniki.push_back(znacznik_miesiaca(m));
     std::vector<KopiaWFolderze> kopie;
-    for (int m = 0; m <= 12; ++m) {
-        // This month's tag first, then every other tag once (two months share one).
-        const std::string znacznik = m == 0 ? miesiac : znacznik_miesiaca(m);
-        if (m > 0 && miesiac.empty()) break;
-        bool byl = m > 0 && znacznik == miesiac;
-        for (int w = 1; w < m && !byl; ++w)
-            byl = znacznik_miesiaca(w) == znacznik;
-        if (byl) continue;
+    for (const std::string& znacznik : znaczniki) {
         for (int slot = 0; slot < maks_kopii; ++slot) {
-            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, m == 0, 0, 0, 0};
+            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, znacznik == miesiac, 0, 0, 0};
             if (rtl::occupantOf(k.nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(k.nazwa, k.czas))
                 continue;
             k.rozmiar = rtl::fileSize(k.nazwa);

@@ -339,13 +339,9 @@ bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink
     return writeFileAtomicResult(path, produce) == WriteResult::written;
 }
 
-namespace {
-
-bool brak_miejsca(int blad) {
-    return blad == ENOSPC || blad == EDQUOT;
+bool isNoRoom(int errorNumber) {
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
 }
-
-} // namespace
 
 WriteResult writeFileAtomicResult(const std::string& path, const std::function<bool(WriteSink&)>& produce) {
     // The system's reason for the first failure, taken where it happened: a later call (the
@@ -353,7 +349,7 @@ WriteResult writeFileAtomicResult(const std::string& path, const std::function<b
     int blad = 0;
     const auto wynik = [&blad](bool ok) {
         if (ok) return WriteResult::written;
-        return brak_miejsca(blad) ? WriteResult::noRoom : WriteResult::failed;
+        return isNoRoom(blad) ? WriteResult::noRoom : WriteResult::failed;
     };
     const auto zanotuj = [&blad] {
         if (blad == 0) blad = errno;
@@ -391,7 +387,7 @@ WriteResult writeFileAtomicResult(const std::string& path, const std::function<b
         // Held until the rename: the next save leaves a file that is still being written alone.
         flock(fd, LOCK_EX | LOCK_NB);
     } else {
-        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || brak_miejsca(errno))
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EROFS || isNoRoom(errno))
             return wynik(zanotuj());
         fd = utworz_nazwany(folder, plik, nazwa);
         if (fd < 0) return wynik(zanotuj());

@@ -86,6 +86,9 @@ class WriteSink {
 // in order, so that no buffer of the whole file is needed. False from `produce` or from the
 // sink fails the save as a failed write does.
 bool writeFileAtomic(const std::string& path, const std::function<bool(WriteSink&)>& produce);
+// Whether a system error number says there is no room: none left on the file system, or the
+// user's quota spent.
+bool isNoRoom(int errorNumber);
 // How a save went.
 enum class WriteResult {
     written,

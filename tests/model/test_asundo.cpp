@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sched.h>
 #include <sys/mount.h>
@@ -729,6 +730,18 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
         a.inicjuj(1, 10, f.folder, "", "inw", true, &p);
         f.podlacz(a);
     }
+    // A run of the copies begun on `dzien`: `ile` saves of a register of n items, each of which
+    // must leave its copy; `po_zapisie` looks at the folder after each.
+    void przebieg(const CiasnyFolder& f, double dzien, int ile, int n,
+                  const std::function<void()>& po_zapisie = nullptr) {
+        rtl::setToday(dzien);
+        Tfasundo a;
+        inicjuj(a, f, pisarz);
+        for (int i = 0; i < ile; ++i) {
+            ASSERT_TRUE(zapisz(a, n)) << zapisy;
+            if (po_zapisie) po_zapisie();
+        }
+    }
     // One save of a register of n items in the run `a`: true when its copy was written.
     bool zapisz(Tfasundo& a, int n) {
         GenerowanyRejestr r(n);
@@ -770,11 +783,7 @@ TEST_P(KopieWCiasnymFolderze, ACopyThatCannotFitDropsNothing) {
     ASSERT_FALSE(kopie.miesci(rozmiar_kopii(600)));
     ASSERT_TRUE(kopie.miesci(rozmiar_kopii(200)));
     W_CIASNYM_FOLDERZE(kopie, [&] {
-        rtl::setToday(rtl::encodeDate(2025, 12, 3));
-        Tfasundo grudzien;
-        inicjuj(grudzien, kopie, pisarz);
-        for (int i = 0; i < 10; ++i)
-            ASSERT_TRUE(zapisz(grudzien, 5)) << i;
+        przebieg(kopie, rtl::encodeDate(2025, 12, 3), 10, 5);
         const auto przed = tresci(kopie.folder);
         EXPECT_EQ(przed.size(), 10u);
         rtl::setToday(rtl::encodeDate(2026, 1, 2));
@@ -803,11 +812,7 @@ TEST_P(KopieWCiasnymFolderze, AGrowingRegisterDropsTheOldestCopiesAndOnlyForRoom
     ASSERT_TRUE(miesci_sie.front());
     ASSERT_FALSE(miesci_sie.back());
     W_CIASNYM_FOLDERZE(kopie, [&] {
-        rtl::setToday(rtl::encodeDate(2025, 11, 20));
-        Tfasundo listopad;
-        inicjuj(listopad, kopie, pisarz);
-        for (int i = 0; i < 6; ++i)
-            ASSERT_TRUE(zapisz(listopad, 500)) << zapisy;
+        przebieg(kopie, rtl::encodeDate(2025, 11, 20), 6, 500);
         rtl::setToday(rtl::encodeDate(2025, 12, 3));
         Tfasundo grudzien;
         inicjuj(grudzien, kopie, pisarz);
@@ -842,12 +847,8 @@ TEST_P(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
                                                 {rtl::encodeDate(2026, 1, 2), 10},
                                                 {rtl::encodeDate(2026, 2, 1), 5}};
     W_CIASNYM_FOLDERZE(kopie, [&] {
-        for (const auto& [dzien, ile] : przebiegi) {
-            rtl::setToday(dzien);
-            Tfasundo a;
-            inicjuj(a, kopie, pisarz);
-            for (int i = 0; i < ile; ++i) {
-                ASSERT_TRUE(zapisz(a, 300)) << zapisy;
+        for (const auto& [dzien, ile] : przebiegi)
+            przebieg(kopie, dzien, ile, 300, [&] {
                 const std::vector<int> w = zapisy_w_folderze(kopie.folder);
                 EXPECT_EQ(w.size(), std::min<std::size_t>(zapisy, 3)) << zapisy;
                 ASSERT_GE(w.size(), std::min<std::size_t>(zapisy, 2)) << zapisy;
@@ -855,8 +856,7 @@ TEST_P(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
                 if (zapisy > 1) {
                     EXPECT_EQ(w[w.size() - 2], zapisy - 1);
                 }
-            }
-        }
+            });
     });
 }
 
