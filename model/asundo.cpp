@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 
 std::string znacznik_miesiaca(int miesiac) {
     static const std::array<const char*, 12> znaczniki = {"st", "lu", "ma", "kw", "mj", "cz",
@@ -51,7 +52,11 @@ std::string Tfasundo::nazwa_kopii(const std::string& znacznik, int slot) const {
 // Every new copy is written here first: it replaces its slot whole, and in a rotation the
 // oldest copy is dropped only once the newest one exists.
 std::string Tfasundo::nazwa_robocza() const {
-    return folder + przedrostek + miesiac + "_nowa." + rozszerzenie;
+    return nazwa_robocza(miesiac);
+}
+
+std::string Tfasundo::nazwa_robocza(const std::string& znacznik) const {
+    return folder + przedrostek + znacznik + "_nowa." + rozszerzenie;
 }
 
 ZapisKopii TCelKopii::zapisz_kopie(const std::string& nazwa) {
@@ -79,27 +84,30 @@ bool Tfasundo::usun_kopie(int slot) {
     return rtl::deleteFile(nazwa_kopii(slot));
 }
 
-// The copies that may be dropped for room: those of every month, each carrying its own
-// month's tag, and only the user's own regular files of those names (never a link or what is
-// not the user's). Without a tag there are only this run's. They come oldest first: by when
-// they were written, whatever their month; written within the same tick of the file system's
-// clock, other months' copies before this month's, and this month's in the order of the
-// rotation: the slot the next copy takes and the ones above it hold earlier runs' copies
-// (the one to be replaced first), then come this run's copies from slot 0 up.
-std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
-    // This month's tag, then every other tag once (two months share one).
-    std::vector<std::string> znaczniki = {miesiac};
+// This month's tag, then every other tag once (two months share one); without a tag only "".
+std::vector<std::string> Tfasundo::znaczniki() const {
+    std::vector<std::string> w = {miesiac};
     for (int m = 1; m <= 12 && !miesiac.empty(); ++m)
-        if (std::find(znaczniki.begin(), znaczniki.end(), znacznik_miesiaca(m)) == znaczniki.end())
-            znaczniki.push_back(znacznik_miesiaca(m));
+        if (std::find(w.begin(), w.end(), znacznik_miesiaca(m)) == w.end()) w.push_back(znacznik_miesiaca(m));
+    return w;
+}
+
+// The copies in the folder: those of every month, each carrying its own month's tag, and
+// only the user's own regular files of those names (never a link or what is not the user's).
+// Without a tag there are only this run's. They come oldest first: by when they were written,
+// whatever their month; written within the same tick of the file system's clock, other months'
+// copies before this month's, and this month's in the order of the rotation: the slot the next
+// copy takes and the ones above it hold earlier runs' copies (the one to be replaced first),
+// then come this run's copies from slot 0 up.
+std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
     std::vector<KopiaWFolderze> kopie;
-    for (const std::string& znacznik : znaczniki) {
+    for (const std::string& znacznik : znaczniki()) {
         for (int slot = 0; slot < maks_kopii; ++slot) {
-            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, znacznik == miesiac, 0, 0, 0};
+            KopiaWFolderze k{nazwa_kopii(znacznik, slot), slot, znacznik == miesiac, 0, std::nullopt, 0};
             if (rtl::occupantOf(k.nazwa) != rtl::Occupant::ownFile || !rtl::modificationTime(k.nazwa, k.czas))
                 continue;
             k.rozmiar = rtl::fileSize(k.nazwa);
-            k.zajmuje = rtl::spaceTaken(k.nazwa);
+            k.oddaje = rtl::roomGivenBack(k.nazwa);
             kopie.push_back(std::move(k));
         }
     }
@@ -113,6 +121,22 @@ std::vector<Tfasundo::KopiaWFolderze> Tfasundo::kopie_w_folderze() const {
     return kopie;
 }
 
+// What killed copies of any month left: the writer's hidden temporaries of every month's
+// working name, by the writer's own rule, and another month's working name once it was last
+// written long ago (a run still in that month may be about to rename it into its slot). This
+// month's working name is this run's own and is cleared before each copy.
+bool Tfasundo::usun_pozostalosci() const {
+    bool usunieto = false;
+    for (const std::string& znacznik : znaczniki()) {
+        const std::string robocza = nazwa_robocza(znacznik);
+        if (rtl::removeSaveLeftovers(robocza)) usunieto = true;
+        if (znacznik != miesiac && rtl::occupantOf(robocza) == rtl::Occupant::ownFile &&
+            rtl::abandonedBySaves(robocza) && rtl::deleteFile(robocza))
+            usunieto = true;
+    }
+    return usunieto;
+}
+
 // Tests stand in a folder whose free room they count in bytes of the files' sizes; the real
 // one is counted as its file system counts it, in blocks.
 std::uint64_t Tfasundo::wolne() const {
@@ -124,58 +148,64 @@ std::uint64_t Tfasundo::miejsce_na(std::uint64_t bajty) const {
 }
 
 std::uint64_t Tfasundo::zwalnia(const KopiaWFolderze& k) const {
-    return wolne_miejsce ? k.rozmiar : k.zajmuje;
+    return wolne_miejsce ? k.rozmiar : k.oddaje.value_or(0);
 }
 
-bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis, bool& na_slowo) {
+bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
     if (zapis.stan == ZapisKopii::Stan::inny_powod) return false;
+    // What killed copies left goes before any copy: the copy is tried again without it.
+    if (usun_pozostalosci()) return true;
     const std::vector<KopiaWFolderze> kopie = kopie_w_folderze();
-    if (kopie.empty()) return false;
-    // A writer that does not know the copy's size: the largest copy there stands in for it,
-    // and one copy goes before each new try.
-    const bool znany = zapis.rozmiar > 0;
+    // A writer that does not know the copy's size: the largest copy there stands in for it.
     std::uint64_t potrzeba = zapis.rozmiar;
     if (potrzeba == 0)
         for (const KopiaWFolderze& k : kopie)
             potrzeba = std::max(potrzeba, k.rozmiar);
     potrzeba = miejsce_na(potrzeba);
+    // Only the file system's own figures decide: its free bytes, and its free inodes where it
+    // has a fixed number of them (one the copy takes; each copy removed gives one back).
     std::uint64_t wolne_teraz = wolne();
+    const std::optional<std::uint64_t> inody = rtl::freeInodes(folder);
+    bool inoda = !inody || *inody > 0;
+    // Only copies that give room back and that the system lets go are counted and dropped.
+    std::vector<const KopiaWFolderze*> do_usuniecia;
     std::uint64_t do_zwolnienia = 0;
     for (const KopiaWFolderze& k : kopie)
-        do_zwolnienia += zwalnia(k);
-    // Not even every copy dropped would make the room: none is dropped for nothing.
-    if (potrzeba > wolne_teraz + do_zwolnienia) return false;
-    const bool brak_miejsca = zapis.stan == ZapisKopii::Stan::brak_miejsca;
-    if (wolne_teraz >= potrzeba) {
-        // A writer that gave no reason, where the copy would fit: the failure has another cause.
-        if (!brak_miejsca) return false;
-        // The file system said there was no room though the figures say the copy fits (its
-        // inodes ran out, or a quota that the free room does not show): one copy goes on the
-        // writer's word, once for a copy of known size, so such a limit costs no more.
-        if (znany && na_slowo) return false;
-        na_slowo = znany;
+        if (k.oddaje) {
+            do_usuniecia.push_back(&k);
+            do_zwolnienia += zwalnia(k);
+        }
+    const auto miesci = [&](std::uint64_t wolne, bool z_inoda) { return wolne >= potrzeba && z_inoda; };
+    // The figures say the copy fits: the refusal has a cause they do not show (a quota), and
+    // no copy would make room for it.
+    if (miesci(wolne_teraz, inoda)) return false;
+    // Not even every such copy dropped would make the room: none is dropped for nothing.
+    if (!miesci(wolne_teraz + do_zwolnienia, inoda || !do_usuniecia.empty())) return false;
+    // The oldest go until the copy fits. What each gives back is counted, not measured again:
+    // a file system may show the room freed only later.
+    std::size_t zostalo = do_usuniecia.size();
+    for (const KopiaWFolderze* k : do_usuniecia) {
+        if (miesci(wolne_teraz, inoda)) break;
+        --zostalo;
+        do_zwolnienia -= zwalnia(*k);
+        if (rtl::deleteFile(k->nazwa)) {
+            wolne_teraz += zwalnia(*k);
+            inoda = true;
+            continue;
+        }
+        // One that cannot be removed stays; the rest go only where they can still make the room.
+        if (!miesci(wolne_teraz + do_zwolnienia, inoda || zostalo > 0)) return false;
     }
-    // The oldest go until the copy fits, one at least. What each gives back is counted, not
-    // measured again: a file system may show the room freed only later.
-    bool usunieta = false;
-    for (const KopiaWFolderze& k : kopie) {
-        if (usunieta && (!znany || wolne_teraz >= potrzeba)) break;
-        // One that cannot be removed stays; the next oldest goes instead.
-        if (!rtl::deleteFile(k.nazwa)) continue;
-        usunieta = true;
-        wolne_teraz += zwalnia(k);
-    }
-    return usunieta;
+    return miesci(wolne_teraz, inoda);
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
-    bool na_slowo = false;
     for (;;) {
         const ZapisKopii zapis = zapisz_do(nazwa);
         if (zapis.stan == ZapisKopii::Stan::zapisana) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
-        if (!zrob_miejsce(zapis, na_slowo)) return false;
+        if (!zrob_miejsce(zapis)) return false;
     }
 }
 

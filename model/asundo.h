@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,13 +73,15 @@ class Tfasundo {
     // private folder of the user (mode 0700, the user's, no link) nothing is written there,
     // nor through a slot that holds a link or anything not the user's own. Each copy is
     // written under a working name and renamed into its slot, so an earlier run's copy there
-    // is replaced even where it was made read-only. A copy that finds too little room makes
-    // room by dropping copies, oldest first whatever their month, and tries again, so a full
-    // folder does not stop the copies for good. Where the writer tells the copy's size, a copy
-    // that would not fit even with every copy dropped drops none, and one that the system
-    // refuses though the room would do costs one copy at most. A failed copy takes no slot
-    // (but one that holds what no copy can replace, a folder, is passed over) and never stops
-    // the next ones.
+    // is replaced even where it was made read-only. A copy that finds too little room first
+    // clears what killed copies of any month left, then makes room by dropping copies, oldest
+    // first whatever their month, and tries again, so a full folder does not stop the copies
+    // for good. A copy is dropped only where the file system's own figures (its free bytes and
+    // free inodes) show that dropping makes the room, and only one that gives room back and
+    // that the system lets go: a copy that would not fit even with every such copy dropped, or
+    // that the system refuses though the figures say it fits (a quota), drops none. A failed
+    // copy takes no slot (but one that holds what no copy can replace, a folder, is passed
+    // over) and never stops the next ones.
     bool zapamietaj();
     WynikKopii ostatni_wynik = WynikKopii::nieaktywna;
     // The free bytes of the copies' folder (tests stand in a folder that is nearly full).
@@ -96,21 +99,28 @@ class Tfasundo {
         int slot = 0;
         bool tego_miesiaca = false;
         std::uint64_t rozmiar = 0;
-        std::uint64_t zajmuje = 0; // the room it takes in the folder's file system
-        std::int64_t czas = 0;     // last written, in nanoseconds
+        // The room its removal gives back to the folder's file system; none where it gives
+        // nothing back (other names keep the file) or the system will not let it go.
+        std::optional<std::uint64_t> oddaje;
+        std::int64_t czas = 0; // last written, in nanoseconds
     };
     std::string nazwa_kopii(const std::string& znacznik, int slot) const;
+    std::string nazwa_robocza(const std::string& znacznik) const;
+    // The month tags whose copies are this folder's: this month's first.
+    std::vector<std::string> znaczniki() const;
     // The writer's word on the copy; an exception it raised is a failure with no reason.
     ZapisKopii zapisz_do(const std::string& nazwa);
     // Writes the copy; while that fails for want of room, drops the oldest copies and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
-    // Drops copies, oldest first, to make room for a copy that failed as `zapis` says; false
-    // when no room can be made for it or none is wanting. `na_slowo` tells, over the tries of
-    // one copy, that a copy already went on the writer's word alone.
-    bool zrob_miejsce(const ZapisKopii& zapis, bool& na_slowo);
-    // Every copy that may be dropped for room, oldest first.
+    // Makes room for a copy that failed as `zapis` says: clears what killed copies left, or
+    // else drops copies, oldest first, where the figures show that this makes the room; false
+    // when nothing went, as no room can be made for it or none is wanting.
+    bool zrob_miejsce(const ZapisKopii& zapis);
+    // Every copy in the folder, oldest first.
     std::vector<KopiaWFolderze> kopie_w_folderze() const;
+    // Removes what killed copies of any month left; true when anything went.
+    bool usun_pozostalosci() const;
     // The free room of the folder, and the room a file of `bajty` takes or gives back there.
     std::uint64_t wolne() const;
     std::uint64_t miejsce_na(std::uint64_t bajty) const;

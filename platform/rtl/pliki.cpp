@@ -9,9 +9,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fs.h>
 #include <new>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -230,16 +232,21 @@ bool ten_sam_plik(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
-// A leftover last written this long ago is no save's own any more: no save takes an hour.
-constexpr time_t wiek_porzuconej = 60 * 60;
+// A file last written this long ago is no save's own any more: no save takes an hour.
+bool porzucony(const struct stat& st) {
+    constexpr time_t wiek_porzuconego = 60 * 60;
+    return time(nullptr) - st.st_mtim.tv_sec > wiek_porzuconego;
+}
 
 // Removes what killed saves of the same file left in its folder: files of the leftover
 // pattern that belong to the user and that no save holds open (a save keeps its temporary
 // file locked until the rename). Where the file system keeps no locks, a save in progress
-// cannot be told apart that way: only leftovers last written over an hour ago go.
-void usun_pozostalosci(const std::string& folder, const std::string& plik) {
+// cannot be told apart that way: only leftovers last written over an hour ago go. True when
+// anything was removed.
+bool usun_pozostalosci(const std::string& folder, const std::string& plik) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return;
+    if (!dir) return false;
+    bool usunieto = false;
     while (const dirent* e = readdir(dir)) {
         if (!nazwa_robocza(e->d_name, plik)) continue;
         const std::string sciezka = folder + e->d_name;
@@ -251,12 +258,14 @@ void usun_pozostalosci(const std::string& folder, const std::string& plik) {
         if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
         if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK || errno == EINTR) continue;
-            if (time(nullptr) - st.st_mtim.tv_sec <= wiek_porzuconej) continue;
+            if (!porzucony(st)) continue;
         }
         // Still the same file under that name: remove it.
-        if (lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st)) unlink(sciezka.c_str());
+        if (lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st) && unlink(sciezka.c_str()) == 0)
+            usunieto = true;
     }
     closedir(dir);
+    return usunieto;
 }
 
 // Whether the user may replace the file: the system's own check, and for root, who passes
@@ -438,6 +447,16 @@ WriteResult writeFileAtomicResult(const std::string& path, const std::function<b
     return wynik(ok && (fd_folderu < 0 || synchronizuj_folder(fd_folderu) || zanotuj()));
 }
 
+bool removeSaveLeftovers(const std::string& path) {
+    const std::string plik = extractFileName(path);
+    return !plik.empty() && usun_pozostalosci(extractFilePath(path), plik);
+}
+
+bool abandonedBySaves(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && lstat(path.c_str(), &st) == 0 && porzucony(st);
+}
+
 bool syncFolder(const std::string& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -473,10 +492,31 @@ std::uint64_t fileSize(const std::string& path) {
     return static_cast<std::uint64_t>(st.st_size);
 }
 
-std::uint64_t spaceTaken(const std::string& path) {
+std::optional<std::uint64_t> freeInodes(const std::string& folder) {
+    struct statvfs s {};
+    if (statvfs(folder.empty() ? "." : folder.c_str(), &s) != 0 || s.f_files == 0) return std::nullopt;
+    return static_cast<std::uint64_t>(s.f_favail);
+}
+
+namespace {
+
+// Whether the file carries a flag under which the system will not remove it. A file system
+// without such flags, or a file that cannot be opened to read them, has none.
+bool nieusuwalny(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    Deskryptor d(fd);
+    int flagi = 0;
+    return ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> roomGivenBack(const std::string& path) {
     struct stat st {};
-    // A file with another name as well keeps its room when this one goes.
-    if (path.empty() || lstat(path.c_str(), &st) != 0 || st.st_nlink > 1) return 0;
+    // A file with another name as well keeps its room and its inode when this one goes.
+    if (path.empty() || lstat(path.c_str(), &st) != 0 || st.st_nlink > 1) return std::nullopt;
+    if (S_ISREG(st.st_mode) && nieusuwalny(path)) return std::nullopt;
     return static_cast<std::uint64_t>(st.st_blocks) * 512;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,12 @@ enum class WriteResult {
 // The same save, telling a save that found no room from one that failed otherwise, whichever
 // thread wrote the bytes the sink took.
 WriteResult writeFileAtomicResult(const std::string& path, const std::function<bool(WriteSink&)>& produce);
+// Removes what killed saves of the file at the path left in its folder, by the rule every save
+// of it keeps before it writes (above); true when anything was removed.
+bool removeSaveLeftovers(const std::string& path);
+// Whether the file at the path (not a link's target) was last written over an hour ago, longer
+// than any save takes: no save in progress still writes it.
+bool abandonedBySaves(const std::string& path);
 // The file a path finally names: symbolic links followed (relative ones against the link's
 // own folder); a link to nothing gives the missing target's path. The path itself when it is
 // no link; "" for a loop of links.
@@ -115,11 +122,16 @@ enum class Occupant { none, ownFile, ownOther, linkOrForeign };
 Occupant occupantOf(const std::string& path);
 // Free bytes for the user in the folder's file system; 0 when unknown.
 std::uint64_t freeSpace(const std::string& folder);
+// Free inodes for the user in the folder's file system, where it has a fixed number of them;
+// none where it has no such limit (btrfs) or nothing can be told.
+std::optional<std::uint64_t> freeInodes(const std::string& folder);
 // The size of a regular file; 0 when there is none.
 std::uint64_t fileSize(const std::string& path);
-// The room that removing the file at the path (not a link's target) gives back to its file
-// system; 0 when there is nothing, or when the file has other names that keep it.
-std::uint64_t spaceTaken(const std::string& path);
+// The bytes that removing the file at the path (not a link's target) gives back to its file
+// system, which also gets its inode back; none where removing it gives nothing back or the
+// system will not let it go: there is nothing there, the file has other names that keep it, or
+// it carries the immutable or append-only flag.
+std::optional<std::uint64_t> roomGivenBack(const std::string& path);
 // The room a file of `bytes` bytes takes in the folder's file system: the bytes rounded up to
 // its blocks.
 std::uint64_t spaceFor(const std::string& folder, std::uint64_t bytes);

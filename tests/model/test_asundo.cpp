@@ -500,9 +500,10 @@ std::vector<int> numery(const std::string& folder) {
 }
 
 // A register grown past the room its earlier copies left, with a writer that says it ran out
-// of room but not how large its copy is: copies are dropped one at a time, the oldest first
-// whatever their month, until the new copy fits. A writer that says nothing gets copies
-// dropped only while the free room is below the largest copy there.
+// of room and how large its copy is: the oldest copies go, whatever their month, until the new
+// copy fits. A writer that does not tell the size has the largest copy there stand in for it:
+// copies go only while the free room is below that copy, so a copy larger than every one there
+// then fails for want of room, and so does one from a writer that gives no reason at all.
 TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
     std::vector<int> zapisane; // the numbers of the copies written, in order
     const auto najnowsze = [&](std::size_t ile) {
@@ -511,6 +512,7 @@ TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
     pisarz.rozmiar = 1000;
     pisarz.miejsce = 10100;
     pisarz.mowi_o_miejscu = true;
+    pisarz.zna_rozmiar = true;
     przebieg(folder, pisarz, rtl::encodeDate(2025, 12, 3), 10, &zapisane);
     pisarz.rozmiar = 1500;
     przebieg(folder, pisarz, rtl::encodeDate(2026, 1, 2), 1, &zapisane);
@@ -520,20 +522,29 @@ TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
     pisarz.rozmiar = 2600;
     przebieg(folder, pisarz, rtl::encodeDate(2026, 3, 6), 1, &zapisane);
     EXPECT_EQ(numery(folder), najnowsze(6));
+    const auto nowy_przebieg = [&](Tfasundo& a, double dzien) {
+        rtl::setToday(dzien);
+        a.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
+        a.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
+    };
+    pisarz.zna_rozmiar = false;
+    pisarz.rozmiar = 3500;
+    Tfasundo kwiecien;
+    nowy_przebieg(kwiecien, rtl::encodeDate(2026, 4, 1));
+    EXPECT_FALSE(kwiecien.zapamietaj());
+    EXPECT_EQ(numery(folder), najnowsze(4)); // then the largest copy there would fit
     pisarz.mowi_o_miejscu = false;
     pisarz.rozmiar = 5000;
-    rtl::setToday(rtl::encodeDate(2026, 4, 1));
-    Tfasundo a;
-    a.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
-    a.inicjuj(1, 10, folder, "", "inw", true, &pisarz);
-    EXPECT_FALSE(a.zapamietaj());
-    EXPECT_EQ(numery(folder), najnowsze(4)); // then the largest copy there would fit
+    Tfasundo maj;
+    nowy_przebieg(maj, rtl::encodeDate(2026, 5, 1));
+    EXPECT_FALSE(maj.zapamietaj());
+    EXPECT_EQ(numery(folder), najnowsze(4));
 }
 
 // A writer that tells its copy's size, where the figures of the folder mislead: the free room
 // shows what copies gave back only later, the system says there is no room though the room
 // would do (a quota), or a copy cannot be removed. No more copies go than the copy's size
-// needs, at most one on the writer's word alone, and one that stays is passed over.
+// needs, none on the writer's word alone, and one that stays is passed over.
 TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
     const struct {
         const char* opis;
@@ -544,7 +555,7 @@ TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
         std::vector<int> zostaja; // the copies left of the five before
     } przypadki[] = {
         {"the room shows late", true, false, false, true, {2, 3, 4, 5}},
-        {"no room though the room would do", false, true, false, false, {2, 3, 4, 5}},
+        {"no room though the room would do", false, true, false, false, {1, 2, 3, 4, 5}},
         {"the oldest copy stays", false, false, true, true, {1, 3, 4, 5}},
     };
     for (const auto& p : przypadki) {

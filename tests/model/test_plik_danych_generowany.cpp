@@ -13,6 +13,7 @@
 #include "bench/generator.h"
 #include "bench/pamiec_procesu.h"
 #include "folder_testowy.h"
+#include "model/pamiec_systemu.h"
 #include "model/plik_danych.h"
 #include "model/poz.h"
 #include "model/strumien_tekstow.h"
@@ -161,9 +162,8 @@ TEST(PlikDanychGenerowany, SavedFilesAndReadsOneAfterAnotherMatchThePlainWriter)
 // as it does in a program that has freed a large block before (glibc then raises the size from
 // which it maps memory to that block's).
 TEST(PlikDanychGenerowany, OpeningARegisterAgainAndAgainKeepsTheMemoryOfOne) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory back on purpose";
-#endif
+    if (!pamiec_systemu::mapuje_duze_bloki)
+        GTEST_SKIP() << "the sanitizer's allocator keeps freed memory back on purpose";
     const std::string folder = nowy_folder_testowy("inw_generowany_");
     ASSERT_FALSE(folder.empty());
     const std::string plik = folder + "a.inw";

@@ -1,3 +1,4 @@
+#include "flagi_pliku.h"
 #include "folder_testowy.h"
 #include "obserwacja_wywolan.h"
 #include "platform/rtl/pliki.h"
@@ -374,7 +375,7 @@ TEST_F(PlikiSpecjalne, AFailedSaveTellsNoRoomFromOtherFailures) {
 }
 
 // The room a file takes is counted in its file system's blocks; removing a file that has
-// another name gives nothing back.
+// another name, or one the system will not let go, gives nothing back.
 TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
     const std::string plik = d + "r.inw";
     ASSERT_TRUE(writeFileAtomic(plik, std::string(5000, 'x')));
@@ -383,10 +384,16 @@ TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
     EXPECT_EQ(spaceFor(d, 0), 0u);
     EXPECT_EQ(spaceFor(d, blok), blok);
     EXPECT_EQ(spaceFor(d, blok + 1), 2 * blok);
-    EXPECT_GE(spaceTaken(plik), 5000u);
+    EXPECT_GE(roomGivenBack(plik).value_or(0), 5000u);
+    for (const int flaga : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+        if (!ustaw_flagi_pliku(plik, flaga)) continue; // not root, or no such flags here
+        EXPECT_FALSE(roomGivenBack(plik)) << flaga;
+        ASSERT_TRUE(ustaw_flagi_pliku(plik, 0));
+        EXPECT_TRUE(roomGivenBack(plik)) << flaga;
+    }
     ASSERT_EQ(link(plik.c_str(), (d + "drugi.inw").c_str()), 0);
-    EXPECT_EQ(spaceTaken(plik), 0u);
-    EXPECT_EQ(spaceTaken(d + "brak.inw"), 0u);
+    EXPECT_FALSE(roomGivenBack(plik));
+    EXPECT_FALSE(roomGivenBack(d + "brak.inw"));
 }
 
 // Where the file system has no unnamed temporary files, another save of the same file that
