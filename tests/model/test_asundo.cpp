@@ -9,11 +9,13 @@
 #include <functional>
 #include <map>
 #include <sched.h>
+#include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "bench/generator.h"
+#include "flagi_pliku.h"
 #include "folder_testowy.h"
 #include "model/aplikacja.h"
 #include "model/asundo.h"
@@ -623,26 +625,31 @@ TEST_F(Kopie, ReadOnlyCopiesOfAnEarlierRunAreReplaced) {
 
 namespace {
 
-// How a folder is given little room: a small tmpfs of the test's own, or a plain folder whose
-// writes fail with ENOSPC once its files would pass the room.
-enum class Ciasnota { tmpfs, wstrzyknieta };
+// How a folder is given little room: a small tmpfs of the test's own, a plain folder whose
+// writes fail with ENOSPC once its files would pass the room, or one whose writes fail so with
+// EDQUOT, as under a quota that the file system's figures do not show.
+enum class Ciasnota { tmpfs, wstrzyknieta, kwota };
 
 // A folder with room for `miejsce` bytes, where the copies meet "no room" from the system
 // whichever thread writes them.
 // - A tmpfs is mounted in a mount namespace private to the test's thread and the threads it
-//   starts (the copy writer's among them); only where the system lets the test mount one.
+//   starts (the copy writer's among them), with `opcje` (nr_inodes, say) beside its size; only
+//   where the system lets the test mount one.
 // - Otherwise every write of the work, on every thread it starts, is watched: one into a file
-//   of the folder that would take its files past the room fails with ENOSPC, and the backups
-//   are told the folder's free room from the same count.
+//   of the folder that would take its files past the room fails. Where no room is injected,
+//   the backups are told the folder's free room from the same count; under a quota they see
+//   the file system's own figures.
 class CiasnyFolder {
   public:
-    CiasnyFolder(Ciasnota c, const std::string& gdzie, std::uint64_t bajty) : miejsce(bajty), ciasnota_(c) {
+    CiasnyFolder(Ciasnota c, const std::string& gdzie, std::uint64_t bajty, const std::string& opcje = "")
+        : miejsce(bajty), ciasnota_(c) {
         if (mkdir(gdzie.c_str(), 0700) != 0) return;
         if (c == Ciasnota::tmpfs) {
             static const bool prywatna =
                 unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-            const std::string opcje = "size=" + std::to_string(bajty) + ",mode=0700";
-            if (!prywatna || mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, opcje.c_str()) != 0)
+            const std::string wszystkie = "size=" + std::to_string(bajty) + ",mode=0700" + opcje;
+            if (!prywatna ||
+                mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, wszystkie.c_str()) != 0)
                 return;
         }
         folder = gdzie + "/";
@@ -663,6 +670,7 @@ class CiasnyFolder {
             praca();
             return true;
         }
+        const int blad = ciasnota_ == Ciasnota::kwota ? EDQUOT : ENOSPC;
         return pod_obserwacja_z_bledami({{SYS_write}}, praca, [&](const WywolanieSystemowe& w) {
             const int fd = static_cast<int>(w.args[0]);
             char sciezka[PATH_MAX + 1] = {};
@@ -674,11 +682,11 @@ class CiasnyFolder {
             struct stat st {};
             const std::uint64_t pisany =
                 fstat(fd, &st) == 0 && st.st_nlink == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-            return zajete() + pisany + w.args[2] > miejsce ? ENOSPC : 0;
+            return zajete() + pisany + w.args[2] > miejsce ? blad : 0;
         });
     }
-    // Gives a run of the copies the folder's free room where the folder is no file system of
-    // its own.
+    // Gives a run of the copies the folder's free room where no room is injected into a folder
+    // that is no file system of its own.
     void podlacz(Tfasundo& a) const {
         if (ciasnota_ == Ciasnota::wstrzyknieta)
             a.wolne_miejsce = [this](const std::string&) { return miejsce - std::min(miejsce, zajete()); };
@@ -689,10 +697,16 @@ class CiasnyFolder {
     }
 
   private:
+    // The bytes of the folder's files, each file once whatever names it has.
     std::uint64_t zajete() const {
         std::uint64_t n = 0;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
-            if (e.is_regular_file()) n += e.file_size();
+        std::set<std::uint64_t> policzone;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            struct stat st {};
+            if (lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                policzone.insert(st.st_ino).second)
+                n += static_cast<std::uint64_t>(st.st_size);
+        }
         return n;
     }
     Ciasnota ciasnota_;
@@ -709,9 +723,11 @@ class PisarzRejestru : public TCelKopii {
     ZapisKopii zapisz_kopie(const std::string& nazwa) override {
         ZapisKopii z = zapisz_kopie_danych(nazwa, aplikacja(), nullptr);
         if (inny_powod && z.stan == ZapisKopii::Stan::brak_miejsca) z.stan = ZapisKopii::Stan::inny_powod;
+        if (ukrywa_rozmiar) z.rozmiar = 0;
         return z;
     }
-    bool inny_powod = false; // a failure for want of room is told as one for another reason
+    bool inny_powod = false;     // a failure for want of room is told as one for another reason
+    bool ukrywa_rozmiar = false; // a failed copy's size is not told
 };
 
 // Saves of generated registers, each told apart by the text of its first item, and the copies
@@ -722,6 +738,7 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
     PisarzRejestru pisarz;
     std::map<std::string, int> zapis_kopii; // a copy's bytes: the save that wrote it
     int zapisy = 0;
+    int foldery = 0;
 
     void SetUp() override {
         baza = nowy_folder_testowy("inw_ciasny_");
@@ -772,6 +789,16 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
         std::sort(w.begin(), w.end());
         return w;
     }
+    // The files in the folder, each with the save whose copy it holds (-1: none).
+    std::map<std::string, int> kopie_zapisow(const std::string& folder) {
+        std::map<std::string, int> w;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            std::string t;
+            const auto z = rtl::readFile(e.path().string(), t) ? zapis_kopii.find(t) : zapis_kopii.end();
+            w[e.path().filename().string()] = z != zapis_kopii.end() ? z->second : -1;
+        }
+        return w;
+    }
     static std::map<std::string, std::string> tresci(const std::string& folder) {
         std::map<std::string, std::string> w;
         for (const auto& e : std::filesystem::directory_iterator(folder))
@@ -780,12 +807,13 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
     }
 };
 
-#define CIASNY_FOLDER(nazwa, bajty)                                                                          \
-    const CiasnyFolder nazwa(GetParam(), baza + #nazwa, bajty);                                              \
+// A folder of the test's own with little room: the room, then any options of its tmpfs.
+#define CIASNY_FOLDER(nazwa, ...)                                                                            \
+    const CiasnyFolder nazwa(GetParam(), baza + #nazwa + std::to_string(foldery++), __VA_ARGS__);            \
     if (nazwa.folder.empty()) GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
 
-#define W_CIASNYM_FOLDERZE(f, praca)                                                                         \
-    if (!(f).w_nim(praca)) GTEST_SKIP() << "no watch of system calls here";
+#define W_CIASNYM_FOLDERZE(f, ...)                                                                           \
+    if (!(f).w_nim(__VA_ARGS__)) GTEST_SKIP() << "no watch of system calls here";
 
 // A copy that cannot fit in the folder even with every copy dropped fails and drops nothing:
 // the ten December copies stay byte for byte.
@@ -803,6 +831,13 @@ TEST_P(KopieWCiasnymFolderze, ACopyThatCannotFitDropsNothing) {
         EXPECT_FALSE(zapisz(styczen, 600));
         EXPECT_EQ(styczen.ostatni_wynik, WynikKopii::nieudana);
         EXPECT_TRUE(tresci(kopie.folder) == przed);
+        // Nor where the writer does not tell the size: the largest copy there stands in for it,
+        // and the free room already holds that.
+        pisarz.ukrywa_rozmiar = true;
+        for (int proba = 0; proba < 3; ++proba)
+            EXPECT_FALSE(zapisz(styczen, 600));
+        EXPECT_TRUE(tresci(kopie.folder) == przed);
+        pisarz.ukrywa_rozmiar = false;
         // A copy that would fit once copies were dropped, but failed for another reason than
         // room, drops nothing either.
         pisarz.inny_powod = true;
@@ -871,10 +906,188 @@ TEST_P(KopieWCiasnymFolderze, EverySaveKeepsItsCopyAndTheOneBefore) {
     });
 }
 
+// Room for four copies and a half, four December copies, and a January save that needs one of
+// them to go, where the oldest has another name: kept by the user under a name of their own,
+// or a second copy name of the same file. Removing a name that another keeps gives no room
+// back: every name of that file stays, and only the next oldest copy goes.
+TEST_P(KopieWCiasnymFolderze, ACopyWithAnotherNameStaysAndTheNextOldestGoes) {
+    const std::uint64_t kopia = rozmiar_kopii(300);
+    const struct {
+        const char* opis;
+        const char* druga_nazwa;
+    } przypadki[] = {{"kept under the user's own name", "moja.inw"},
+                     {"two copy names of one file", "li3.inw"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        CIASNY_FOLDER(kopie, (4 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+        W_CIASNYM_FOLDERZE(kopie, [&] {
+            const int przed = zapisy;
+            przebieg(kopie, rtl::encodeDate(2025, 12, 3), 4, 300);
+            ASSERT_EQ(link((kopie.folder + "gr0.inw").c_str(), (kopie.folder + p.druga_nazwa).c_str()), 0);
+            rtl::setToday(rtl::encodeDate(2026, 1, 2));
+            Tfasundo styczen;
+            inicjuj(styczen, kopie, pisarz);
+            ASSERT_TRUE(zapisz(styczen, 300));
+            EXPECT_EQ(kopie_zapisow(kopie.folder), (std::map<std::string, int>{{"gr0.inw", przed + 1},
+                                                                               {p.druga_nazwa, przed + 1},
+                                                                               {"gr2.inw", przed + 3},
+                                                                               {"gr3.inw", przed + 4},
+                                                                               {"st0.inw", zapisy}}));
+        });
+    }
+}
+
+// A copy the system will not let go (the immutable flag, which root sets) gives no room: where
+// the new copy would fit only with that copy's room, nothing is dropped and the copy fails,
+// whether it is the oldest copy or the newest; where the new copy fits without it, the oldest
+// of the others goes and it stays.
+TEST_P(KopieWCiasnymFolderze, ACopyTheSystemWillNotLetGoCountsForNoRoom) {
+    const std::uint64_t kopia = rozmiar_kopii(300);
+    const std::uint64_t duza = rozmiar_kopii(1200);
+    const struct {
+        const char* opis;
+        const char* nieusuwalna;
+        int pozycji;                      // of the January copy
+        std::vector<std::string> zostaja; // December's copies left
+    } przypadki[] = {
+        {"the oldest copy, a copy that needs its room",
+         "gr0.inw",
+         1200,
+         {"gr0.inw", "gr1.inw", "gr2.inw", "gr3.inw"}},
+        {"the newest copy, a copy that needs its room",
+         "gr3.inw",
+         1200,
+         {"gr0.inw", "gr1.inw", "gr2.inw", "gr3.inw"}},
+        {"the oldest copy, a copy that fits without it", "gr0.inw", 300, {"gr0.inw", "gr2.inw", "gr3.inw"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        // Room for four copies, or for the large copy and half a copy more: the large copy fits
+        // only once all four December copies go, the one the system keeps among them.
+        CIASNY_FOLDER(kopie, (duza + kopia / 2 + 4095) / 4096 * 4096);
+        ASSERT_TRUE(kopie.miesci(4 * kopia));
+        ASSERT_FALSE(kopie.miesci(duza + kopia));
+        W_CIASNYM_FOLDERZE(kopie, [&] {
+            przebieg(kopie, rtl::encodeDate(2025, 12, 3), 4, 300);
+            const std::string nieusuwalna = kopie.folder + p.nieusuwalna;
+            if (!ustaw_flagi_pliku(nieusuwalna, FS_IMMUTABLE_FL)) GTEST_SKIP() << "no immutable flag here";
+            const auto przed = tresci(kopie.folder);
+            rtl::setToday(rtl::encodeDate(2026, 1, 2));
+            Tfasundo styczen;
+            inicjuj(styczen, kopie, pisarz);
+            const bool zapisana = zapisz(styczen, p.pozycji);
+            EXPECT_TRUE(ustaw_flagi_pliku(nieusuwalna, 0));
+            auto po = tresci(kopie.folder);
+            EXPECT_EQ(zapisana, po.erase("st0.inw") == 1);
+            EXPECT_EQ(zapisana, p.pozycji == 300);
+            std::map<std::string, std::string> zostaja;
+            for (const std::string& n : p.zostaja)
+                zostaja[n] = przed.at(n);
+            EXPECT_TRUE(po == zostaja);
+        });
+    }
+}
+
+// What killed copies left takes room until it goes: the working name of an earlier month and
+// the writer's hidden temporary file of it, both last written two hours ago, go before any copy,
+// and the copy is written in the room they leave. Another month's working name written a
+// moment ago stays: a run still in that month may be about to rename it.
+TEST_P(KopieWCiasnymFolderze, LeftoversOfEveryMonthGoBeforeAnyCopy) {
+    const std::uint64_t kopia = rozmiar_kopii(300);
+    CIASNY_FOLDER(kopie, (5 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+    W_CIASNYM_FOLDERZE(kopie, [&] {
+        przebieg(kopie, rtl::encodeDate(2025, 12, 3), 2, 300);
+        const std::string resztka(kopia, 'r');
+        const auto dwie_godziny_temu = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+        for (const char* nazwa : {"gr_nowa.inw", ".gr_nowa.inw.Ab3dE9.zapis", "pa_nowa.inw"}) {
+            std::ofstream(kopie.folder + nazwa, std::ios::binary) << resztka;
+            if (std::string(nazwa) != "pa_nowa.inw")
+                std::filesystem::last_write_time(kopie.folder + nazwa, dwie_godziny_temu);
+        }
+        const auto przed = kopie_zapisow(kopie.folder);
+        rtl::setToday(rtl::encodeDate(2026, 1, 2));
+        Tfasundo styczen;
+        inicjuj(styczen, kopie, pisarz);
+        ASSERT_TRUE(zapisz(styczen, 300));
+        auto oczekiwane = przed;
+        oczekiwane.erase("gr_nowa.inw");
+        oczekiwane.erase(".gr_nowa.inw.Ab3dE9.zapis");
+        oczekiwane["st0.inw"] = zapisy;
+        EXPECT_EQ(kopie_zapisow(kopie.folder), oczekiwane);
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieWCiasnymFolderze,
                          ::testing::Values(Ciasnota::tmpfs, Ciasnota::wstrzyknieta),
                          [](const ::testing::TestParamInfo<Ciasnota>& i) {
                              return i.param == Ciasnota::tmpfs ? "Tmpfs" : "InjectedNoRoom";
                          });
+
+// Under a quota that the file system's figures do not show, "no room" comes while the figures
+// say every copy fits: no copy is dropped for it, whether the writer tells the copy's size or
+// not. Four December copies under a quota with room for half a copy more, then twenty January
+// saves of a copy larger than the quota and ten of copies growing from 800 items by 300.
+using KopiePodKwota = KopieWCiasnymFolderze;
+
+TEST_P(KopiePodKwota, ANoRoomTheFiguresDoNotShowDropsNothing) {
+    const std::uint64_t kopia = rozmiar_kopii(500);
+    for (const bool ukrywa_rozmiar : {false, true}) {
+        SCOPED_TRACE(ukrywa_rozmiar ? "a writer that does not tell the size" : "Dumvel's writer");
+        CIASNY_FOLDER(kopie, 4 * kopia + kopia / 2);
+        ASSERT_FALSE(kopie.miesci(rozmiar_kopii(2500)));
+        W_CIASNYM_FOLDERZE(kopie, [&] {
+            przebieg(kopie, rtl::encodeDate(2025, 12, 3), 4, 500);
+            const auto przed = tresci(kopie.folder);
+            pisarz.ukrywa_rozmiar = ukrywa_rozmiar;
+            rtl::setToday(rtl::encodeDate(2026, 1, 2));
+            Tfasundo styczen;
+            inicjuj(styczen, kopie, pisarz);
+            for (int i = 0; i < 30; ++i) {
+                EXPECT_FALSE(zapisz(styczen, i < 20 ? 2500 : 800 + 300 * (i - 20))) << zapisy;
+                EXPECT_TRUE(tresci(kopie.folder) == przed) << zapisy;
+            }
+            pisarz.ukrywa_rozmiar = false;
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ciasnota, KopiePodKwota, ::testing::Values(Ciasnota::kwota),
+                         [](const ::testing::TestParamInfo<Ciasnota>&) { return "InjectedQuota"; });
+
+// A tmpfs with five inodes: its root and four files. Killed copies of November left two files
+// there; then thirty saves across a change of month. Each save is written: the leftovers go
+// first, then, with no inode left, one copy goes for each, so the folder always holds as many
+// copies as its inodes allow.
+using KopieNaTmpfs = KopieWCiasnymFolderze;
+
+TEST_P(KopieNaTmpfs, WithNoInodeLeftLeftoversGoFirstThenOneCopyForEachSave) {
+    CIASNY_FOLDER(kopie, 64 << 20, ",nr_inodes=5");
+    ASSERT_TRUE(rtl::freeInodes(kopie.folder));
+    const auto dwie_godziny_temu = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* nazwa : {"li_nowa.inw", ".li_nowa.inw.Q1w2E3.zapis"}) {
+        std::ofstream(kopie.folder + nazwa) << "resztka";
+        std::filesystem::last_write_time(kopie.folder + nazwa, dwie_godziny_temu);
+    }
+    ASSERT_EQ(rtl::freeInodes(kopie.folder), 2u);
+    std::vector<int> przed;
+    const auto po_zapisie = [&] {
+        std::vector<int> po = zapisy_w_folderze(kopie.folder);
+        po.erase(std::remove(po.begin(), po.end(), -1), po.end()); // what is no copy
+        ASSERT_EQ(po.size(), std::min(zapisy, 4)) << zapisy;
+        ASSERT_FALSE(po.empty());
+        EXPECT_EQ(po.back(), zapisy);
+        // What is left of the copies before are the newest of them.
+        const std::vector<int> zostaly(po.begin(), po.end() - 1);
+        EXPECT_TRUE(
+            std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
+            << zapisy;
+        przed = po;
+    };
+    przebieg(kopie, rtl::encodeDate(2025, 12, 3), 15, 50, po_zapisie);
+    przebieg(kopie, rtl::encodeDate(2026, 1, 2), 15, 50, po_zapisie);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieNaTmpfs, ::testing::Values(Ciasnota::tmpfs),
+                         [](const ::testing::TestParamInfo<Ciasnota>&) { return "Tmpfs"; });
 
 } // namespace
