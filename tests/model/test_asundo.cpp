@@ -789,6 +789,17 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
         std::sort(w.begin(), w.end());
         return w;
     }
+    // The copies in the folder after the last save (`po`, as zapisy_w_folderze gives them) end
+    // with its own, and what is left of the copies before it (`przed`) are the newest of them.
+    void jej_kopia_i_najnowsze(const std::vector<int>& przed, const std::vector<int>& po) const {
+        ASSERT_FALSE(po.empty());
+        EXPECT_EQ(po.back(), zapisy);
+        const std::vector<int> zostaly(po.begin(), po.end() - 1);
+        ASSERT_LE(zostaly.size(), przed.size()) << zapisy;
+        EXPECT_TRUE(
+            std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
+            << zapisy;
+    }
     // The files in the folder, each with the save whose copy it holds (-1: none).
     std::map<std::string, int> kopie_zapisow(const std::string& folder) {
         std::map<std::string, int> w;
@@ -872,13 +883,7 @@ TEST_P(KopieWCiasnymFolderze, AGrowingRegisterDropsTheOldestCopiesAndOnlyForRoom
                 continue;
             }
             ASSERT_TRUE(zapisana) << zapisy;
-            ASSERT_FALSE(po.empty());
-            EXPECT_EQ(po.back(), zapisy);
-            // What is left of the copies before are the newest of them.
-            const std::vector<int> zostaly(po.begin(), po.end() - 1);
-            EXPECT_TRUE(
-                std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
-                << zapisy;
+            jej_kopia_i_najnowsze(przed, po);
         }
     });
 }
@@ -1074,13 +1079,7 @@ TEST_P(KopieNaTmpfs, WithNoInodeLeftLeftoversGoFirstThenOneCopyForEachSave) {
         std::vector<int> po = zapisy_w_folderze(kopie.folder);
         po.erase(std::remove(po.begin(), po.end(), -1), po.end()); // what is no copy
         ASSERT_EQ(po.size(), std::min(zapisy, 4)) << zapisy;
-        ASSERT_FALSE(po.empty());
-        EXPECT_EQ(po.back(), zapisy);
-        // What is left of the copies before are the newest of them.
-        const std::vector<int> zostaly(po.begin(), po.end() - 1);
-        EXPECT_TRUE(
-            std::equal(zostaly.begin(), zostaly.end(), przed.end() - static_cast<long>(zostaly.size())))
-            << zapisy;
+        jej_kopia_i_najnowsze(przed, po);
         przed = po;
     };
     przebieg(kopie, rtl::encodeDate(2025, 12, 3), 15, 50, po_zapisie);
