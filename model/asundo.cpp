@@ -130,9 +130,7 @@ bool Tfasundo::usun_pozostalosci() const {
     for (const std::string& znacznik : znaczniki()) {
         const std::string robocza = nazwa_robocza(znacznik);
         if (rtl::removeSaveLeftovers(robocza)) usunieto = true;
-        if (znacznik != miesiac && rtl::occupantOf(robocza) == rtl::Occupant::ownFile &&
-            rtl::abandonedBySaves(robocza) && rtl::deleteFile(robocza))
-            usunieto = true;
+        if (znacznik != miesiac && rtl::removeAbandonedFile(robocza)) usunieto = true;
     }
     return usunieto;
 }
@@ -151,7 +149,7 @@ std::uint64_t Tfasundo::zwalnia(const KopiaWFolderze& k) const {
     return wolne_miejsce ? k.rozmiar : k.oddaje.value_or(0);
 }
 
-bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
+bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis, Policzone& policzone) {
     if (zapis.stan == ZapisKopii::Stan::inny_powod) return false;
     // What killed copies left goes before any copy: the copy is tried again without it.
     if (usun_pozostalosci()) return true;
@@ -163,10 +161,12 @@ bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
             potrzeba = std::max(potrzeba, k.rozmiar);
     potrzeba = miejsce_na(potrzeba);
     // Only the file system's own figures decide: its free bytes, and its free inodes where it
-    // has a fixed number of them (one the copy takes; each copy removed gives one back).
-    std::uint64_t wolne_teraz = wolne();
+    // has a fixed number of them (one the copy takes; each copy removed gives one back). What
+    // the copies dropped for this copy gave back counts even where the figures do not show it
+    // yet.
+    std::uint64_t wolne_teraz = std::max(wolne(), policzone.wolne);
     const std::optional<std::uint64_t> inody = rtl::freeInodes(folder);
-    bool inoda = !inody || *inody > 0;
+    bool inoda = policzone.inoda || !inody || *inody > 0;
     // Only copies that give room back and that the system lets go are counted and dropped.
     std::vector<const KopiaWFolderze*> do_usuniecia;
     std::uint64_t do_zwolnienia = 0;
@@ -191,6 +191,7 @@ bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
         if (rtl::deleteFile(k->nazwa)) {
             wolne_teraz += zwalnia(*k);
             inoda = true;
+            policzone = {wolne_teraz, inoda};
             continue;
         }
         // One that cannot be removed stays; the rest go only where they can still make the room.
@@ -200,12 +201,13 @@ bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis) {
 }
 
 bool Tfasundo::zapisz_robiac_miejsce(const std::string& nazwa) {
+    Policzone policzone;
     for (;;) {
         const ZapisKopii zapis = zapisz_do(nazwa);
         if (zapis.stan == ZapisKopii::Stan::zapisana) return true;
         // What a failed write left would take room and might refuse the next write.
         if (rtl::occupantOf(nazwa) == rtl::Occupant::ownFile) rtl::deleteFile(nazwa);
-        if (!zrob_miejsce(zapis)) return false;
+        if (!zrob_miejsce(zapis, policzone)) return false;
     }
 }
 

@@ -113,10 +113,17 @@ class Tfasundo {
     // Writes the copy; while that fails for want of room, drops the oldest copies and writes
     // once more.
     bool zapisz_robiac_miejsce(const std::string& nazwa);
+    // The room that the copies dropped for one copy gave back, as counted over its tries: the
+    // free bytes after the last drop, and whether an inode is free.
+    struct Policzone {
+        std::uint64_t wolne = 0;
+        bool inoda = false;
+    };
     // Makes room for a copy that failed as `zapis` says: clears what killed copies left, or
     // else drops copies, oldest first, where the figures show that this makes the room; false
-    // when nothing went, as no room can be made for it or none is wanting.
-    bool zrob_miejsce(const ZapisKopii& zapis);
+    // when no room was made, as none can be made for it or none is wanting. `policzone`
+    // carries what was counted over the tries of one copy.
+    bool zrob_miejsce(const ZapisKopii& zapis, Policzone& policzone);
     // Every copy in the folder, oldest first.
     std::vector<KopiaWFolderze> kopie_w_folderze() const;
     // Removes what killed copies of any month left; true when anything went.

@@ -238,6 +238,19 @@ bool porzucony(const struct stat& st) {
     return time(nullptr) - st.st_mtim.tv_sec > wiek_porzuconego;
 }
 
+// Removes the user's own regular file at the path (never a link) where `wolno` allows it of the
+// file opened there, and only while that file is still the one under the path: a file another
+// save renamed there meanwhile stays. True when it was removed.
+bool usun_jesli(const std::string& sciezka, const std::function<bool(int, const struct stat&)>& wolno) {
+    const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    Deskryptor d(fd);
+    struct stat st {};
+    struct stat teraz {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() || !wolno(fd, st)) return false;
+    return lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st) && unlink(sciezka.c_str()) == 0;
+}
+
 // Removes what killed saves of the same file left in its folder: files of the leftover
 // pattern that belong to the user and that no save holds open (a save keeps its temporary
 // file locked until the rename). Where the file system keeps no locks, a save in progress
@@ -247,23 +260,12 @@ bool usun_pozostalosci(const std::string& folder, const std::string& plik) {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return false;
     bool usunieto = false;
-    while (const dirent* e = readdir(dir)) {
-        if (!nazwa_robocza(e->d_name, plik)) continue;
-        const std::string sciezka = folder + e->d_name;
-        const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0) continue;
-        Deskryptor d(fd);
-        struct stat st {};
-        struct stat teraz {};
-        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
-        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK || errno == EINTR) continue;
-            if (!porzucony(st)) continue;
-        }
-        // Still the same file under that name: remove it.
-        if (lstat(sciezka.c_str(), &teraz) == 0 && ten_sam_plik(teraz, st) && unlink(sciezka.c_str()) == 0)
-            usunieto = true;
-    }
+    const auto porzucona = [](int fd, const struct stat& st) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        return errno != EWOULDBLOCK && errno != EINTR && porzucony(st);
+    };
+    while (const dirent* e = readdir(dir))
+        if (nazwa_robocza(e->d_name, plik) && usun_jesli(folder + e->d_name, porzucona)) usunieto = true;
     closedir(dir);
     return usunieto;
 }
@@ -452,9 +454,8 @@ bool removeSaveLeftovers(const std::string& path) {
     return !plik.empty() && usun_pozostalosci(extractFilePath(path), plik);
 }
 
-bool abandonedBySaves(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && lstat(path.c_str(), &st) == 0 && porzucony(st);
+bool removeAbandonedFile(const std::string& path) {
+    return !path.empty() && usun_jesli(path, [](int, const struct stat& st) { return porzucony(st); });
 }
 
 bool syncFolder(const std::string& folder) {
@@ -500,11 +501,16 @@ std::optional<std::uint64_t> freeInodes(const std::string& folder) {
 
 namespace {
 
-// Whether the file carries a flag under which the system will not remove it. A file system
-// without such flags, or a file that cannot be opened to read them, has none.
+// Whether the file carries a flag under which the system will not remove it: immutable or
+// append-only. A file system without such flags has none. A file the user may not open to read
+// its flags is judged by what the system tells of it without opening it.
 bool nieusuwalny(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        struct statx sx {};
+        return statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, 0, &sx) == 0 &&
+               (sx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+    }
     Deskryptor d(fd);
     int flagi = 0;
     return ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;

@@ -102,9 +102,10 @@ WriteResult writeFileAtomicResult(const std::string& path, const std::function<b
 // Removes what killed saves of the file at the path left in its folder, by the rule every save
 // of it keeps before it writes (above); true when anything was removed.
 bool removeSaveLeftovers(const std::string& path);
-// Whether the file at the path (not a link's target) was last written over an hour ago, longer
-// than any save takes: no save in progress still writes it.
-bool abandonedBySaves(const std::string& path);
+// Removes the user's own regular file at the path (never a link) where it was last written
+// over an hour ago, longer than any save takes, so that no save in progress still writes it;
+// a file put there meanwhile stays. True when it was removed.
+bool removeAbandonedFile(const std::string& path);
 // The file a path finally names: symbolic links followed (relative ones against the link's
 // own folder); a link to nothing gives the missing target's path. The path itself when it is
 // no link; "" for a loop of links.

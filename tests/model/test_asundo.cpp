@@ -546,19 +546,29 @@ TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
 // A writer that tells its copy's size, where the figures of the folder mislead: the free room
 // shows what copies gave back only later, the system says there is no room though the room
 // would do (a quota), or a copy cannot be removed. No more copies go than the copy's size
-// needs, none on the writer's word alone, and one that stays is passed over.
+// needs, none on the writer's word alone, also where the room they gave back does not show
+// yet, and one that stays is passed over while the others can still make the room.
 TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
     const struct {
         const char* opis;
         bool wolne_pozno;         // the free room shows what was freed only later
         bool zawsze_brak;         // no room whatever the room
         bool nieusuwalna;         // the oldest copy cannot be removed
+        std::size_t nowa;         // the new copy's size
         bool zapisana;            // the copy is written
         std::vector<int> zostaja; // the copies left of the five before
     } przypadki[] = {
-        {"the room shows late", true, false, false, true, {2, 3, 4, 5}},
-        {"no room though the room would do", false, true, false, false, {1, 2, 3, 4, 5}},
-        {"the oldest copy stays", false, false, true, true, {1, 3, 4, 5}},
+        {"the room shows late", true, false, false, 1000, true, {2, 3, 4, 5}},
+        {"no room though the room would do", false, true, false, 1000, false, {1, 2, 3, 4, 5}},
+        {"no room though the room shows late", true, true, false, 1000, false, {2, 3, 4, 5}},
+        {"the oldest copy stays", false, false, true, 1000, true, {1, 3, 4, 5}},
+        {"the oldest copy stays, the copy needs every copy's room",
+         false,
+         false,
+         true,
+         5000,
+         false,
+         {1, 2, 3, 4, 5}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -575,11 +585,13 @@ TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
         Tfasundo a;
         const std::uint64_t wolne_przed = 500;
         a.wolne_miejsce = [&](const std::string& f) {
+            if (p.wolne_pozno) return wolne_przed;
             if (p.zawsze_brak) return std::uint64_t{1} << 30;
-            return p.wolne_pozno ? wolne_przed : pisarz_kopii.miejsce - pisarz_kopii.zajete(f + "x");
+            return pisarz_kopii.miejsce - pisarz_kopii.zajete(f + "x");
         };
         a.inicjuj(1, 10, kopie, "", "inw", true, &pisarz_kopii);
         pisarz_kopii.zawsze_brak = p.zawsze_brak;
+        pisarz_kopii.rozmiar = p.nowa;
         const std::string najstarsza = kopie + "gr0.inw";
         bool zapisana = false;
         const auto zapisz = [&] { zapisana = a.zapamietaj(); };

@@ -391,9 +391,61 @@ TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
         ASSERT_TRUE(ustaw_flagi_pliku(plik, 0));
         EXPECT_TRUE(roomGivenBack(plik)) << flaga;
     }
+    // A file its owner may not open to read its flags (mode 000; root set the flag) is known to
+    // stay all the same.
+    const std::string zamkniety = d + "z.inw";
+    ASSERT_TRUE(writeFileAtomic(zamkniety, "x"));
+    if (geteuid() == 0 && chown(zamkniety.c_str(), 65534, 65534) == 0 && chmod(zamkniety.c_str(), 0) == 0 &&
+        chmod(d.c_str(), 0711) == 0 && ustaw_flagi_pliku(zamkniety, FS_IMMUTABLE_FL)) {
+        const pid_t dziecko = fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(2);
+            _exit(open(zamkniety.c_str(), O_RDONLY) < 0 && !roomGivenBack(zamkniety) ? 0 : 1);
+        }
+        int stan = 0;
+        waitpid(dziecko, &stan, 0);
+        EXPECT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << stan;
+        EXPECT_TRUE(ustaw_flagi_pliku(zamkniety, 0));
+    }
     ASSERT_EQ(link(plik.c_str(), (d + "drugi.inw").c_str()), 0);
     EXPECT_FALSE(roomGivenBack(plik));
     EXPECT_FALSE(roomGivenBack(d + "brak.inw"));
+}
+
+// A file no save can still be writing goes: the user's own regular file last written over an
+// hour ago. A younger one, a link (and what it names) and another user's file stay.
+TEST_F(PlikiSpecjalne, OnlyTheUsersOwnFilesLastWrittenLongAgoAreRemovedAsAbandoned) {
+    const auto dwie_godziny_temu = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    const struct {
+        const char* opis;
+        bool stary;
+        const char* rodzaj; // "file", "link", "foreign"
+        bool usuniety;
+    } przypadki[] = {
+        {"written two hours ago", true, "file", true},
+        {"written a moment ago", false, "file", false},
+        {"a link to a file written two hours ago", true, "link", false},
+        {"another user's file written two hours ago", true, "foreign", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string rodzaj = p.rodzaj;
+        if (rodzaj == "foreign" && geteuid() != 0) continue; // only root can give a file away
+        const std::string plik = d + "p" + std::to_string(&p - przypadki) + ".inw";
+        const std::string cel = rodzaj == "link" ? plik + ".cel" : plik;
+        ASSERT_TRUE(writeFileAtomic(cel, "dane"));
+        if (p.stary) std::filesystem::last_write_time(cel, dwie_godziny_temu);
+        if (rodzaj == "link") {
+            ASSERT_EQ(symlink(cel.c_str(), plik.c_str()), 0);
+        }
+        if (rodzaj == "foreign") {
+            ASSERT_EQ(chown(plik.c_str(), 65534, 65534), 0);
+        }
+        EXPECT_EQ(removeAbandonedFile(plik), p.usuniety);
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(plik)), !p.usuniety);
+        EXPECT_TRUE(std::filesystem::exists(cel) || p.usuniety);
+    }
 }
 
 // Where the file system has no unnamed temporary files, another save of the same file that
