@@ -176,26 +176,29 @@ bool Tfasundo::zrob_miejsce(const ZapisKopii& zapis, Policzone& policzone) {
             do_zwolnienia += zwalnia(k);
         }
     const auto miesci = [&](std::uint64_t wolne, bool z_inoda) { return wolne >= potrzeba && z_inoda; };
+    // Whether the copies not yet tried, `zostalo` of them, can still make the room.
+    const auto moga_zrobic = [&](std::size_t zostalo) {
+        return miesci(wolne_teraz + do_zwolnienia, inoda || zostalo > 0);
+    };
     // The figures say the copy fits: the refusal has a cause they do not show (a quota), and
     // no copy would make room for it.
     if (miesci(wolne_teraz, inoda)) return false;
     // Not even every such copy dropped would make the room: none is dropped for nothing.
-    if (!miesci(wolne_teraz + do_zwolnienia, inoda || !do_usuniecia.empty())) return false;
+    if (!moga_zrobic(do_usuniecia.size())) return false;
     // The oldest go until the copy fits. What each gives back is counted, not measured again:
     // a file system may show the room freed only later.
-    std::size_t zostalo = do_usuniecia.size();
-    for (const KopiaWFolderze* k : do_usuniecia) {
-        if (miesci(wolne_teraz, inoda)) break;
-        --zostalo;
-        do_zwolnienia -= zwalnia(*k);
-        if (rtl::deleteFile(k->nazwa)) {
-            wolne_teraz += zwalnia(*k);
+    for (std::size_t i = 0; i < do_usuniecia.size() && !miesci(wolne_teraz, inoda); ++i) {
+        const KopiaWFolderze& k = *do_usuniecia[i];
+        do_zwolnienia -= zwalnia(k);
+        if (rtl::deleteFile(k.nazwa)) {
+            wolne_teraz += zwalnia(k);
             inoda = true;
             policzone = {wolne_teraz, inoda};
-            continue;
+        } else if (!moga_zrobic(do_usuniecia.size() - i - 1)) {
+            // One that cannot be removed stays; the rest go only where they can still make the
+            // room.
+            return false;
         }
-        // One that cannot be removed stays; the rest go only where they can still make the room.
-        if (!miesci(wolne_teraz + do_zwolnienia, inoda || zostalo > 0)) return false;
     }
     return miesci(wolne_teraz, inoda);
 }
