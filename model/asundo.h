@@ -100,7 +100,8 @@ class Tfasundo {
         bool tego_miesiaca = false;
         std::uint64_t rozmiar = 0;
         // The room its removal gives back to the folder's file system; none where it gives
-        // nothing back (other names keep the file) or the system will not let it go.
+        // nothing back (other names keep the file, or its blocks are shared or cannot be shown
+        // to be its own) or the system will not let it go.
         std::optional<std::uint64_t> oddaje;
         std::int64_t czas = 0; // last written, in nanoseconds
     };

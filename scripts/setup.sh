@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
   cmake ninja-build g++ clang libclang-rt-14-dev fonts-dejavu-core fonts-liberation
-  poppler-utils zbar-tools clang-format adwaita-icon-theme xvfb openbox x11-utils)
+  poppler-utils zbar-tools clang-format adwaita-icon-theme xvfb openbox x11-utils btrfs-progs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,13 +9,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/fiemap.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <new>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
@@ -502,18 +505,55 @@ std::optional<std::uint64_t> freeInodes(const std::string& folder) {
 namespace {
 
 // Whether the file carries a flag under which the system will not remove it: immutable or
-// append-only. A file system without such flags has none. A file the user may not open to read
-// its flags is judged by what the system tells of it without opening it.
-bool nieusuwalny(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        struct statx sx {};
-        return statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, 0, &sx) == 0 &&
-               (sx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
-    }
-    Deskryptor d(fd);
+// append-only. A file system without such flags has none.
+bool nieusuwalny(int fd) {
     int flagi = 0;
     return ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0 && (flagi & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+}
+
+// The same for a file the user may not open, by what the system tells of it without opening it.
+bool nieusuwalny_bez_otwarcia(const std::string& path) {
+    struct statx sx {};
+    return statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, 0, &sx) == 0 &&
+           (sx.stx_attributes & (STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND)) != 0;
+}
+
+// A file system kept in memory (tmpfs, ramfs) shares no blocks between files: every block a
+// file takes is its own.
+bool w_pamieci(const struct statfs& s) {
+    return s.f_type == TMPFS_MAGIC || s.f_type == RAMFS_MAGIC;
+}
+
+// The bytes of the open file's extents that are its own, read from its extent map: an extent
+// shared with a snapshot or another file (a reflink copy) is not, one not yet placed on disk
+// is. None where the file system gives no extent map.
+std::optional<std::uint64_t> wlasne_bajty(int fd) {
+    constexpr std::uint32_t na_raz = 32;
+    // struct fiemap followed by its extents; both sizes are whole multiples of 8 bytes.
+    std::vector<std::uint64_t> bufor((sizeof(fiemap) + na_raz * sizeof(fiemap_extent)) / 8);
+    auto* mapa = reinterpret_cast<fiemap*>(bufor.data());
+    std::uint64_t od = 0;
+    std::uint64_t wlasne = 0;
+    for (;;) {
+        std::fill(bufor.begin(), bufor.end(), 0);
+        mapa->fm_start = od;
+        mapa->fm_length = FIEMAP_MAX_OFFSET - od;
+        mapa->fm_extent_count = na_raz;
+        if (ioctl(fd, FS_IOC_FIEMAP, mapa) != 0) return std::nullopt;
+        const std::uint32_t ile = std::min(mapa->fm_mapped_extents, na_raz);
+        bool ostatni = ile < na_raz;
+        for (std::uint32_t i = 0; i < ile; ++i) {
+            const fiemap_extent& z = mapa->fm_extents[i];
+            if ((z.fe_flags & FIEMAP_EXTENT_SHARED) == 0) wlasne += z.fe_length;
+            if ((z.fe_flags & FIEMAP_EXTENT_LAST) != 0) ostatni = true;
+        }
+        if (ostatni) return wlasne;
+        const fiemap_extent& z = mapa->fm_extents[ile - 1];
+        const std::uint64_t dalej = z.fe_logical + z.fe_length;
+        // A map that does not move on is read no further.
+        if (dalej <= od || dalej >= FIEMAP_MAX_OFFSET) return wlasne;
+        od = dalej;
+    }
 }
 
 } // namespace
@@ -522,8 +562,20 @@ std::optional<std::uint64_t> roomGivenBack(const std::string& path) {
     struct stat st {};
     // A file with another name as well keeps its room and its inode when this one goes.
     if (path.empty() || lstat(path.c_str(), &st) != 0 || st.st_nlink > 1) return std::nullopt;
-    if (S_ISREG(st.st_mode) && nieusuwalny(path)) return std::nullopt;
-    return static_cast<std::uint64_t>(st.st_blocks) * 512;
+    const std::uint64_t bloki = static_cast<std::uint64_t>(st.st_blocks) * 512;
+    if (!S_ISREG(st.st_mode)) return bloki;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    Deskryptor d(fd);
+    struct statfs fs {};
+    const bool pamiec = (fd >= 0 ? fstatfs(fd, &fs) : statfs(path.c_str(), &fs)) == 0 && w_pamieci(fs);
+    if (fd < 0 ? nieusuwalny_bez_otwarcia(path) : nieusuwalny(fd)) return std::nullopt;
+    if (pamiec) return bloki;
+    // Elsewhere a file's blocks may be shared, and only its own come back. Where that cannot be
+    // shown (no extent map, or a file the user may not open), nothing is counted.
+    const std::optional<std::uint64_t> wlasne = fd >= 0 ? wlasne_bajty(fd) : std::nullopt;
+    const std::uint64_t oddaje = std::min(wlasne.value_or(0), bloki);
+    if (oddaje == 0) return std::nullopt;
+    return oddaje;
 }
 
 std::uint64_t spaceFor(const std::string& folder, std::uint64_t bytes) {

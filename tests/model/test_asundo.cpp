@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <linux/fiemap.h>
 #include <map>
-#include <sched.h>
 #include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -24,6 +24,7 @@
 #include "platform/rtl/daty.h"
 #include "platform/rtl/pliki.h"
 #include "platform/rtl/tekst.h"
+#include "systemy_plikow.h"
 
 namespace {
 
@@ -644,9 +645,8 @@ enum class Ciasnota { tmpfs, wstrzyknieta, kwota };
 
 // A folder with room for `miejsce` bytes, where the copies meet "no room" from the system
 // whichever thread writes them.
-// - A tmpfs is mounted in a mount namespace private to the test's thread and the threads it
-//   starts (the copy writer's among them), with `opcje` (nr_inodes, say) beside its size; only
-//   where the system lets the test mount one.
+// - A tmpfs of the test's own is mounted there, with `opcje` (nr_inodes, say) beside its size;
+//   only where the system lets the test mount one.
 // - Otherwise every write of the work, on every thread it starts, is watched: one into a file
 //   of the folder that would take its files past the room fails. Where no room is injected,
 //   the backups are told the folder's free room from the same count; under a quota they see
@@ -656,14 +656,7 @@ class CiasnyFolder {
     CiasnyFolder(Ciasnota c, const std::string& gdzie, std::uint64_t bajty, const std::string& opcje = "")
         : miejsce(bajty), ciasnota_(c) {
         if (mkdir(gdzie.c_str(), 0700) != 0) return;
-        if (c == Ciasnota::tmpfs) {
-            static const bool prywatna =
-                unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-            const std::string wszystkie = "size=" + std::to_string(bajty) + ",mode=0700" + opcje;
-            if (!prywatna ||
-                mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, wszystkie.c_str()) != 0)
-                return;
-        }
+        if (c == Ciasnota::tmpfs && !zamontuj_tmpfs(gdzie, bajty, opcje)) return;
         folder = gdzie + "/";
     }
     ~CiasnyFolder() {
@@ -676,14 +669,18 @@ class CiasnyFolder {
     const std::uint64_t miejsce;
 
     // Runs the work with the folder's room; false (and the work not run) where the system
-    // offers no watch of the writes.
-    bool w_nim(const std::function<void()>& praca) const {
+    // offers no watch of the writes. `bez_mapy`: the folder's file system gives no extent map
+    // of its files, as a tmpfs does of itself, and elsewhere FUSE or a network file system.
+    bool w_nim(const std::function<void()>& praca, bool bez_mapy = false) const {
         if (ciasnota_ == Ciasnota::tmpfs) {
             praca();
             return true;
         }
         const int blad = ciasnota_ == Ciasnota::kwota ? EDQUOT : ENOSPC;
-        return pod_obserwacja_z_bledami({{SYS_write}}, praca, [&](const WywolanieSystemowe& w) {
+        std::vector<long> obserwowane = {SYS_write};
+        if (bez_mapy) obserwowane.push_back(SYS_ioctl);
+        return pod_obserwacja_z_bledami({obserwowane}, praca, [&](const WywolanieSystemowe& w) {
+            if (w.nr == SYS_ioctl) return w.args[1] == FS_IOC_FIEMAP ? EOPNOTSUPP : 0;
             const int fd = static_cast<int>(w.args[0]);
             char sciezka[PATH_MAX + 1] = {};
             const std::string przez_proc = "/proc/self/fd/" + std::to_string(fd);
@@ -1034,6 +1031,36 @@ TEST_P(KopieWCiasnymFolderze, LeftoversOfEveryMonthGoBeforeAnyCopy) {
     });
 }
 
+// Where the file system gives no extent map of the copies, it cannot show that removing one
+// makes room, as their blocks may be shared: room for three copies and a half, three December
+// copies, and a January save that needs one of them to go. Nothing is dropped and the copy
+// fails, but on a file system kept in memory, which shares no blocks (a tmpfs gives no extent
+// map of itself): there the oldest goes and the copy is written.
+TEST_P(KopieWCiasnymFolderze, WithoutAnExtentMapOnlyAMemoryFileSystemDropsCopies) {
+    const std::uint64_t kopia = rozmiar_kopii(500);
+    CIASNY_FOLDER(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+    const bool w_pamieci = GetParam() == Ciasnota::tmpfs;
+    W_CIASNYM_FOLDERZE(
+        kopie,
+        [&] {
+            przebieg(kopie, rtl::encodeDate(2025, 12, 3), 3, 500);
+            const int przed = zapisy;
+            const auto tresci_przed = tresci(kopie.folder);
+            rtl::setToday(rtl::encodeDate(2026, 1, 2));
+            Tfasundo styczen;
+            inicjuj(styczen, kopie, pisarz);
+            EXPECT_EQ(zapisz(styczen, 500), w_pamieci);
+            if (w_pamieci) {
+                EXPECT_EQ(kopie_zapisow(kopie.folder),
+                          (std::map<std::string, int>{
+                              {"gr1.inw", przed - 1}, {"gr2.inw", przed}, {"st0.inw", zapisy}}));
+            } else {
+                EXPECT_TRUE(tresci(kopie.folder) == tresci_przed);
+            }
+        },
+        true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieWCiasnymFolderze,
                          ::testing::Values(Ciasnota::tmpfs, Ciasnota::wstrzyknieta),
                          [](const ::testing::TestParamInfo<Ciasnota>& i) {
@@ -1100,5 +1127,103 @@ TEST_P(KopieNaTmpfs, WithNoInodeLeftLeftoversGoFirstThenOneCopyForEachSave) {
 
 INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieNaTmpfs, ::testing::Values(Ciasnota::tmpfs),
                          [](const ::testing::TestParamInfo<Ciasnota>&) { return "Tmpfs"; });
+
+// The copies in a subvolume of a btrfs of the test's own, whose blocks a snapshot or the
+// user's reflink copy may share; the folder's room is injected.
+class KopieNaBtrfs : public KopieWCiasnymFolderze {
+  protected:
+    std::string folder_testu;
+    std::unique_ptr<BtrfsTestowy> btrfs;
+
+    void SetUp() override {
+        KopieWCiasnymFolderze::SetUp();
+        folder_testu = baza;
+        btrfs = std::make_unique<BtrfsTestowy>(baza);
+        if (btrfs->korzen.empty())
+            GTEST_SKIP() << "no btrfs of the test's own can be made here (it takes root, mkfs.btrfs and a "
+                            "loop device)";
+    }
+    void TearDown() override {
+        btrfs.reset();
+        baza = folder_testu;
+        KopieWCiasnymFolderze::TearDown();
+    }
+};
+
+// Room for three copies and a half. A copy whose blocks are all shared gives nothing back when
+// it goes, so it is neither counted nor dropped; the January saves drop only copies whose
+// blocks are their own, oldest first, and fail where there are none.
+// - A read-only snapshot of the copies' subvolume: three January saves drop nothing, and all
+//   three December copies stay.
+// - The user's reflink copy of the oldest copy beside it: the oldest stays, and all three
+//   January saves are written.
+// - Two November copies, a snapshot, then one December copy: the December copy goes alone, and
+//   the January copy is written.
+TEST_P(KopieNaBtrfs, OnlyCopiesWithBlocksOfTheirOwnAreDropped) {
+    const std::uint64_t kopia = rozmiar_kopii(500);
+    // What shares the copies' blocks, and when it is taken.
+    enum class Wspolne { migawka, migawka_listopada, klon_najstarszej };
+    const struct {
+        const char* opis;
+        int listopadowych;
+        int grudniowych;
+        Wspolne wspolne;
+        int styczniowych;
+        bool zapisane; // each January save
+        // The copies left, each with its save, counted from the last before January.
+        std::map<std::string, int> zostaja;
+    } przypadki[] = {
+        {"a snapshot", 0, 3, Wspolne::migawka, 3, false, {{"gr0.inw", -2}, {"gr1.inw", -1}, {"gr2.inw", 0}}},
+        {"a reflink copy of the oldest",
+         0,
+         3,
+         Wspolne::klon_najstarszej,
+         3,
+         true,
+         {{"gr0.inw", -2}, {"st1.inw", 2}, {"st2.inw", 3}}},
+        {"a snapshot of November's copies",
+         2,
+         1,
+         Wspolne::migawka_listopada,
+         1,
+         true,
+         {{"li0.inw", -2}, {"li1.inw", -1}, {"st0.inw", 1}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string wolumin = "w" + std::to_string(&p - przypadki);
+        baza = btrfs->podwolumin(wolumin);
+        ASSERT_FALSE(baza.empty());
+        CIASNY_FOLDER(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
+        const auto wspolne = [&](Wspolne kiedy) {
+            if (p.wspolne != kiedy) return;
+            if (kiedy == Wspolne::klon_najstarszej) {
+                ASSERT_TRUE(BtrfsTestowy::klon(kopie.folder + "gr0.inw", baza + "zachowana.bin"));
+            } else {
+                ASSERT_TRUE(btrfs->migawka(baza, wolumin + "_migawka"));
+            }
+        };
+        W_CIASNYM_FOLDERZE(kopie, [&] {
+            przebieg(kopie, rtl::encodeDate(2025, 11, 20), p.listopadowych, 500);
+            wspolne(Wspolne::migawka_listopada);
+            przebieg(kopie, rtl::encodeDate(2025, 12, 3), p.grudniowych, 500);
+            wspolne(Wspolne::migawka);
+            wspolne(Wspolne::klon_najstarszej);
+            const int przed = zapisy;
+            rtl::setToday(rtl::encodeDate(2026, 1, 2));
+            Tfasundo styczen;
+            inicjuj(styczen, kopie, pisarz);
+            for (int i = 0; i < p.styczniowych; ++i)
+                EXPECT_EQ(zapisz(styczen, 500), p.zapisane) << zapisy;
+            std::map<std::string, int> zostaja;
+            for (const auto& [nazwa, zapis] : p.zostaja)
+                zostaja[nazwa] = przed + zapis;
+            EXPECT_EQ(kopie_zapisow(kopie.folder), zostaja);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ciasnota, KopieNaBtrfs, ::testing::Values(Ciasnota::wstrzyknieta),
+                         [](const ::testing::TestParamInfo<Ciasnota>&) { return "InjectedNoRoom"; });
 
 } // namespace

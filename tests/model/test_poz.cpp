@@ -63,7 +63,9 @@ TEST_F(Poz, CopyIsIndistinguishable) {
         EXPECT_EQ(x->data_stanu, a.data_stanu);
         EXPECT_EQ(x->raty, a.raty);
     }
-    b = b;
+    // Assigned to itself through another name, as a caller may.
+    const TPoz& ta_sama = b;
+    b = ta_sama;
     EXPECT_EQ(b.nazwa, "Biurko");
 }
 

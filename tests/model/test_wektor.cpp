@@ -104,7 +104,9 @@ TEST(TWektor, AssignmentCopiesElementsOnly) {
     EXPECT_EQ(el(b), el(a));
     EXPECT_EQ(b.licznik, 1);
     EXPECT_EQ(b.domyslny, 4);
-    b = b;
+    // Assigned to itself through another name, as a caller may.
+    const Lista& ta_sama = b;
+    b = ta_sama;
     EXPECT_EQ(el(b), el(a));
 
     Lista c;

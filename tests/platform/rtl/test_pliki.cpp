@@ -2,6 +2,7 @@
 #include "folder_testowy.h"
 #include "obserwacja_wywolan.h"
 #include "platform/rtl/pliki.h"
+#include "systemy_plikow.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,9 +12,13 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/fiemap.h>
+#include <linux/magic.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -411,6 +416,148 @@ TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
     ASSERT_EQ(link(plik.c_str(), (d + "drugi.inw").c_str()), 0);
     EXPECT_FALSE(roomGivenBack(plik));
     EXPECT_FALSE(roomGivenBack(d + "brak.inw"));
+}
+
+namespace {
+
+// Whether the folder's file system is kept in memory (tmpfs, ramfs).
+bool w_pamieci(const std::string& folder) {
+    struct statfs s {};
+    return statfs(folder.c_str(), &s) == 0 && (s.f_type == TMPFS_MAGIC || s.f_type == RAMFS_MAGIC);
+}
+
+// Unmounts the folder's file system when the scope ends.
+struct Odmontuj {
+    std::string folder;
+    ~Odmontuj() {
+        if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
+    }
+};
+
+// The room removing the file gives back, as told to an unprivileged user where `zamkniety`
+// (a child process of its own, which root may start); `bez_mapy`: the system gives no extent map.
+// 1 where it is all the file's blocks, 0 where it is none, 2 otherwise or where it could not be
+// told.
+int oddaje(const std::string& plik, bool zamkniety, bool bez_mapy) {
+    struct stat st {};
+    if (lstat(plik.c_str(), &st) != 0) return 2;
+    const auto ocena = [&] {
+        const std::optional<std::uint64_t> r = roomGivenBack(plik);
+        return !r ? 0 : *r == static_cast<std::uint64_t>(st.st_blocks) * 512 ? 1 : 2;
+    };
+    int wynik = 2;
+    const auto policz = [&] {
+        if (!zamkniety) {
+            wynik = ocena();
+            return;
+        }
+        const pid_t dziecko = fork();
+        if (dziecko < 0) return;
+        if (dziecko == 0) {
+            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(3);
+            _exit(open(plik.c_str(), O_RDONLY) < 0 ? ocena() : 3);
+        }
+        int stan = 0;
+        waitpid(dziecko, &stan, 0);
+        if (WIFEXITED(stan) && WEXITSTATUS(stan) <= 2) wynik = WEXITSTATUS(stan);
+    };
+    if (!bez_mapy) {
+        policz();
+    } else if (!pod_obserwacja_z_bledami({{SYS_ioctl}}, policz, [](const WywolanieSystemowe& w) {
+                   return w.args[1] == FS_IOC_FIEMAP ? EOPNOTSUPP : 0;
+               })) {
+        return 2;
+    }
+    return wynik;
+}
+
+} // namespace
+
+// Only the blocks that the file system shows to be a file's own come back when it goes, as a
+// snapshot or another file may share the rest: on a file system kept in memory, which shares
+// none, all its blocks; elsewhere those of its own extents, and none where the system gives no
+// extent map of it or the user may not open it to read one.
+TEST_F(PlikiSpecjalne, RoomGivenBackIsOnlyWhatTheFileSystemShowsToBeTheFilesOwn) {
+    const struct {
+        const char* opis;
+        bool tmpfs;
+        bool bez_mapy;  // the system gives no extent map (FUSE, a network file system)
+        bool zamkniety; // the user may not open the file (mode 000)
+        int oddaje;     // 1: all its blocks, 0: none
+    } przypadki[] = {
+        {"a file on a tmpfs", true, false, false, 1},
+        {"a file on the test folder's file system", false, false, false, 1},
+        {"the same where the file system gives no extent map", false, true, false, 0},
+        {"a file the user may not open on a tmpfs", true, false, true, 1},
+        {"a file the user may not open on the test folder's file system", false, false, true, 0},
+    };
+    const std::string tmpfs = d + "tmpfs";
+    ASSERT_EQ(mkdir(tmpfs.c_str(), 0711), 0);
+    Odmontuj odmontuj;
+    if (zamontuj_tmpfs(tmpfs, 1 << 20, ",mode=0711")) odmontuj.folder = tmpfs;
+    std::string pominiete;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const std::string folder = p.tmpfs ? tmpfs + "/" : d;
+        if (p.tmpfs ? odmontuj.folder.empty() : w_pamieci(d)) {
+            pominiete += std::string(p.opis) + (p.tmpfs ? " (no tmpfs can be mounted here); "
+                                                        : " (the test folder is in memory); ");
+            continue;
+        }
+        if (p.zamkniety && geteuid() != 0) {
+            pominiete += std::string(p.opis) + " (only root can start an unprivileged user); ";
+            continue;
+        }
+        const std::string plik = folder + "r" + std::to_string(&p - przypadki) + ".inw";
+        ASSERT_TRUE(writeFileAtomic(plik, std::string(5000, 'x')));
+        if (p.zamkniety) {
+            ASSERT_EQ(chmod(d.c_str(), 0711), 0);
+            ASSERT_EQ(chown(plik.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chmod(plik.c_str(), 0), 0);
+        }
+        EXPECT_EQ(oddaje(plik, p.zamkniety, p.bez_mapy), p.oddaje);
+    }
+    if (!pominiete.empty()) GTEST_SKIP() << "not checked: " << pominiete;
+}
+
+// On a btrfs a file's blocks can be shared, with a reflink copy or a snapshot: only the part of
+// a file that it does not share comes back when it goes, and a file that shares every block
+// gives nothing back.
+TEST_F(PlikiSpecjalne, OnlyTheBlocksAFileDoesNotShareComeBack) {
+    BtrfsTestowy btrfs(d);
+    if (btrfs.korzen.empty())
+        GTEST_SKIP() << "no btrfs of the test's own can be made here (it takes root, mkfs.btrfs and a "
+                        "loop device)";
+    const std::string wolumin = btrfs.podwolumin("kopie");
+    ASSERT_FALSE(wolumin.empty());
+    const std::uint64_t polowa = 128 << 10;
+    const std::string a = wolumin + "a.inw";
+    const std::string b = wolumin + "b.inw";
+    ASSERT_TRUE(writeFileAtomic(a, std::string(2 * polowa, 'a')));
+    EXPECT_EQ(roomGivenBack(a), 2 * polowa);
+    // A reflink copy shares every block with the file.
+    ASSERT_TRUE(BtrfsTestowy::klon(a, b));
+    EXPECT_FALSE(roomGivenBack(a));
+    EXPECT_FALSE(roomGivenBack(b));
+    // The copy's second half written anew is its own; its first half and the whole of the file
+    // stay shared.
+    {
+        const int fd = open(b.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const std::string nowa(polowa, 'b');
+        EXPECT_EQ(pwrite(fd, nowa.data(), nowa.size(), static_cast<off_t>(polowa)),
+                  static_cast<ssize_t>(polowa));
+        EXPECT_EQ(fsync(fd), 0);
+        close(fd);
+    }
+    EXPECT_EQ(roomGivenBack(b), polowa);
+    EXPECT_FALSE(roomGivenBack(a));
+    // A file written after the copy is its own, until a snapshot of its subvolume shares it.
+    const std::string c = wolumin + "c.inw";
+    ASSERT_TRUE(writeFileAtomic(c, std::string(polowa, 'c')));
+    EXPECT_EQ(roomGivenBack(c), polowa);
+    ASSERT_TRUE(btrfs.migawka(wolumin, "migawka"));
+    EXPECT_FALSE(roomGivenBack(c));
 }
 
 // A file no save can still be writing goes: the user's own regular file last written over an
