@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -525,29 +526,32 @@ bool w_pamieci(const struct statfs& s) {
 }
 
 // The bytes of the open file's extents that are its own, read from its extent map: an extent
-// shared with a snapshot or another file (a reflink copy) is not, one not yet placed on disk
+// shared with a snapshot or another file (a reflink copy) is not, nor data kept inline in the
+// file system's own records, which no free block count shows; an extent not yet placed on disk
 // is. None where the file system gives no extent map.
 std::optional<std::uint64_t> wlasne_bajty(int fd) {
     constexpr std::uint32_t na_raz = 32;
-    // struct fiemap followed by its extents; both sizes are whole multiples of 8 bytes.
-    std::vector<std::uint64_t> bufor((sizeof(fiemap) + na_raz * sizeof(fiemap_extent)) / 8);
-    auto* mapa = reinterpret_cast<fiemap*>(bufor.data());
+    const std::size_t rozmiar = sizeof(fiemap) + na_raz * sizeof(fiemap_extent);
+    const std::unique_ptr<fiemap, decltype(&std::free)> mapa(static_cast<fiemap*>(std::malloc(rozmiar)),
+                                                             &std::free);
+    if (!mapa) return std::nullopt;
     std::uint64_t od = 0;
     std::uint64_t wlasne = 0;
     for (;;) {
-        std::fill(bufor.begin(), bufor.end(), 0);
+        std::memset(mapa.get(), 0, rozmiar);
         mapa->fm_start = od;
         mapa->fm_length = FIEMAP_MAX_OFFSET - od;
         mapa->fm_extent_count = na_raz;
-        if (ioctl(fd, FS_IOC_FIEMAP, mapa) != 0) return std::nullopt;
+        if (ioctl(fd, FS_IOC_FIEMAP, mapa.get()) != 0) return std::nullopt;
         const std::uint32_t ile = std::min(mapa->fm_mapped_extents, na_raz);
         bool ostatni = ile < na_raz;
         for (std::uint32_t i = 0; i < ile; ++i) {
             const fiemap_extent& z = mapa->fm_extents[i];
-            if ((z.fe_flags & FIEMAP_EXTENT_SHARED) == 0) wlasne += z.fe_length;
+            if ((z.fe_flags & (FIEMAP_EXTENT_SHARED | FIEMAP_EXTENT_DATA_INLINE)) == 0) wlasne += z.fe_length;
             if ((z.fe_flags & FIEMAP_EXTENT_LAST) != 0) ostatni = true;
         }
         if (ostatni) return wlasne;
+        // The next part of the map starts where the last extent of this one ends.
         const fiemap_extent& z = mapa->fm_extents[ile - 1];
         const std::uint64_t dalej = z.fe_logical + z.fe_length;
         // A map that does not move on is read no further.

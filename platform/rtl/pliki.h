@@ -129,13 +129,13 @@ std::optional<std::uint64_t> freeInodes(const std::string& folder);
 // The size of a regular file; 0 when there is none.
 std::uint64_t fileSize(const std::string& path);
 // The bytes that removing the file at the path (not a link's target) gives back to its file
-// system, which also gets its inode back: the blocks that are its own, read from its extent
-// map, as blocks shared with a snapshot or another file (a reflink copy) stay; on a file system
-// kept in memory (tmpfs, ramfs), which shares none, all its blocks. None where removing it
-// gives nothing back, the system will not let it go, or that cannot be shown: there is nothing
-// there, the file has other names that keep it, it carries the immutable or append-only flag,
-// it has no block of its own, or the file system gives no extent map of it (also where the user
-// may not open it).
+// system, which also gets its inode back: on a file system kept in memory (tmpfs, ramfs),
+// which shares no blocks, all its blocks; elsewhere the blocks that are its own, read from its
+// extent map, as blocks shared with a snapshot or another file (a reflink copy) stay. None
+// where removing it gives nothing back, the system will not let it go, or that cannot be shown:
+// there is nothing there, the file has other names that keep it, it carries the immutable or
+// append-only flag, or, but on a file system kept in memory, it has no block of its own or the
+// file system gives no extent map of it (also where the user may not open it).
 std::optional<std::uint64_t> roomGivenBack(const std::string& path);
 // The room a file of `bytes` bytes takes in the folder's file system: the bytes rounded up to
 // its blocks.

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <linux/fiemap.h>
+#include <linux/magic.h>
 #include <map>
 #include <set>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "bench/generator.h"
@@ -77,6 +79,21 @@ class PisarzTestowy : public TCelKopii {
         return n;
     }
 };
+
+// Whether the folder's file system shows which blocks of a file of so many bytes are its own
+// (a file system kept in memory, or one that gives an extent map and keeps no such file inline
+// in its own records): only there are copies dropped to make room.
+bool pokazuje_wlasne_bloki(const std::string& folder, std::size_t bajty) {
+    const std::string probka = folder + "probka.bin";
+    const bool tak = rtl::writeFileAtomic(probka, std::string(bajty, 'p')) && rtl::roomGivenBack(probka);
+    std::filesystem::remove(probka);
+    return tak;
+}
+
+// For a test whose copies, as short as their texts, are dropped to make room.
+#define W_FOLDERZE_Z_WLASNYMI_BLOKAMI()                                                                      \
+    if (!pokazuje_wlasne_bloki(folder, 100))                                                                 \
+        GTEST_SKIP() << "the test folder's file system does not show which blocks are a file's own";
 
 class Kopie : public ::testing::Test {
   protected:
@@ -294,6 +311,7 @@ TEST_F(Kopie, FolderIsCheckedAtEveryCopy) {
 // A folder with room for ten copies and a half: the eleventh copy does not fit beside the
 // ten, so the oldest makes room for it, and the copies go on for good.
 TEST_F(Kopie, TightSpaceDropsTheOldestInsteadOfStopping) {
+    W_FOLDERZE_Z_WLASNYMI_BLOKAMI();
     pisarz.rozmiar = 1000;
     pisarz.miejsce = 10500;
     asundo.wolne_miejsce = [&](const std::string& f) { return pisarz.miejsce - pisarz.zajete(f + "x"); };
@@ -331,6 +349,7 @@ std::string najnowsza(const Tfasundo& a) {
 // With room for a few copies and a half, every save leaves its own copy as the newest over
 // any number of saves, and the copies that fit beside it stay.
 TEST_F(Kopie, InTightSpaceEverySaveLeavesItsOwnCopyNewest) {
+    W_FOLDERZE_Z_WLASNYMI_BLOKAMI();
     for (const auto& [miejsce, mieszczace] : {std::pair{3500, 3}, std::pair{9500, 9}}) {
         SCOPED_TRACE(miejsce);
         const std::string ciasny = folder + std::to_string(miejsce) + "/";
@@ -455,6 +474,7 @@ void przebieg(const std::string& folder, PisarzTestowy& p, double dzien, int zap
 // copies stay beside the newest. A link or what is not the user's, under an earlier month's
 // name, is never dropped.
 TEST_F(Kopie, InTightSpaceTheCopiesGoOnIntoANewMonth) {
+    W_FOLDERZE_Z_WLASNYMI_BLOKAMI();
     const std::string ofiara = folder + "ofiara.inw";
     ASSERT_TRUE(rtl::writeFileAtomic(ofiara, "moje dane"));
     for (const bool zostawia_czesc : {false, true}) {
@@ -508,6 +528,7 @@ std::vector<int> numery(const std::string& folder) {
 // copies go only while the free room is below that copy, so a copy larger than every one there
 // then fails for want of room, and so does one from a writer that gives no reason at all.
 TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
+    W_FOLDERZE_Z_WLASNYMI_BLOKAMI();
     std::vector<int> zapisane; // the numbers of the copies written, in order
     const auto najnowsze = [&](std::size_t ile) {
         return std::vector<int>(zapisane.end() - static_cast<long>(ile), zapisane.end());
@@ -550,6 +571,7 @@ TEST_F(Kopie, ACopyLargerThanTheOldOnesMakesRoomForItself) {
 // needs, none on the writer's word alone, also where the room they gave back does not show
 // yet, and one that stays is passed over while the others can still make the room.
 TEST_F(Kopie, MisleadingFiguresCostNoMoreCopiesThanTheSizeNeeds) {
+    W_FOLDERZE_Z_WLASNYMI_BLOKAMI();
     const struct {
         const char* opis;
         bool wolne_pozno;         // the free room shows what was freed only later
@@ -657,6 +679,8 @@ class CiasnyFolder {
         : miejsce(bajty), ciasnota_(c) {
         if (mkdir(gdzie.c_str(), 0700) != 0) return;
         if (c == Ciasnota::tmpfs && !zamontuj_tmpfs(gdzie, bajty, opcje)) return;
+        // Copies are dropped for room only where the file system shows which blocks are theirs.
+        if (c != Ciasnota::tmpfs && !pokazuje_wlasne_bloki(gdzie + "/", 64 << 10)) return;
         folder = gdzie + "/";
     }
     ~CiasnyFolder() {
@@ -830,7 +854,9 @@ class KopieWCiasnymFolderze : public ::testing::TestWithParam<Ciasnota> {
 // A folder of the test's own with little room: the room, then any options of its tmpfs.
 #define CIASNY_FOLDER(nazwa, ...)                                                                            \
     const CiasnyFolder nazwa(GetParam(), baza + #nazwa + std::to_string(foldery++), __VA_ARGS__);            \
-    if (nazwa.folder.empty()) GTEST_SKIP() << "no tmpfs of the test's own can be mounted here";
+    if (nazwa.folder.empty())                                                                                \
+        GTEST_SKIP() << "no such folder here: no tmpfs of the test's own can be mounted, or the test "       \
+                        "folder's file system does not show which blocks are a file's own";
 
 #define W_CIASNYM_FOLDERZE(f, ...)                                                                           \
     if (!(f).w_nim(__VA_ARGS__)) GTEST_SKIP() << "no watch of system calls here";
@@ -1039,7 +1065,9 @@ TEST_P(KopieWCiasnymFolderze, LeftoversOfEveryMonthGoBeforeAnyCopy) {
 TEST_P(KopieWCiasnymFolderze, WithoutAnExtentMapOnlyAMemoryFileSystemDropsCopies) {
     const std::uint64_t kopia = rozmiar_kopii(500);
     CIASNY_FOLDER(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
-    const bool w_pamieci = GetParam() == Ciasnota::tmpfs;
+    struct statfs fs {};
+    ASSERT_EQ(statfs(kopie.folder.c_str(), &fs), 0);
+    const bool w_pamieci = fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC;
     W_CIASNYM_FOLDERZE(
         kopie,
         [&] {

@@ -434,18 +434,33 @@ struct Odmontuj {
     }
 };
 
+// Whether the file system gives an extent map of the file.
+bool ma_mape(const std::string& plik) {
+    const int fd = open(plik.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    fiemap mapa{};
+    mapa.fm_length = FIEMAP_MAX_OFFSET;
+    const bool jest = ioctl(fd, FS_IOC_FIEMAP, &mapa) == 0;
+    close(fd);
+    return jest;
+}
+
+// What removing a file gives back, against all its blocks.
+enum class Oddaje { nic, wszystko, inaczej, nie_sprawdzono };
+
 // The room removing the file gives back, as told to an unprivileged user where `zamkniety`
-// (a child process of its own, which root may start); `bez_mapy`: the system gives no extent map.
-// 1 where it is all the file's blocks, 0 where it is none, 2 otherwise or where it could not be
-// told.
-int oddaje(const std::string& plik, bool zamkniety, bool bez_mapy) {
+// (a child process of its own, which root may start); `bez_mapy`: the system gives no extent
+// map, where the tests can watch the system's calls.
+Oddaje oddaje(const std::string& plik, bool zamkniety, bool bez_mapy) {
     struct stat st {};
-    if (lstat(plik.c_str(), &st) != 0) return 2;
+    if (lstat(plik.c_str(), &st) != 0) return Oddaje::inaczej;
     const auto ocena = [&] {
         const std::optional<std::uint64_t> r = roomGivenBack(plik);
-        return !r ? 0 : *r == static_cast<std::uint64_t>(st.st_blocks) * 512 ? 1 : 2;
+        return !r                                                     ? Oddaje::nic
+               : *r == static_cast<std::uint64_t>(st.st_blocks) * 512 ? Oddaje::wszystko
+                                                                      : Oddaje::inaczej;
     };
-    int wynik = 2;
+    Oddaje wynik = Oddaje::nie_sprawdzono;
     const auto policz = [&] {
         if (!zamkniety) {
             wynik = ocena();
@@ -454,19 +469,22 @@ int oddaje(const std::string& plik, bool zamkniety, bool bez_mapy) {
         const pid_t dziecko = fork();
         if (dziecko < 0) return;
         if (dziecko == 0) {
-            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0) _exit(3);
-            _exit(open(plik.c_str(), O_RDONLY) < 0 ? ocena() : 3);
+            const int nie_sprawdzono = static_cast<int>(Oddaje::nie_sprawdzono);
+            if (setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0)
+                _exit(nie_sprawdzono);
+            _exit(open(plik.c_str(), O_RDONLY) < 0 ? static_cast<int>(ocena()) : nie_sprawdzono);
         }
         int stan = 0;
         waitpid(dziecko, &stan, 0);
-        if (WIFEXITED(stan) && WEXITSTATUS(stan) <= 2) wynik = WEXITSTATUS(stan);
+        if (WIFEXITED(stan) && WEXITSTATUS(stan) <= static_cast<int>(Oddaje::nie_sprawdzono))
+            wynik = static_cast<Oddaje>(WEXITSTATUS(stan));
     };
     if (!bez_mapy) {
         policz();
     } else if (!pod_obserwacja_z_bledami({{SYS_ioctl}}, policz, [](const WywolanieSystemowe& w) {
                    return w.args[1] == FS_IOC_FIEMAP ? EOPNOTSUPP : 0;
                })) {
-        return 2;
+        return Oddaje::nie_sprawdzono;
     }
     return wynik;
 }
@@ -476,20 +494,24 @@ int oddaje(const std::string& plik, bool zamkniety, bool bez_mapy) {
 // Only the blocks that the file system shows to be a file's own come back when it goes, as a
 // snapshot or another file may share the rest: on a file system kept in memory, which shares
 // none, all its blocks; elsewhere those of its own extents, and none where the system gives no
-// extent map of it or the user may not open it to read one.
+// extent map of it or the user may not open it to read one. A file the system will not let go
+// gives nothing back wherever it is.
 TEST_F(PlikiSpecjalne, RoomGivenBackIsOnlyWhatTheFileSystemShowsToBeTheFilesOwn) {
     const struct {
         const char* opis;
         bool tmpfs;
-        bool bez_mapy;  // the system gives no extent map (FUSE, a network file system)
-        bool zamkniety; // the user may not open the file (mode 000)
-        int oddaje;     // 1: all its blocks, 0: none
+        bool bez_mapy;   // the system gives no extent map (FUSE, a network file system)
+        bool zamkniety;  // the user may not open the file (mode 000)
+        bool niezmienny; // the file carries the immutable flag
+        Oddaje oddaje;
     } przypadki[] = {
-        {"a file on a tmpfs", true, false, false, 1},
-        {"a file on the test folder's file system", false, false, false, 1},
-        {"the same where the file system gives no extent map", false, true, false, 0},
-        {"a file the user may not open on a tmpfs", true, false, true, 1},
-        {"a file the user may not open on the test folder's file system", false, false, true, 0},
+        {"a file on a tmpfs", true, false, false, false, Oddaje::wszystko},
+        {"a file on the test folder's file system", false, false, false, false, Oddaje::wszystko},
+        {"the same where the file system gives no extent map", false, true, false, false, Oddaje::nic},
+        {"a file the user may not open on a tmpfs", true, false, true, false, Oddaje::wszystko},
+        {"an immutable file the user may not open on a tmpfs", true, false, true, true, Oddaje::nic},
+        {"a file the user may not open on the test folder's file system", false, false, true, false,
+         Oddaje::nic},
     };
     const std::string tmpfs = d + "tmpfs";
     ASSERT_EQ(mkdir(tmpfs.c_str(), 0711), 0);
@@ -510,12 +532,28 @@ TEST_F(PlikiSpecjalne, RoomGivenBackIsOnlyWhatTheFileSystemShowsToBeTheFilesOwn)
         }
         const std::string plik = folder + "r" + std::to_string(&p - przypadki) + ".inw";
         ASSERT_TRUE(writeFileAtomic(plik, std::string(5000, 'x')));
+        if (!p.tmpfs && p.oddaje == Oddaje::wszystko && !ma_mape(plik)) {
+            pominiete += std::string(p.opis) + " (the test folder's file system gives no extent map); ";
+            continue;
+        }
         if (p.zamkniety) {
             ASSERT_EQ(chmod(d.c_str(), 0711), 0);
             ASSERT_EQ(chown(plik.c_str(), 65534, 65534), 0);
             ASSERT_EQ(chmod(plik.c_str(), 0), 0);
         }
-        EXPECT_EQ(oddaje(plik, p.zamkniety, p.bez_mapy), p.oddaje);
+        if (p.niezmienny && !ustaw_flagi_pliku(plik, FS_IMMUTABLE_FL)) {
+            pominiete += std::string(p.opis) + " (no immutable flag there); ";
+            continue;
+        }
+        const Oddaje wynik = oddaje(plik, p.zamkniety, p.bez_mapy);
+        if (p.niezmienny) {
+            EXPECT_TRUE(ustaw_flagi_pliku(plik, 0));
+        }
+        if (wynik == Oddaje::nie_sprawdzono) {
+            pominiete += std::string(p.opis) + " (no watch of system calls, or no unprivileged user, here); ";
+            continue;
+        }
+        EXPECT_EQ(wynik, p.oddaje);
     }
     if (!pominiete.empty()) GTEST_SKIP() << "not checked: " << pominiete;
 }
@@ -552,6 +590,31 @@ TEST_F(PlikiSpecjalne, OnlyTheBlocksAFileDoesNotShareComeBack) {
     }
     EXPECT_EQ(roomGivenBack(b), polowa);
     EXPECT_FALSE(roomGivenBack(a));
+    // A file of a hundred extents, more than one reading of the map gives: its copy made anew
+    // from the fortieth on leaves sixty extents of each its own.
+    const std::string e = wolumin + "e.inw";
+    const std::string f = wolumin + "f.inw";
+    const std::string kawalek(4096, 'e');
+    const auto pisz_kawalki = [&](const std::string& plik, int od) {
+        const int fd = open(plik.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        // A hole between each two pieces keeps them apart.
+        for (int i = od; i < 100; ++i)
+            ASSERT_EQ(pwrite(fd, kawalek.data(), kawalek.size(), static_cast<off_t>(i) * 8192), 4096);
+        EXPECT_EQ(fsync(fd), 0);
+        close(fd);
+    };
+    pisz_kawalki(e, 0);
+    EXPECT_EQ(roomGivenBack(e), 100u * 4096);
+    ASSERT_TRUE(BtrfsTestowy::klon(e, f));
+    pisz_kawalki(f, 40);
+    EXPECT_EQ(roomGivenBack(e), 60u * 4096);
+    EXPECT_EQ(roomGivenBack(f), 60u * 4096);
+    // A file small enough to be kept inline in the file system's own records has no block of
+    // its own that the free room would show.
+    const std::string maly = wolumin + "maly.inw";
+    ASSERT_TRUE(writeFileAtomic(maly, std::string(100, 'm')));
+    EXPECT_FALSE(roomGivenBack(maly));
     // A file written after the copy is its own, until a snapshot of its subvolume shares it.
     const std::string c = wolumin + "c.inw";
     ASSERT_TRUE(writeFileAtomic(c, std::string(polowa, 'c')));
