@@ -236,6 +236,12 @@ bool ten_sam_plik(const struct stat& a, const struct stat& b) {
     return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
 }
 
+// Opens the file at the path to look at it: never through a link, and without blocking on a
+// pipe or a device; -1 where it cannot be opened.
+int otworz_bez_linku(const std::string& sciezka) {
+    return open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
 // A file last written this long ago is no save's own any more: no save takes an hour.
 bool porzucony(const struct stat& st) {
     constexpr time_t wiek_porzuconego = 60 * 60;
@@ -246,7 +252,7 @@ bool porzucony(const struct stat& st) {
 // file opened there, and only while that file is still the one under the path: a file another
 // save renamed there meanwhile stays. True when it was removed.
 bool usun_jesli(const std::string& sciezka, const std::function<bool(int, const struct stat&)>& wolno) {
-    const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const int fd = otworz_bez_linku(sciezka);
     if (fd < 0) return false;
     Deskryptor d(fd);
     struct stat st {};
@@ -568,16 +574,14 @@ std::optional<std::uint64_t> roomGivenBack(const std::string& path) {
     if (path.empty() || lstat(path.c_str(), &st) != 0 || st.st_nlink > 1) return std::nullopt;
     const std::uint64_t bloki = static_cast<std::uint64_t>(st.st_blocks) * 512;
     if (!S_ISREG(st.st_mode)) return bloki;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const int fd = otworz_bez_linku(path);
     Deskryptor d(fd);
-    struct statfs fs {};
-    const bool pamiec = (fd >= 0 ? fstatfs(fd, &fs) : statfs(path.c_str(), &fs)) == 0 && w_pamieci(fs);
     if (fd < 0 ? nieusuwalny_bez_otwarcia(path) : nieusuwalny(fd)) return std::nullopt;
-    if (pamiec) return bloki;
+    struct statfs fs {};
+    if ((fd >= 0 ? fstatfs(fd, &fs) : statfs(path.c_str(), &fs)) == 0 && w_pamieci(fs)) return bloki;
     // Elsewhere a file's blocks may be shared, and only its own come back. Where that cannot be
     // shown (no extent map, or a file the user may not open), nothing is counted.
-    const std::optional<std::uint64_t> wlasne = fd >= 0 ? wlasne_bajty(fd) : std::nullopt;
-    const std::uint64_t oddaje = std::min(wlasne.value_or(0), bloki);
+    const std::uint64_t oddaje = fd >= 0 ? std::min(wlasne_bajty(fd).value_or(0), bloki) : 0;
     if (oddaje == 0) return std::nullopt;
     return oddaje;
 }

@@ -8,12 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <linux/fiemap.h>
-#include <linux/magic.h>
 #include <map>
 #include <set>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 #include "bench/generator.h"
@@ -678,16 +675,14 @@ class CiasnyFolder {
     CiasnyFolder(Ciasnota c, const std::string& gdzie, std::uint64_t bajty, const std::string& opcje = "")
         : miejsce(bajty), ciasnota_(c) {
         if (mkdir(gdzie.c_str(), 0700) != 0) return;
-        if (c == Ciasnota::tmpfs && !zamontuj_tmpfs(gdzie, bajty, opcje)) return;
+        if (c == Ciasnota::tmpfs) {
+            if (!zamontuj_tmpfs(gdzie, bajty, opcje)) return;
+            odmontuj_.folder = gdzie;
+        }
         // Copies are dropped for room only where the file system shows which blocks are theirs.
         if (c != Ciasnota::tmpfs && !pokazuje_wlasne_bloki(gdzie + "/", 64 << 10)) return;
         folder = gdzie + "/";
     }
-    ~CiasnyFolder() {
-        if (!folder.empty() && ciasnota_ == Ciasnota::tmpfs) umount2(folder.c_str(), MNT_DETACH);
-    }
-    CiasnyFolder(const CiasnyFolder&) = delete;
-    CiasnyFolder& operator=(const CiasnyFolder&) = delete;
 
     std::string folder; // "" where the folder could not be had
     const std::uint64_t miejsce;
@@ -743,6 +738,7 @@ class CiasnyFolder {
         return n;
     }
     Ciasnota ciasnota_;
+    Odmontuj odmontuj_;
 };
 
 // Dumvel's own copy writer over the register in memory: the data file writer with its writer
@@ -1065,9 +1061,7 @@ TEST_P(KopieWCiasnymFolderze, LeftoversOfEveryMonthGoBeforeAnyCopy) {
 TEST_P(KopieWCiasnymFolderze, WithoutAnExtentMapOnlyAMemoryFileSystemDropsCopies) {
     const std::uint64_t kopia = rozmiar_kopii(500);
     CIASNY_FOLDER(kopie, (3 * kopia + kopia / 2 + 4095) / 4096 * 4096);
-    struct statfs fs {};
-    ASSERT_EQ(statfs(kopie.folder.c_str(), &fs), 0);
-    const bool w_pamieci = fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC;
+    const bool pamiec = w_pamieci(kopie.folder);
     W_CIASNYM_FOLDERZE(
         kopie,
         [&] {
@@ -1077,8 +1071,8 @@ TEST_P(KopieWCiasnymFolderze, WithoutAnExtentMapOnlyAMemoryFileSystemDropsCopies
             rtl::setToday(rtl::encodeDate(2026, 1, 2));
             Tfasundo styczen;
             inicjuj(styczen, kopie, pisarz);
-            EXPECT_EQ(zapisz(styczen, 500), w_pamieci);
-            if (w_pamieci) {
+            EXPECT_EQ(zapisz(styczen, 500), pamiec);
+            if (pamiec) {
                 EXPECT_EQ(kopie_zapisow(kopie.folder),
                           (std::map<std::string, int>{
                               {"gr1.inw", przed - 1}, {"gr2.inw", przed}, {"st0.inw", zapisy}}));

@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <linux/btrfs.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sched.h>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -32,6 +34,24 @@ inline bool zamontuj_tmpfs(const std::string& gdzie, std::uint64_t bajty, const 
     return prywatne_montowania() &&
            mount("tmpfs", gdzie.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, wszystkie.c_str()) == 0;
 }
+
+// Whether the folder's file system is kept in memory (tmpfs, ramfs).
+inline bool w_pamieci(const std::string& folder) {
+    struct statfs s {};
+    return statfs(folder.c_str(), &s) == 0 && (s.f_type == TMPFS_MAGIC || s.f_type == RAMFS_MAGIC);
+}
+
+// Unmounts what is mounted at the folder, once it is set, when the scope ends: at once where
+// nothing there is in use, else as soon as nothing is.
+struct Odmontuj {
+    std::string folder;
+    Odmontuj() = default;
+    Odmontuj(const Odmontuj&) = delete;
+    Odmontuj& operator=(const Odmontuj&) = delete;
+    ~Odmontuj() {
+        if (!folder.empty() && umount2(folder.c_str(), 0) != 0) umount2(folder.c_str(), MNT_DETACH);
+    }
+};
 
 // Runs a program found on the path (or among the system's programs) with its arguments, its
 // output dropped; true when it ran and succeeded.
@@ -72,9 +92,7 @@ class BtrfsTestowy {
             !uruchom_program({"mount", "-o", "loop", obraz, gdzie}))
             return;
         korzen = gdzie + "/";
-    }
-    ~BtrfsTestowy() {
-        if (!korzen.empty() && umount2(korzen.c_str(), 0) != 0) umount2(korzen.c_str(), MNT_DETACH);
+        odmontuj_.folder = korzen;
     }
     BtrfsTestowy(const BtrfsTestowy&) = delete;
     BtrfsTestowy& operator=(const BtrfsTestowy&) = delete;
@@ -111,6 +129,7 @@ class BtrfsTestowy {
     }
 
   private:
+    Odmontuj odmontuj_;
     bool wywolaj_w_korzeniu(unsigned long zadanie, void* argumenty) const {
         const int fd = open(korzen.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return false;

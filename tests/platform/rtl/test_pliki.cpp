@@ -13,12 +13,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/fiemap.h>
-#include <linux/magic.h>
 #include <optional>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -419,20 +417,6 @@ TEST_F(PlikiSpecjalne, RoomIsCountedInBlocks) {
 }
 
 namespace {
-
-// Whether the folder's file system is kept in memory (tmpfs, ramfs).
-bool w_pamieci(const std::string& folder) {
-    struct statfs s {};
-    return statfs(folder.c_str(), &s) == 0 && (s.f_type == TMPFS_MAGIC || s.f_type == RAMFS_MAGIC);
-}
-
-// Unmounts the folder's file system when the scope ends.
-struct Odmontuj {
-    std::string folder;
-    ~Odmontuj() {
-        if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
-    }
-};
 
 // Whether the file system gives an extent map of the file.
 bool ma_mape(const std::string& plik) {
